@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace TF50 {
+
+/// The running executable.
+std::filesystem::path GetProgramPath();
+/// Where programs keep this user's data: `$XDG_DATA_HOME`, or ".local/share" in the home folder.
+std::filesystem::path GetDataHome();
+/// The user's desktop, or the home folder when there is none.
+std::filesystem::path GetDesktopFolder();
+
+/// Shows an error and waits until the player dismisses it. Does nothing without a display.
+void ShowErrorBox(const std::string& caption, const std::string& text);
+
+/// Opens an http or https address in the player's browser; anything else is refused.
+bool OpenWebAddress(const std::string& address);
+
+/// The 128 bits of a new random (version 4) GUID.
+using Guid = std::array<uint32_t, 4>;
+Guid CreateGuid();
+/// Makes `CreateGuid` give the same sequence on every run, for whatever seeds itself from it.
+void SeedGuids(uint32_t seed);
+
+} // namespace TF50
