@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/foundation/tstring.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace TF50 {
+
+class TPrefsStore;
+
+/// The preferences database, "user:prefsdb.dat": values by key for the installation and for each user,
+/// enciphered under the setting "encryptionkey". A committed value survives a crash or a power cut.
+///
+/// Users are numbered from 0 without gaps, and writing for user number GetNumUsers() adds one. Several
+/// objects may be open at once; each sees what the others have committed. Main thread only.
+class TPrefsDB {
+public:
+    static constexpr int kInstallWide = -1;
+    /// The user that the install-wide "curuser" names; the install-wide values while there is none.
+    static constexpr int kCurrentUser = -2;
+
+    /// Opens or creates the file. A damaged one is kept under another name and replaced by an empty one.
+    TPrefsDB();
+    /// Commits what is still pending.
+    ~TPrefsDB();
+
+    TString GetString(const TString& key, const TString& defaultValue = {}, int user = kCurrentUser) const;
+    int GetInt(const TString& key, int defaultValue = 0, int user = kCurrentUser) const;
+    /// Fills the buffer. False, with the buffer untouched, when the value is absent or of another size.
+    bool GetBytes(const TString& key, void* buffer, size_t size, int user = kCurrentUser) const;
+
+    /// The setters answer false when there is no such user or the commit failed.
+    bool SetString(const TString& key, const TString& value, int user = kCurrentUser, bool commit = true);
+    bool SetInt(const TString& key, int value, int user = kCurrentUser, bool commit = true);
+    bool SetBytes(const TString& key, const void* data, size_t size, int user = kCurrentUser,
+                  bool commit = true);
+
+    /// Writes all pending values or none. A failure is logged, and the earlier values hold again.
+    bool Commit();
+
+    int GetNumUsers() const;
+    /// Removes a user for good; the users after it move down by one.
+    void DeleteUser(int index);
+
+    /// Whether the file was found damaged, and so this database began empty.
+    bool WasDamaged() const;
+
+private:
+    int ResolveUser(int user) const;
+    std::optional<std::string> Read(const TString& key, int user) const;
+
+    std::unique_ptr<TPrefsStore> m_store;
+    std::map<std::pair<int, std::string>, std::string> m_pending;
+};
+
+} // namespace TF50
