@@ -1,0 +1,30 @@
+#pragma once
+
+namespace TF50 {
+
+/// How a text sits in its box. Scripts add these up, so they are plain integers; with none of them a text
+/// starts at the top left and wraps.
+namespace TextFlag {
+inline constexpr int kCenter = 1;
+inline constexpr int kRight = 2;
+inline constexpr int kVerticalCenter = 4;
+inline constexpr int kBottom = 8;
+inline constexpr int kNoWrap = 16;
+} // namespace TextFlag
+
+/// How text is combined with the pixels of a texture that it is drawn into.
+enum class TextBlend {
+    Over,       ///< Blends the colour and leaves the texture's alpha alone.
+    Copy,       ///< Replaces colour and alpha.
+    Accumulate, ///< Adds the alphas and weighs the colours by them.
+};
+
+/// The angle at which text runs. A sine of exactly 0 means upright.
+struct TextRotation {
+    float cosine = 1.0f;
+    float sine = 0.0f;
+
+    bool operator==(const TextRotation&) const = default;
+};
+
+} // namespace TF50
