@@ -36,7 +36,8 @@ public:
     bool HasAlpha() const { return m_image.hasAlpha; }
     const Usage& GetUsage() const { return m_usage; }
 
-    /// Opens the image and keeps other threads out until `Unlock`. Fails when this thread has it open already.
+    /// Opens the image and keeps other threads out until `Unlock`. Fails when this thread has it open
+    /// already.
     std::optional<PixelView> Lock(LockMode mode);
     void Unlock();
     bool IsLocked() const { return m_isLocked; }
