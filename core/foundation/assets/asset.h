@@ -17,9 +17,8 @@ enum class LoadState { NotLoaded, Loaded, Failed };
 /// last handle may be dropped on the loader thread too, so neither Load nor a destructor may use the graphics
 /// device.
 class TAsset : public std::enable_shared_from_this<TAsset> {
-    TF50_ROOT_CLASS(TAsset)
+    TF50_ROOT_CLASS(TAsset);
 
-public:
     TAsset() = default;
     virtual ~TAsset();
 
@@ -54,7 +53,7 @@ private:
 template <typename T>
 std::shared_ptr<T> AssetCast(const std::shared_ptr<TAsset>& asset)
 {
-    return asset && asset->IsKindOf(T::ClassId()) ? std::static_pointer_cast<T>(asset) : nullptr;
+    return KindCast<T>(asset);
 }
 
 /// The name with comma-separated option words added to those that it carries after "?".

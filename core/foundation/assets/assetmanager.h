@@ -51,8 +51,8 @@ public:
     std::shared_ptr<TAsset> CreateAtlas(const TString& name, const std::vector<TString>& files);
 
 private:
-    std::shared_ptr<TAsset> LoadFileAsset(const TString& name, bool loadNow);
-    std::shared_ptr<TAsset> Create(const TString& fileName, const TString& options, bool loadNow);
+    std::shared_ptr<TAsset> CreateFromName(const TString& name, bool loadNow);
+    std::shared_ptr<TAsset> CreateFromFile(const TString& fileName, const TString& options, bool loadNow);
     void ForgetDeadAssets();
 
     mutable std::mutex m_mutex;
