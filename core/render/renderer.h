@@ -1,0 +1,179 @@
+#pragma once
+
+#include "core/foundation/color.h"
+#include "core/foundation/mat4.h"
+#include "core/foundation/rect.h"
+#include "core/foundation/tstring.h"
+#include "core/render/vertex.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace TF50 {
+
+class GraphicsDevice;
+class T2dEffect;
+class TEffect;
+class TMutex;
+class TRendererImpl;
+class TTexture;
+struct TLight;
+struct TRendererState;
+
+/// The one renderer through which everything is drawn, on the main thread.
+///
+/// Drawing happens inside a draw block, which is a frame (`BeginDraw`) or a render target
+/// (`BeginRenderTarget`) but never one inside the other, and there inside either 2D or 3D mode. Vertices go
+/// through the current chain of effects; runs of them that share a texture and states become one draw call.
+class TRenderer {
+public:
+    /// The renderer, made on first use. It draws nothing until `OpenDevice` has succeeded.
+    static TRenderer& Instance();
+    static void Shutdown();
+
+    ~TRenderer();
+    TRenderer(const TRenderer&) = delete;
+    TRenderer& operator=(const TRenderer&) = delete;
+
+    // The window's side.
+
+    /// Starts to draw with the calling thread's OpenGL context, which must live until `Shutdown`.
+    bool OpenDevice();
+    /// Null until `OpenDevice` has succeeded.
+    GraphicsDevice* GetDevice() const;
+    /// Sets the size of the screen, which is the game's size whatever the window's.
+    void SetScreenSize(int width, int height);
+    /// The screen, or the render target while one is open.
+    const TRect& GetTargetRect() const;
+    /// Stretches the screen over the window's back buffer.
+    void Present(int windowWidth, int windowHeight);
+    /// The screen's pixels as 0xAARRGGBB, row by row from the top. Slow: it waits for the hardware.
+    std::vector<std::uint32_t> ReadScreen();
+
+    // Draw blocks.
+
+    /// False when there is no device; the frame is then skipped, and `EndDraw` not called.
+    bool BeginDraw();
+    void EndDraw();
+    /// False inside another draw block, and for a texture that is no render target.
+    bool BeginRenderTarget(const std::shared_ptr<TTexture>& target);
+    void EndRenderTarget();
+    bool IsDrawing() const;
+    bool IsScreenTarget() const;
+    /// Held from the beginning to the end of every draw block.
+    TMutex& GetRenderMutex();
+
+    /// Has the screen copied into `texture`, once, when the next draw block ends. A texture whose size is
+    /// not the screen's is ignored; an empty handle calls the capture off.
+    void SetCaptureTexture(const std::shared_ptr<TTexture>& texture);
+    const std::shared_ptr<TTexture>& GetCaptureTexture() const;
+
+    // Modes. They do not nest; `Draw2dScope` is the usual way into 2D.
+
+    /// Selects and resets the 2D effect, and makes one unit a pixel of the viewport.
+    bool Begin2d();
+    void End2d();
+    /// Starts with all three matrices at the identity.
+    bool Begin3d();
+    void End3d();
+    bool IsIn2d() const;
+    bool IsIn3d() const;
+
+    // Effects and lights.
+
+    /// Ignored in 2D mode. With an empty handle nothing is drawn.
+    void SetEffect(const std::shared_ptr<TEffect>& effect);
+    const std::shared_ptr<TEffect>& GetEffect() const;
+    /// The effect of all 2D drawing; set its texture and blend mode before drawing vertices.
+    const std::shared_ptr<T2dEffect>& Get2dEffect() const;
+    /// The ambient light of 3D effects that have none of their own.
+    TColor GetDefaultColor() const;
+    /// Sets one of the scene's lights, which fill the slots that an effect's own lights leave free.
+    void SetLight(std::size_t index, const TLight& light);
+
+    // Drawing.
+
+    void DrawVertices(PrimitiveType type, const TVertexBuffer& vertices);
+    void DrawIndexedVertices(PrimitiveType type, const TVertexBuffer& vertices,
+                             std::span<const std::uint16_t> indices);
+    /// Replaces the pixels of `rect`, alpha included, without blending. With no `target` the rectangle is
+    /// relative to the viewport of the screen or of the open render target.
+    void FillRect(const TRect& rect, const TColor& color, const std::shared_ptr<TTexture>& target = nullptr);
+    void ClearDepth(float depth);
+
+    // Clip rectangles and viewports, both in pixels of the whole target. The bottom entry of each stack is
+    // the screen, and is never popped.
+
+    /// The rectangle replaces the one below it; it is not intersected with it.
+    void PushClipRect(const TRect& rect);
+    void PopClipRect();
+    TRect GetClipRect() const;
+    /// In 2D mode the old projection stays until `SetOrthoProjection` or the next `Begin2d`.
+    void SetViewport(const TRect& rect);
+    void PushViewport(const TRect& rect);
+    void PopViewport();
+    const TRect& GetViewport() const;
+
+    // Matrices.
+
+    void SetWorldMatrix(const TMat4& matrix);
+    void SetViewMatrix(const TMat4& matrix);
+    void SetProjectionMatrix(const TMat4& matrix);
+    /// The projection in which one unit is one pixel of the viewport and y runs down.
+    void SetOrthoProjection(float nearDepth, float farDepth);
+    TMat4 GetWorldMatrix() const;
+    TMat4 GetViewMatrix() const;
+    TMat4 GetProjectionMatrix() const;
+
+    // Options and statistics.
+
+    void ToggleDebugOverlay();
+    /// How many draw calls have reached the device since it was opened.
+    std::uint64_t GetDrawCallCount() const;
+    /// Acts on "initcache", "width", "height" and "failure".
+    void OnSettingChanged(const TString& key, const TString& value);
+    /// Knows "gfxnull", which is "1" while nothing can be drawn; any other key gives "".
+    TString GetSetting(const TString& key) const;
+
+private:
+    TRenderer();
+
+    void Draw(PrimitiveType type, const TVertexBuffer& vertices, std::span<const std::uint16_t> indices);
+    void DrawPass(TEffect& effect, PrimitiveType type, const TVertexBuffer& vertices,
+                  std::span<const std::uint16_t> indices);
+    bool MayEnterMode(const char* operation) const;
+    void RestoreIdentityMatrices();
+    void FillCurrentTarget(const TRect& rect, const TColor& color);
+    void FillRenderTarget(const TRect& rect, const TColor& color, const std::shared_ptr<TTexture>& target);
+    void FinishDrawBlock();
+
+    std::unique_ptr<TRendererImpl> m_impl;
+    std::unique_ptr<TRendererState> m_state;
+};
+
+/// Enters 2D mode for a scope, and leaves it again only if it was the one to enter it.
+class Draw2dScope {
+public:
+    Draw2dScope() : m_entered(TRenderer::Instance().Begin2d()) {}
+    ~Draw2dScope() { End(); }
+    Draw2dScope(const Draw2dScope&) = delete;
+    Draw2dScope& operator=(const Draw2dScope&) = delete;
+
+    bool Entered() const { return m_entered; }
+
+    /// Leaves before the scope ends.
+    void End()
+    {
+        if (m_entered) {
+            m_entered = false;
+            TRenderer::Instance().End2d();
+        }
+    }
+
+private:
+    bool m_entered;
+};
+
+} // namespace TF50
