@@ -23,7 +23,8 @@ std::shared_ptr<TClock> OrRunningClock(std::shared_ptr<TClock> clock)
 } // namespace
 
 TAnimationInstance::TAnimationInstance(std::shared_ptr<TAnimation> animation, std::shared_ptr<TClock> clock)
-    : m_animation(std::move(animation)), m_clock(OrRunningClock(std::move(clock))), m_startTime(m_clock->GetTime())
+    : m_animation(std::move(animation)), m_clock(OrRunningClock(std::move(clock))),
+      m_startTime(m_clock->GetTime())
 {
 }
 

@@ -71,7 +71,8 @@ std::shared_ptr<TKeyFramedAnimation> CreateDefaultTimeline(int frameCount)
 {
     auto timeline = std::make_shared<TKeyFramedAnimation>(kDefaultName, kDefaultFrameTime);
     for (int frame = 0; frame < frameCount; ++frame) {
-        timeline->GetKeyFrames().push_back({.time = T2dKeyFrame::kFrameTime, .frame = frame, .type = Type::Frame});
+        timeline->GetKeyFrames().push_back(
+            {.time = T2dKeyFrame::kFrameTime, .frame = frame, .type = Type::Frame});
     }
     timeline->ComputeDuration();
     return timeline;
