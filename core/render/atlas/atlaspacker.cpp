@@ -1,6 +1,8 @@
 #include "core/render/atlas/atlaspacker.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <memory>
 #include <ranges>
 #include <utility>
@@ -9,6 +11,10 @@ namespace TF50 {
 namespace {
 
 constexpr int kGap = 1;
+constexpr int kMinPageSide = 32;
+
+/// The twelfth root of 2: twelve tries double a side.
+constexpr double kPageGrowth = 1.0594630943592953;
 
 /// A region of the page: free, occupied, or cut into two smaller ones.
 struct TAtlasPackNode {
@@ -136,6 +142,37 @@ void CollectOccupants(const TAtlasPackNode& node, std::vector<TImageInfo*>& imag
     }
 }
 
+/// A page of the images' total area whose width is a power of two.
+TPoint EstimatePageSize(int maxSide, const std::vector<TImageInfo*>& images)
+{
+    int64_t area = 0;
+    int64_t longestSide = 1;
+    for (const TImageInfo* image : images) {
+        area += int64_t{image->rect.Width()} * image->rect.Height();
+        longestSide = std::max<int64_t>({longestSide, image->rect.Width(), image->rect.Height()});
+    }
+    const int64_t side = std::max<int64_t>(longestSide, std::llround(std::sqrt(area)));
+    if (side > maxSide) {
+        return {maxSide, maxSide};
+    }
+    const auto width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(side)));
+    const auto height = static_cast<int>(area / width);
+    return {std::clamp(width, kMinPageSide, maxSide), std::clamp(height, kMinPageSide, maxSide)};
+}
+
+void GrowShorterSide(TPoint& size, int maxSide)
+{
+    int32_t& side = size.x > size.y ? size.y : size.x;
+    side = std::min(static_cast<int>(std::lround(side * kPageGrowth)), maxSide);
+}
+
+void TurnUpright(TImageInfo* image)
+{
+    if (std::exchange(image->rotated, false)) {
+        image->rect = {0, 0, image->rect.Height(), image->rect.Width()};
+    }
+}
+
 } // namespace
 
 int TAtlasPacker::Pack(const TRect& page, std::vector<TImageInfo*>& images)
@@ -155,6 +192,19 @@ int TAtlasPacker::Pack(const TRect& page, std::vector<TImageInfo*>& images)
     const int placed = static_cast<int>(images.size());
     images.insert(images.end(), rejected.begin(), rejected.end());
     return placed;
+}
+
+TAtlasPacker::Page TAtlasPacker::FitPage(int maxSide, std::vector<TImageInfo*>& images)
+{
+    TPoint size = EstimatePageSize(maxSide, images);
+    while (true) {
+        const int placed = Pack({0, 0, size.x, size.y}, images);
+        if (placed == std::ssize(images) || size.y >= maxSide) {
+            return {size, placed};
+        }
+        GrowShorterSide(size, maxSide);
+        std::ranges::for_each(images, TurnUpright);
+    }
 }
 
 } // namespace TF50

@@ -17,9 +17,17 @@ struct TImageInfo {
 /// gap of one pixel, and an image may be turned by a quarter turn unless it forbids that.
 class TAtlasPacker {
 public:
+    struct Page {
+        TPoint size;
+        int placed = 0;
+    };
+
     /// Places as many images as fit and returns their number. They move to the front of the list; the others
     /// follow, unchanged.
     static int Pack(const TRect& page, std::vector<TImageInfo*>& images);
+
+    /// Packs into a page that is only as large as the images need, and at most `maxSide` on a side.
+    static Page FitPage(int maxSide, std::vector<TImageInfo*>& images);
 };
 
 } // namespace TF50

@@ -3,8 +3,6 @@
 #include "core/foundation/tstring.h"
 #include "core/render/images/image.h"
 
-#include <string_view>
-
 namespace TF50 {
 
 /// The name with the extension of the image file that it stands for, options kept; empty when there is none.
