@@ -76,7 +76,8 @@ void CopyPixelsRotated(const TTextureImageInfo& image, TTexture& page)
     const TRect& source = image.sourceRect;
     for (int y = 0; y < source.Height(); ++y) {
         for (int x = 0; x < source.Width(); ++x) {
-            to->At(image.rect.left + y, image.rect.bottom - 1 - x) = from->At(source.left + x, source.top + y);
+            to->At(image.rect.left + y, image.rect.bottom - 1 - x) =
+                from->At(source.left + x, source.top + y);
         }
     }
 }

@@ -339,7 +339,8 @@ std::shared_ptr<TSurfaceTexture> TAnimatedTexture::CreateSheet(const TString& fo
     if (m_data.maskName.IsEmpty()) {
         return TSurfaceTexture::CreateFromFile(path + "?noqueue" + extraOptions, false);
     }
-    return TSurfaceTexture::CreateMasked(path + "?alpha,noqueue" + extraOptions, folder + m_data.maskName, false);
+    return TSurfaceTexture::CreateMasked(path + "?alpha,noqueue" + extraOptions, folder + m_data.maskName,
+                                         false);
 }
 
 void TAnimatedTexture::CreateFrameProxies()

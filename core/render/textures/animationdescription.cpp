@@ -31,7 +31,8 @@ bool ReadsOldScripts()
 
 TPoint MakePoint(int32_t x, int32_t y)
 {
-    return {std::clamp(x, -kCoordinateLimit, kCoordinateLimit), std::clamp(y, -kCoordinateLimit, kCoordinateLimit)};
+    return {std::clamp(x, -kCoordinateLimit, kCoordinateLimit),
+            std::clamp(y, -kCoordinateLimit, kCoordinateLimit)};
 }
 
 std::optional<TMat3> MakeTransform(const TransformValues& values)
@@ -84,7 +85,8 @@ TAnimatedTextureFrame ReadFrame(const TiXmlElement& element, const TAnimatedText
     frame.name = element.Attribute("name");
     const TPoint size = ReadPoint(element, "w", "h");
     frame.rect = TRect::FromSize(ReadPoint(element, "x", "y"), size.x, size.y);
-    frame.registration = element.Attribute("regx") ? ReadPoint(element, "regx", "regy") : previous.registration;
+    frame.registration =
+        element.Attribute("regx") ? ReadPoint(element, "regx", "regy") : previous.registration;
 
     const char* transform = element.Attribute("xform");
     frame.transform = transform ? ParseTransform(transform) : previous.transform;

@@ -19,8 +19,9 @@ TextureWindow MakeWindow(const TRect& rect, TPoint pageSize, bool rotated)
 
 } // namespace
 
-std::shared_ptr<TProxyTexture> TProxyTexture::Create(const TString& name, const std::shared_ptr<TTexture>& page,
-                                                     const TRect& rect, bool rotated, Naming naming)
+std::shared_ptr<TProxyTexture> TProxyTexture::Create(const TString& name,
+                                                     const std::shared_ptr<TTexture>& page, const TRect& rect,
+                                                     bool rotated, Naming naming)
 {
     auto surface = KindCast<TSurfaceTexture>(page);
     if (!surface) {
@@ -33,7 +34,8 @@ std::shared_ptr<TProxyTexture> TProxyTexture::Create(const TString& name, const 
     return proxy;
 }
 
-TProxyTexture::TProxyTexture(TString name, std::shared_ptr<TSurfaceTexture> page, const TRect& rect, bool rotated)
+TProxyTexture::TProxyTexture(TString name, std::shared_ptr<TSurfaceTexture> page, const TRect& rect,
+                             bool rotated)
     : m_name(std::move(name)), m_page(std::move(page)), m_rect(rect),
       m_window(MakeWindow(rect, m_page->GetTextureSize(), rotated)), m_rotated(rotated),
       m_noRotate(HasOption(m_name, "norotate"))

@@ -91,7 +91,8 @@ void TTexture::DrawSprite(float x, float y, float alpha, float scale, float rota
 TextureQuad TTexture::GetQuadCorners(const TDrawInfo& info)
 {
     const TPoint imageSize = {GetWidth(), GetHeight()};
-    const TRect source = info.Has(DrawFlag::SourceRect) ? info.sourceRect : TRect{0, 0, imageSize.x, imageSize.y};
+    const TRect source =
+        info.Has(DrawFlag::SourceRect) ? info.sourceRect : TRect{0, 0, imageSize.x, imageSize.y};
     Corners corners = LayOutCorners(info, source);
 
     const bool withinQuad = g_noFlipCenter || info.Has(DrawFlag::MirrorInQuad);
