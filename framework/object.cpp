@@ -1,0 +1,60 @@
+#include "framework/object.h"
+
+#include "core/script/windowstyle.h"
+
+#include <unordered_map>
+
+namespace ZKT::Core {
+namespace {
+
+using ObjectIdMap = std::unordered_map<ObjectId, Object*>;
+
+ObjectIdMap& LiveObjects()
+{
+    // Never destroyed, because objects that statics hold still sign out while the process exits.
+    static union Immortal {
+        ObjectIdMap map;
+        Immortal() : map() {}
+        ~Immortal() {}
+    } immortal;
+    return immortal.map;
+}
+
+ObjectId g_nextId = 0;
+
+} // namespace
+
+Object::Object() : m_id(g_nextId++)
+{
+    LiveObjects().emplace(m_id, this);
+}
+
+Object::~Object()
+{
+    LiveObjects().erase(m_id);
+}
+
+Object* Object::FindById(ObjectId id)
+{
+    const auto found = LiveObjects().find(id);
+    return found != LiveObjects().end() ? found->second : nullptr;
+}
+
+bool Object::HandleMessage(const Telegram&)
+{
+    return false;
+}
+
+void Object::InitFromLua(const TWindowStyle& style)
+{
+    m_typeName = style.GetString("typename");
+    m_name = style.GetString("name");
+}
+
+void Object::PostChildrenInit(const TWindowStyle&) {}
+
+void Object::Reset() {}
+
+void Object::Update() {}
+
+} // namespace ZKT::Core
