@@ -26,7 +26,8 @@ void MessageDispatcher::Dispatch(int32_t delayMs, ObjectId sender, ObjectId rece
 
     telegram.SetDispatchTime(Now() + static_cast<uint32_t>(delayMs));
     if (std::ranges::find(m_queue, telegram) == m_queue.end()) {
-        const auto later = std::ranges::find_if(m_queue, [&](const Telegram& queued) { return telegram < queued; });
+        const auto later =
+            std::ranges::find_if(m_queue, [&](const Telegram& queued) { return telegram < queued; });
         m_queue.insert(later, std::move(telegram));
     }
 }

@@ -21,14 +21,16 @@ LevelTable::LevelTable(std::span<const int> values) : LevelTable()
     std::copy_n(values.begin(), std::min(values.size(), m_levels.size()), m_levels.begin());
 }
 
-void LevelTable::SetLevels(uint8_t inBlack, float midpoint, uint8_t inWhite, uint8_t outBlack, uint8_t outWhite)
+void LevelTable::SetLevels(uint8_t inBlack, float midpoint, uint8_t inWhite, uint8_t outBlack,
+                           uint8_t outWhite)
 {
     const auto [black, white] = std::minmax(inBlack, inWhite);
     if (black != 0 || midpoint != 0.5f || white != kWhite) {
         StretchInput(black, std::clamp(midpoint, 0.0f, 1.0f), white);
     }
     for (uint8_t& level : m_levels) {
-        level = static_cast<uint8_t>(outBlack + static_cast<int>((outWhite - outBlack) * (level / 255.0) + 0.5));
+        level =
+            static_cast<uint8_t>(outBlack + static_cast<int>((outWhite - outBlack) * (level / 255.0) + 0.5));
     }
 }
 
@@ -56,7 +58,8 @@ void LevelTable::Posterize(uint8_t levels)
     const int step = (kWhite + bands - 1) / bands;
     for (int level = 0; level <= kWhite; ++level) {
         const int band = level / step;
-        m_levels[level] = static_cast<uint8_t>(std::min(step * band + (step - 1) * band / (bands - 1), kWhite));
+        m_levels[level] =
+            static_cast<uint8_t>(std::min(step * band + (step - 1) * band / (bands - 1), kWhite));
     }
 }
 

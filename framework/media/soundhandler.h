@@ -8,7 +8,7 @@
 namespace TF50 {
 class TSound;
 class TSoundInstance;
-}
+} // namespace TF50
 
 namespace ZKT::Core {
 
@@ -24,7 +24,8 @@ public:
     SoundHandler& operator=(const SoundHandler&) = delete;
     ~SoundHandler();
 
-    /// Plays the current screen's preloaded sound of that name, or else the file; nothing when there is neither.
+    /// Plays the current screen's preloaded sound of that name, or else the file; nothing when there is
+    /// neither.
     void Play(const TString& name, bool loop = false, bool stopOthers = false);
     void Stop(const TString& name);
     void StopAll();

@@ -48,7 +48,8 @@ TRect ClipArea(TTexture& texture, const TextureManager::Area& area)
 }
 
 /// Visits the pixels of a clipped area row by row.
-template <class Visit> void ForEachPixel(TTexture& texture, const TRect& area, LockMode mode, Visit visit)
+template <class Visit>
+void ForEachPixel(TTexture& texture, const TRect& area, LockMode mode, Visit visit)
 {
     const TTextureLock pixels(texture, mode);
     for (int y = area.top; pixels && y < area.bottom; ++y) {
@@ -69,7 +70,8 @@ void WritePlane(TTexture& texture, const TRect& area, Channel channel, const std
 {
     if (!plane.empty()) {
         auto value = plane.begin();
-        ForEachPixel(texture, area, LockMode::ReadWrite, [&](TColor32& pixel) { SetChannel(pixel, channel, *value++); });
+        ForEachPixel(texture, area, LockMode::ReadWrite,
+                     [&](TColor32& pixel) { SetChannel(pixel, channel, *value++); });
     }
 }
 
@@ -149,7 +151,8 @@ void TextureManager::CopyChannel(const Handle& source, const Handle& destination
     WritePlane(*destination, target, to, ReadPlane(*source, target.Unoffset(shift), from));
 }
 
-void TextureManager::Blur(const Handle& texture, uint8_t radius, const Area& area, uint8_t passes, Channel channels)
+void TextureManager::Blur(const Handle& texture, uint8_t radius, const Area& area, uint8_t passes,
+                          Channel channels)
 {
     const TRect clipped = texture ? ClipArea(*texture, area) : TRect();
     for (const Channel channel : kChannels) {
@@ -165,7 +168,8 @@ void TextureManager::Blur(const Handle& texture, uint8_t radius, const Area& are
     }
 }
 
-void TextureManager::ApplyChannelTables(const Handle& texture, const Area& area, const PerChannel<LevelTable>& tables)
+void TextureManager::ApplyChannelTables(const Handle& texture, const Area& area,
+                                        const PerChannel<LevelTable>& tables)
 {
     const ChannelMap red = ToChannelMap(tables.red, Channel::Red);
     const ChannelMap green = ToChannelMap(tables.green, Channel::Green);
@@ -174,7 +178,8 @@ void TextureManager::ApplyChannelTables(const Handle& texture, const Area& area,
     ApplyChannelMaps(texture, area, {&red, &green, &blue, &alpha});
 }
 
-void TextureManager::ApplyChannelMaps(const Handle& texture, const Area& area, const PerChannel<ChannelMap>& maps)
+void TextureManager::ApplyChannelMaps(const Handle& texture, const Area& area,
+                                      const PerChannel<ChannelMap>& maps)
 {
     if (!texture) {
         return;

@@ -26,7 +26,8 @@ constexpr Channel operator|(Channel left, Channel right)
 }
 
 /// Something for each channel that is to be changed.
-template <class T> struct PerChannel {
+template <class T>
+struct PerChannel {
     const T* red = nullptr;
     const T* green = nullptr;
     const T* blue = nullptr;
@@ -43,16 +44,19 @@ public:
     using ChannelMap = std::array<uint32_t, 256>;
 
     /// A halo of one colour around the source's opaque pixels, in a new texture that is wider by
-    /// `radius` × `quality` on every side. A spread above 1 (up to 10) hardens it, one below 1 makes it fainter.
-    static Handle MakeGlow(const Handle& source, const Area& area, uint8_t radius, const TColor& color, float spread,
-                           uint8_t quality);
+    /// `radius` × `quality` on every side. A spread above 1 (up to 10) hardens it, one below 1 makes it
+    /// fainter.
+    static Handle MakeGlow(const Handle& source, const Area& area, uint8_t radius, const TColor& color,
+                           float spread, uint8_t quality);
 
     /// Source and destination may be the same texture.
     static void CopyChannel(const Handle& source, const Handle& destination, Channel from, Channel to,
                             const Area& area = {}, TPoint at = {});
     /// A box blur. What lies outside the area counts as 0, so the edges fade.
-    static void Blur(const Handle& texture, uint8_t radius, const Area& area, uint8_t passes, Channel channels);
-    static void ApplyChannelTables(const Handle& texture, const Area& area, const PerChannel<LevelTable>& tables);
+    static void Blur(const Handle& texture, uint8_t radius, const Area& area, uint8_t passes,
+                     Channel channels);
+    static void ApplyChannelTables(const Handle& texture, const Area& area,
+                                   const PerChannel<LevelTable>& tables);
     /// Makes each pixel the sum of what its channels map to; a channel without a map stands for itself.
     static void ApplyChannelMaps(const Handle& texture, const Area& area, const PerChannel<ChannelMap>& maps);
 

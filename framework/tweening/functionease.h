@@ -9,6 +9,7 @@ namespace ZKT::Core::Tweening {
 class FunctionEase : public Tween {
 public:
     FunctionEase() = default;
+    explicit FunctionEase(EaseFunction function) : m_function(function) {}
     explicit FunctionEase(const TF50::TLuaTable& table);
 
     /// Reads "functionName", "easingMethod" and "params".
