@@ -16,27 +16,28 @@ namespace TF50 {
 /// The context is current on the creating thread from `Create` until destruction and survives every change of
 /// mode. The window stays hidden until its first mode is set. Main thread only.
 class DisplayWindow {
+    struct Native;
+
 public:
     /// Null, with the reason in `error`, when there is no usable display or OpenGL.
     static std::unique_ptr<DisplayWindow> Create(std::string& error);
+    explicit DisplayWindow(std::unique_ptr<Native> native);
     ~DisplayWindow();
 
     /// Shows the window at the game's size, or covering the desktop with the game stretched over it.
     bool SetMode(PixelSize gameSize, bool fullScreen);
     bool IsFullScreen() const;
     void SetTitle(const std::string& title);
+    /// Brings the window in front of all others.
+    void Raise();
 
     /// The size of the default framebuffer, which a finished frame is stretched over.
     PixelSize GetDrawableSize() const;
-    /// Shows what was drawn into the default framebuffer.
+    /// Shows what was drawn into the default framebuffer, at the display's next refresh where the driver can.
     void SwapBuffers();
-    /// Whether `SwapBuffers` should wait for the display's refresh, where the driver can.
-    void SetVSync(bool enabled);
 
     /// Takes everything that happened since the last call.
     std::vector<InputEvent> PollEvents();
-    /// True while the window has the keyboard, and always where nothing hands out the focus.
-    bool IsForeground() const;
     bool IsMinimized() const;
     /// Moves the pointer to a point given in game pixels.
     void WarpPointer(int x, int y);
@@ -47,13 +48,9 @@ public:
     void ShowCursor(bool visible);
 
 private:
-    struct Native;
-    explicit DisplayWindow(std::unique_ptr<Native> native);
-
     std::unique_ptr<Native> m_native;
     PixelSize m_gameSize;
     bool m_fullScreen = false;
-    bool m_foreground = true;
 };
 
 } // namespace TF50

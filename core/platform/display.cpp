@@ -1,0 +1,48 @@
+#include "core/platform/display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace TF50 {
+namespace {
+
+constexpr int kFirstDisplay = 0;
+constexpr PixelSize kOffscreenDesktop{1920, 1080};
+
+} // namespace
+
+std::optional<PixelSize> GetDesktopSize()
+{
+    SDL_DisplayMode mode{};
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDesktopDisplayMode(kFirstDisplay, &mode) != 0) {
+        return std::nullopt;
+    }
+    return mode.w > 0 && mode.h > 0 ? PixelSize{mode.w, mode.h} : kOffscreenDesktop;
+}
+
+std::vector<PixelSize> GetDisplaySizes()
+{
+    const std::optional<PixelSize> desktop = GetDesktopSize();
+    if (!desktop) {
+        return {};
+    }
+    std::vector<PixelSize> sizes;
+    const int modeCount = SDL_GetNumDisplayModes(kFirstDisplay);
+    for (int index = 0; index < modeCount; ++index) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(kFirstDisplay, index, &mode) != 0 || mode.w <= 0 || mode.h <= 0) {
+            continue;
+        }
+        const PixelSize size{mode.w, mode.h};
+        if (std::ranges::find(sizes, size) == sizes.end()) {
+            sizes.push_back(size);
+        }
+    }
+    if (sizes.empty()) {
+        sizes.push_back(*desktop);
+    }
+    return sizes;
+}
+
+} // namespace TF50

@@ -1,0 +1,249 @@
+#include "core/platform/displaywindow.h"
+
+#include "core/platform/inputtranslator.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace TF50 {
+namespace {
+
+constexpr PixelSize kInitialSize{1024, 768};
+constexpr int kOpenGlMajor = 3;
+constexpr int kOpenGlMinor = 3;
+constexpr int kBitsPerPixel = 32;
+
+template <auto Free>
+struct SdlDeleter {
+    void operator()(auto* object) const { Free(object); }
+};
+
+template <class Object, auto Free>
+using SdlHandle = std::unique_ptr<Object, SdlDeleter<Free>>;
+
+/// Keeps SDL's video subsystem up.
+class VideoSystem {
+public:
+    VideoSystem()
+    {
+        // Progress is saved as it is made, so Ctrl+C may simply end the process, even a stuck one.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        m_started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+
+    ~VideoSystem()
+    {
+        if (m_started) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    bool IsStarted() const { return m_started; }
+    bool IsOffscreen() const { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+
+private:
+    bool m_started = false;
+};
+
+SDL_SystemCursor ToSdlCursor(SystemCursor cursor)
+{
+    switch (cursor) {
+    case SystemCursor::Arrow:
+        break;
+    // SDL has neither shape; both mark something to click on, as the hand does.
+    case SystemCursor::Help:
+    case SystemCursor::UpArrow:
+    case SystemCursor::Hand:
+        return SDL_SYSTEM_CURSOR_HAND;
+    case SystemCursor::Wait:
+        return SDL_SYSTEM_CURSOR_WAIT;
+    case SystemCursor::SizeNS:
+        return SDL_SYSTEM_CURSOR_SIZENS;
+    case SystemCursor::SizeWE:
+        return SDL_SYSTEM_CURSOR_SIZEWE;
+    case SystemCursor::SizeNESW:
+        return SDL_SYSTEM_CURSOR_SIZENESW;
+    case SystemCursor::SizeNWSE:
+        return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case SystemCursor::Cross:
+        return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    }
+    return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+PixelSize GetWindowSize(SDL_Window* window)
+{
+    PixelSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return size;
+}
+
+} // namespace
+
+struct DisplayWindow::Native {
+    VideoSystem video;
+    SdlHandle<SDL_Window, SDL_DestroyWindow> window;
+    SdlHandle<void, SDL_GL_DeleteContext> context;
+    SdlHandle<SDL_Cursor, SDL_FreeCursor> cursor;
+    InputTranslator input;
+
+    bool OpenWindow()
+    {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kOpenGlMajor);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kOpenGlMinor);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        // The window only ever receives a finished picture.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialSize.width,
+                                      kInitialSize.height,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window) {
+            context.reset(SDL_GL_CreateContext(window.get()));
+        }
+        return context != nullptr;
+    }
+
+    bool AdoptCursor(SDL_Cursor* created)
+    {
+        if (created == nullptr) {
+            return false;
+        }
+        SDL_SetCursor(created);
+        cursor.reset(created);
+        return true;
+    }
+};
+
+std::unique_ptr<DisplayWindow> DisplayWindow::Create(std::string& error)
+{
+    auto native = std::make_unique<Native>();
+    if (!native->video.IsStarted()) {
+        error = std::string("No display is available: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Finding no display, SDL settles for drawing off-screen, which would leave the player waiting for a
+    // window.
+    if (native->video.IsOffscreen() && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        error = "No display is available: start the game from an X11 or Wayland desktop.";
+        return nullptr;
+    }
+    if (!native->OpenWindow()) {
+        error = std::string("OpenGL 3.3 is not available: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(1);
+    return std::make_unique<DisplayWindow>(std::move(native));
+}
+
+DisplayWindow::DisplayWindow(std::unique_ptr<Native> native) : m_native(std::move(native)) {}
+
+DisplayWindow::~DisplayWindow() = default;
+
+bool DisplayWindow::SetMode(PixelSize gameSize, bool fullScreen)
+{
+    SDL_Window* const window = m_native->window.get();
+    // Off-screen there is no desktop to cover.
+    const bool coversDesktop = fullScreen && !m_native->video.IsOffscreen();
+    if (gameSize.width <= 0 || gameSize.height <= 0 ||
+        SDL_SetWindowFullscreen(window, coversDesktop ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return false;
+    }
+    if (!coversDesktop) {
+        SDL_SetWindowSize(window, gameSize.width, gameSize.height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    SDL_ShowWindow(window);
+    m_gameSize = gameSize;
+    m_fullScreen = fullScreen;
+    return true;
+}
+
+bool DisplayWindow::IsFullScreen() const
+{
+    return m_fullScreen;
+}
+
+void DisplayWindow::SetTitle(const std::string& title)
+{
+    SDL_SetWindowTitle(m_native->window.get(), title.c_str());
+}
+
+void DisplayWindow::Raise()
+{
+    if (IsMinimized()) {
+        SDL_RestoreWindow(m_native->window.get());
+    }
+    SDL_RaiseWindow(m_native->window.get());
+}
+
+PixelSize DisplayWindow::GetDrawableSize() const
+{
+    PixelSize size;
+    SDL_GL_GetDrawableSize(m_native->window.get(), &size.width, &size.height);
+    return size;
+}
+
+void DisplayWindow::SwapBuffers()
+{
+    SDL_GL_SwapWindow(m_native->window.get());
+}
+
+std::vector<InputEvent> DisplayWindow::PollEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        m_native->input.SetSizes(GetWindowSize(m_native->window.get()), m_gameSize);
+        m_native->input.Translate(event);
+    }
+    return m_native->input.TakeEvents();
+}
+
+bool DisplayWindow::IsMinimized() const
+{
+    return (SDL_GetWindowFlags(m_native->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void DisplayWindow::WarpPointer(int x, int y)
+{
+    if (m_gameSize == PixelSize{}) {
+        return;
+    }
+    const PixelSize size = GetWindowSize(m_native->window.get());
+    SDL_WarpMouseInWindow(m_native->window.get(), x * size.width / m_gameSize.width,
+                          y * size.height / m_gameSize.height);
+}
+
+bool DisplayWindow::SetImageCursor(std::span<const uint32_t> pixels, PixelSize size, int hotX, int hotY)
+{
+    if (size.width <= 0 || size.height <= 0 || std::ssize(pixels) < int64_t{size.width} * size.height) {
+        return false;
+    }
+    if (m_native->video.IsOffscreen()) {
+        return true;
+    }
+    // SDL only reads the pixels, and the cursor keeps a copy.
+    const SdlHandle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(pixels.data()), size.width, size.height, kBitsPerPixel,
+        size.width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888));
+    return surface &&
+           m_native->AdoptCursor(SDL_CreateColorCursor(surface.get(), SDL_clamp(hotX, 0, size.width - 1),
+                                                       SDL_clamp(hotY, 0, size.height - 1)));
+}
+
+void DisplayWindow::SetSystemCursor(SystemCursor cursor)
+{
+    m_native->AdoptCursor(SDL_CreateSystemCursor(ToSdlCursor(cursor)));
+}
+
+void DisplayWindow::ShowCursor(bool visible)
+{
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+} // namespace TF50

@@ -1,0 +1,115 @@
+#include "core/platform/system.h"
+
+#include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string_view>
+
+namespace TF50 {
+namespace {
+
+std::mutex g_guidMutex;
+std::optional<std::mt19937> g_seededGuids;
+
+/// The folder that an environment variable names. A relative one does not count.
+std::optional<std::filesystem::path> FolderFromEnvironment(const char* variable)
+{
+    const char* const value = std::getenv(variable);
+    if (value == nullptr || value[0] != '/') {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::filesystem::path GetHomeFolder()
+{
+    if (const auto home = FolderFromEnvironment("HOME")) {
+        return *home;
+    }
+    const passwd* const account = getpwuid(getuid());
+    return account != nullptr ? account->pw_dir : "/";
+}
+
+/// Desktops name the folder in the user's language, in a line such as XDG_DESKTOP_DIR="$HOME/Bureau".
+std::filesystem::path GetConfiguredDesktop()
+{
+    constexpr std::string_view kPrefix = "XDG_DESKTOP_DIR=\"";
+    constexpr std::string_view kHome = "$HOME/";
+    const std::filesystem::path home = GetHomeFolder();
+    std::ifstream file(FolderFromEnvironment("XDG_CONFIG_HOME").value_or(home / ".config") /
+                       "user-dirs.dirs");
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(kPrefix)) {
+            const std::string value = line.substr(kPrefix.size(), line.rfind('"') - kPrefix.size());
+            return home / (value.starts_with(kHome) ? value.substr(kHome.size()) : value);
+        }
+    }
+    return home / "Desktop";
+}
+
+} // namespace
+
+std::filesystem::path GetProgramPath()
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
+std::filesystem::path GetDataHome()
+{
+    return FolderFromEnvironment("XDG_DATA_HOME").value_or(GetHomeFolder() / ".local" / "share");
+}
+
+std::filesystem::path GetDesktopFolder()
+{
+    const std::filesystem::path desktop = GetConfiguredDesktop();
+    std::error_code error;
+    return std::filesystem::is_directory(desktop, error) ? desktop : GetHomeFolder();
+}
+
+void ShowErrorBox(const std::string& caption, const std::string& text)
+{
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string_view(driver) != "offscreen") {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+    }
+}
+
+bool OpenWebAddress(const std::string& address)
+{
+    // The desktop's opener would as readily run a local file.
+    const bool isWebAddress = address.starts_with("http://") || address.starts_with("https://");
+    return isWebAddress && SDL_OpenURL(address.c_str()) == 0;
+}
+
+Guid CreateGuid()
+{
+    constexpr uint32_t kVersionMask = 0x0000F000;
+    constexpr uint32_t kRandomVersion = 0x00004000;
+    constexpr uint32_t kVariantMask = 0xC0000000;
+    constexpr uint32_t kStandardVariant = 0x80000000;
+
+    const std::lock_guard lock(g_guidMutex);
+    std::random_device entropy;
+    Guid guid{};
+    for (uint32_t& word : guid) {
+        word = g_seededGuids ? static_cast<uint32_t>((*g_seededGuids)()) : entropy();
+    }
+    guid[1] = (guid[1] & ~kVersionMask) | kRandomVersion;
+    guid[2] = (guid[2] & ~kVariantMask) | kStandardVariant;
+    return guid;
+}
+
+void SeedGuids(uint32_t seed)
+{
+    const std::lock_guard lock(g_guidMutex);
+    g_seededGuids.emplace(seed);
+}
+
+} // namespace TF50
