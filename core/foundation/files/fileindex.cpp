@@ -1,0 +1,56 @@
+#include "core/foundation/files/fileindex.h"
+
+#include "core/foundation/files/diskfolder.h"
+#include "core/foundation/files/packfile.h"
+#include "core/foundation/files/virtualname.h"
+#include "core/foundation/log.h"
+
+#include <fstream>
+
+namespace TF50 {
+
+void TFileIndex::Add(std::string_view path, TFileLocation location)
+{
+    m_entries.insert_or_assign(FoldCase(path), Entry{std::string(path), std::move(location)});
+}
+
+void TFileIndex::AddFolder(const std::filesystem::path& folder)
+{
+    for (const std::filesystem::path& file : ListDiskTree(folder)) {
+        Add(file.lexically_relative(folder).generic_string(), file);
+    }
+}
+
+void TFileIndex::AddPack(const std::filesystem::path& pack)
+{
+    std::ifstream stream(pack, std::ios::binary);
+    const auto entries = ReadPackDirectory(stream);
+    if (!entries) {
+        Log("ERROR: The pack file %s is damaged and is left out.", pack.c_str());
+        return;
+    }
+    for (const TPackEntry& entry : *entries) {
+        Add(entry.path, TPackSlice{pack, entry.offset, entry.size});
+    }
+}
+
+std::optional<TFileLocation> TFileIndex::Find(std::string_view path) const
+{
+    const auto found = m_entries.find(FoldCase(path));
+    return found != m_entries.end() ? std::optional(found->second.location) : std::nullopt;
+}
+
+std::vector<std::string> TFileIndex::List(std::string_view folder) const
+{
+    const std::string prefix = folder.empty() ? std::string() : FoldCase(folder) + '/';
+    std::vector<std::string> names;
+    for (auto entry = m_entries.lower_bound(prefix);
+         entry != m_entries.end() && entry->first.starts_with(prefix); ++entry) {
+        if (entry->first.find('/', prefix.size()) == std::string::npos) {
+            names.push_back(entry->second.path.substr(prefix.size()));
+        }
+    }
+    return names;
+}
+
+} // namespace TF50

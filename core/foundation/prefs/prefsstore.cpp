@@ -1,0 +1,139 @@
+#include "core/foundation/prefs/prefsstore.h"
+
+#include "core/foundation/log.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace fs = std::filesystem;
+
+namespace TF50 {
+
+namespace {
+
+constexpr const char* kInMemory = ":memory:";
+
+fs::path FreeNameBeside(const fs::path& path)
+{
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        const fs::path candidate = path.native() + ".damaged" + std::to_string(number);
+        if (!fs::exists(candidate, error)) {
+            return candidate;
+        }
+    }
+}
+
+/// Takes SQLite's companion files along: they belong to the old content and would spoil a new file.
+bool MoveAside(const fs::path& path)
+{
+    const fs::path target = FreeNameBeside(path);
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+        std::error_code error;
+        fs::rename(path.native() + suffix, target.native() + suffix, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            return false;
+        }
+    }
+    Log("ERROR: The preferences file is damaged; it is kept as %s.", target.c_str());
+    return true;
+}
+
+} // namespace
+
+TPrefsStore::TPrefsStore(const fs::path& path, std::string_view cipherKey) : m_cipher(cipherKey)
+{
+    Health health = path.empty() ? Health::Unreachable : Open(path);
+    if (health == Health::Damaged) {
+        m_wasDamaged = true;
+        m_connection.Abandon();
+        health = MoveAside(path) ? Open(path) : Health::Unreachable;
+    }
+    if (health != Health::Sound) {
+        WriteLog("ERROR: The preferences file cannot be used; nothing will be saved.");
+        Open(kInMemory);
+    }
+}
+
+std::optional<std::string> TPrefsStore::Read(int user, std::string_view key)
+{
+    std::optional<std::string> value;
+    if (!m_connection.Run("SELECT value FROM prefs WHERE user = ? AND key = ?", {user, key},
+                          [&](std::string_view sealed) { value = m_cipher.Decipher(sealed); })) {
+        LogFailure("read");
+    }
+    return value;
+}
+
+bool TPrefsStore::Write(const Values& values)
+{
+    const auto writeOne = [this](const Values::value_type& entry) {
+        const auto& [user, key] = entry.first;
+        return m_connection.Run("INSERT OR REPLACE INTO prefs (user, key, value) VALUES (?, ?, ?)",
+                                {user, key, m_cipher.Encipher(entry.second)});
+    };
+    if (!m_connection.Transact([&] { return std::ranges::all_of(values, writeOne); })) {
+        LogFailure("save");
+        return false;
+    }
+    return true;
+}
+
+int TPrefsStore::CountUsers()
+{
+    // A user comes into being with a first value, and values are deleted only with their user.
+    int count = 0;
+    if (!m_connection.Run("SELECT COALESCE(MAX(user) + 1, 0) FROM prefs", {}, [&](std::string_view text) {
+            std::from_chars(text.data(), text.data() + text.size(), count);
+        })) {
+        LogFailure("read");
+    }
+    return count;
+}
+
+void TPrefsStore::DeleteUser(int user)
+{
+    // The later users move down by way of numbers below -1, so that no two rows ever share a primary key.
+    const bool deleted = m_connection.Transact([&] {
+        return m_connection.Run("DELETE FROM prefs WHERE user = ?", {user}) &&
+               m_connection.Run("UPDATE prefs SET user = -user - 1 WHERE user > ?", {user}) &&
+               m_connection.Run("UPDATE prefs SET user = -user - 2 WHERE user < -1");
+    });
+    if (!deleted) {
+        LogFailure("delete a user from");
+    }
+}
+
+TPrefsStore::Health TPrefsStore::Open(const fs::path& path)
+{
+    const bool opened = m_connection.Open(path) && m_connection.Run("PRAGMA journal_mode = WAL") &&
+                        m_connection.Run("PRAGMA synchronous = FULL") &&
+                        m_connection.Run("CREATE TABLE IF NOT EXISTS prefs (user INTEGER NOT NULL, "
+                                         "key BLOB NOT NULL, value BLOB NOT NULL, PRIMARY KEY (user, key))");
+    return opened ? CheckContent() : DiagnoseFailure();
+}
+
+TPrefsStore::Health TPrefsStore::CheckContent()
+{
+    bool sound = true;
+    const auto checkVerdict = [&](std::string_view verdict) { sound = sound && verdict == "ok"; };
+    const auto checkValue = [&](std::string_view sealed) { sound = sound && m_cipher.Decipher(sealed); };
+    if (!m_connection.Run("PRAGMA integrity_check", {}, checkVerdict) ||
+        !m_connection.Run("SELECT value, user, key FROM prefs", {}, checkValue)) {
+        return DiagnoseFailure();
+    }
+    return sound ? Health::Sound : Health::Damaged;
+}
+
+TPrefsStore::Health TPrefsStore::DiagnoseFailure() const
+{
+    LogFailure("open");
+    return m_connection.ErrorMeansDamage() ? Health::Damaged : Health::Unreachable;
+}
+
+void TPrefsStore::LogFailure(const char* action) const
+{
+    Log("ERROR: Could not %s the preferences: %s", action, m_connection.GetErrorText().c_str());
+}
+
+} // namespace TF50

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/foundation/prefs/sqlconnection.h"
+#include "core/foundation/prefs/stringcipher.h"
+
+#include <map>
+#include <optional>
+
+namespace TF50 {
+
+/// The file behind TPrefsDB: one table of enciphered values by user number and key.
+class TPrefsStore {
+public:
+    using Values = std::map<std::pair<int, std::string>, std::string>;
+
+    /// Always usable: a damaged file is moved aside, and one that cannot be reached is left alone while the
+    /// values live in memory.
+    TPrefsStore(const std::filesystem::path& path, std::string_view cipherKey);
+
+    bool WasDamaged() const { return m_wasDamaged; }
+
+    std::optional<std::string> Read(int user, std::string_view key);
+    /// All of the values or none.
+    bool Write(const Values& values);
+
+    int CountUsers();
+    void DeleteUser(int user);
+
+private:
+    enum class Health { Sound, Damaged, Unreachable };
+
+    Health Open(const std::filesystem::path& path);
+    Health CheckContent();
+    Health DiagnoseFailure() const;
+    void LogFailure(const char* action) const;
+
+    TSqlConnection m_connection;
+    TStringCipher m_cipher;
+    bool m_wasDamaged = false;
+};
+
+} // namespace TF50

@@ -1,0 +1,105 @@
+#include "core/foundation/prefs/sqlconnection.h"
+
+#include <sqlite3.h>
+
+namespace TF50 {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+int Bind(sqlite3_stmt* statement, int index, const TSqlConnection::Parameter& parameter)
+{
+    if (const int* number = std::get_if<int>(&parameter)) {
+        return sqlite3_bind_int(statement, index, *number);
+    }
+    // A null pointer would bind NULL in place of an empty blob.
+    const std::string_view bytes = std::get<std::string_view>(parameter);
+    return sqlite3_bind_blob64(statement, index, bytes.empty() ? "" : bytes.data(), bytes.size(),
+                               SQLITE_STATIC);
+}
+
+std::string_view FirstColumn(sqlite3_stmt* statement)
+{
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+    return {data, static_cast<size_t>(sqlite3_column_bytes(statement, 0))};
+}
+
+} // namespace
+
+void TSqlConnection::Closer::operator()(sqlite3* database) const
+{
+    sqlite3_close(database);
+}
+
+bool TSqlConnection::Open(const std::filesystem::path& path)
+{
+    sqlite3* database = nullptr;
+    const int code = sqlite3_open(path.c_str(), &database);
+    m_database.reset(database);
+    if (code != SQLITE_OK) {
+        return Fail(code);
+    }
+    sqlite3_busy_timeout(database, kBusyTimeoutMs);
+    return true;
+}
+
+void TSqlConnection::Abandon()
+{
+    if (m_database) {
+        sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    m_database.reset();
+}
+
+bool TSqlConnection::Run(const char* sql, std::initializer_list<Parameter> parameters,
+                         const RowHandler& onRow)
+{
+    sqlite3_stmt* prepared = nullptr;
+    if (const int code = sqlite3_prepare_v2(m_database.get(), sql, -1, &prepared, nullptr);
+        code != SQLITE_OK) {
+        return Fail(code);
+    }
+    const Statement statement(prepared, sqlite3_finalize);
+
+    int index = 0;
+    for (const Parameter& parameter : parameters) {
+        if (const int code = Bind(prepared, ++index, parameter); code != SQLITE_OK) {
+            return Fail(code);
+        }
+    }
+    int code = sqlite3_step(prepared);
+    for (; code == SQLITE_ROW; code = sqlite3_step(prepared)) {
+        if (onRow) {
+            onRow(FirstColumn(prepared));
+        }
+    }
+    return code == SQLITE_DONE || Fail(code);
+}
+
+bool TSqlConnection::Transact(const std::function<bool()>& body)
+{
+    if (Run("BEGIN IMMEDIATE") && body() && Run("COMMIT")) {
+        return true;
+    }
+    // Not through Run: some failures have rolled back already, and the complaint would hide their cause.
+    sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+bool TSqlConnection::ErrorMeansDamage() const
+{
+    // Our statements are fixed, so the general error means that the tables are not ours.
+    return m_errorCode == SQLITE_NOTADB || m_errorCode == SQLITE_CORRUPT || m_errorCode == SQLITE_ERROR;
+}
+
+bool TSqlConnection::Fail(int code)
+{
+    m_errorCode = code;
+    m_errorText = sqlite3_errmsg(m_database.get());
+    return false;
+}
+
+} // namespace TF50

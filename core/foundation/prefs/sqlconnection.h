@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace TF50 {
+
+/// A SQLite connection that runs one statement per call and remembers its last failure.
+class TSqlConnection {
+public:
+    /// Byte strings are bound as blobs.
+    using Parameter = std::variant<int, std::string_view>;
+    /// Receives the first column of a result row; numbers come as decimal text.
+    using RowHandler = std::function<void(std::string_view)>;
+
+    /// Opens or creates a database, and closes the previous one.
+    bool Open(const std::filesystem::path& path);
+
+    /// Closes without folding the write-ahead log into the file, so that both stay as they were found.
+    void Abandon();
+
+    bool Run(const char* sql, std::initializer_list<Parameter> parameters = {}, const RowHandler& onRow = {});
+
+    /// Commits what `body` does when it answers true; otherwise none of it stays.
+    bool Transact(const std::function<bool()>& body);
+
+    const std::string& GetErrorText() const { return m_errorText; }
+
+    /// Whether the last failure lay in the file's content rather than in reaching it (locks, rights, space).
+    bool ErrorMeansDamage() const;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    bool Fail(int code);
+
+    std::unique_ptr<sqlite3, Closer> m_database;
+    int m_errorCode = 0;
+    std::string m_errorText;
+};
+
+} // namespace TF50

@@ -1,0 +1,24 @@
+#include "core/foundation/settingsxml.h"
+
+#include "core/foundation/files/mount.h"
+#include "core/foundation/files/xmldocument.h"
+#include "core/foundation/settings.h"
+
+namespace TF50 {
+
+void LoadSettingsXml()
+{
+    const TFolders folders = GetMountedFolders();
+    SetSetting("programfolder", folders.program.c_str());
+    SetSetting("assetsfolder", folders.assets.front().c_str());
+    std::error_code error;
+    std::filesystem::current_path(folders.program, error);
+
+    TiXmlDocument document;
+    document.LoadFile("::assets/settings.xml");
+    for (const TiXmlElement* setting : ChildElements(document.RootElement())) {
+        SetSetting(setting->Name(), setting->GetText());
+    }
+}
+
+} // namespace TF50

@@ -1,0 +1,239 @@
+#include "core/foundation/prefsdb.h"
+
+#include "core/foundation/prefs/sqlconnection.h"
+#include "core/foundation/settings.h"
+#include "tests/support/mountedfolders.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace TF50::Test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kInstallWide = TPrefsDB::kInstallWide;
+constexpr size_t kRecordSize = 262776;
+
+class Prefs : public testing::Test, protected MountedFolders {
+protected:
+    Prefs() { SetSetting("encryptionkey", "the first key"); }
+};
+
+std::vector<int> Record(int generation)
+{
+    return std::vector<int>(kRecordSize / sizeof(int), generation);
+}
+
+TEST_F(Prefs, KeepsValuesEncipheredAcrossRuns)
+{
+    {
+        TPrefsDB prefs;
+        prefs.SetString("name", "Plain Jane", 0);
+        prefs.SetString("it's; empty", "", 0);
+        prefs.SetInt("level", -750, kInstallWide);
+        prefs.SetBytes("userData", Record(7).data(), kRecordSize, 0, false);
+    }
+    EXPECT_THAT(Get("user/prefsdb.dat"), testing::Not(HasSubstr("Plain Jane")));
+
+    const TPrefsDB prefs;
+    EXPECT_FALSE(prefs.WasDamaged());
+    EXPECT_EQ(prefs.GetString("name", "", 0), "Plain Jane");
+    EXPECT_EQ(prefs.GetString("it's; empty", "default", 0), "");
+    EXPECT_EQ(prefs.GetString("level", "", kInstallWide), "-750");
+    EXPECT_EQ(prefs.GetInt("level", 3, 0), 3);
+
+    std::vector<int> record = Record(0);
+    EXPECT_FALSE(prefs.GetBytes("userData", record.data(), kRecordSize - 1, 0));
+    EXPECT_EQ(record, Record(0));
+    EXPECT_TRUE(prefs.GetBytes("userData", record.data(), kRecordSize, 0));
+    EXPECT_EQ(record, Record(7));
+}
+
+TEST_F(Prefs, NumbersUsersWithoutGaps)
+{
+    TPrefsDB prefs;
+    prefs.SetString("name", "nobody");
+    EXPECT_FALSE(prefs.SetString("name", "too far", 1));
+    EXPECT_EQ(prefs.GetNumUsers(), 0);
+
+    for (const char* name : {"Ann", "Bo", "Cy", "Di"}) {
+        prefs.SetString("name", name, prefs.GetNumUsers(), false);
+    }
+    prefs.SetInt("only Bo", 1, 1, false);
+    prefs.DeleteUser(1);
+    prefs.DeleteUser(kInstallWide);
+    EXPECT_EQ(prefs.GetNumUsers(), 3);
+    EXPECT_EQ(prefs.GetInt("only Bo", 0, 1), 0);
+
+    const struct {
+        int current;
+        const char* name;
+    } cases[] = {{0, "Ann"}, {1, "Cy"}, {2, "Di"}, {3, "nobody"}, {-1, "nobody"}};
+    for (const auto& [current, name] : cases) {
+        prefs.SetInt("curuser", current, kInstallWide);
+        EXPECT_EQ(prefs.GetString("name"), name);
+    }
+}
+
+TEST_F(Prefs, ShowsOthersOnlyWhatIsCommittedAndSkipsIdleWrites)
+{
+    TPrefsDB first;
+    TPrefsDB second;
+    first.SetInt("a", 1, 0, false);
+    EXPECT_EQ(first.GetInt("a", 0, 0), 1);
+    EXPECT_EQ(second.GetInt("a", 0, 0), 0);
+    EXPECT_TRUE(first.Commit());
+    EXPECT_EQ(second.GetInt("a", 0, 0), 1);
+
+    const std::string journal = Get("user/prefsdb.dat-wal");
+    EXPECT_TRUE(second.SetInt("a", 1, 0));
+    EXPECT_EQ(Get("user/prefsdb.dat-wal"), journal);
+}
+
+TEST_F(Prefs, MovesADamagedFileAside)
+{
+    const std::string file = "user/prefsdb.dat";
+    const std::function<void()> damages[] = {
+        [&] { Put(file, std::string(5000, 'x')); },
+        [&] { Put(file, Get(file).substr(0, 20000)); },
+        [&] { Put(file, Get(file).replace(100000, 4, "flip")); },
+        [&] { SetSetting("encryptionkey", "another key"); },
+        [&] {
+            TSqlConnection connection;
+            connection.Open(Path(file));
+            connection.Run("ALTER TABLE prefs RENAME COLUMN key TO other");
+        },
+    };
+    int number = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(++number);
+        TPrefsDB().SetBytes("userData", Record(1).data(), kRecordSize, 0);
+        damage();
+        const std::string damaged = Get(file);
+        {
+            TPrefsDB prefs;
+            EXPECT_TRUE(prefs.WasDamaged());
+            EXPECT_EQ(prefs.GetNumUsers(), 0);
+            prefs.SetInt("fresh", number);
+        }
+        EXPECT_TRUE(Get(file + ".damaged" + std::to_string(number)) == damaged);
+        EXPECT_EQ(TPrefsDB().GetInt("fresh"), number);
+    }
+}
+
+TEST_F(Prefs, PlaysOnInMemoryWhenTheFileCannotBeOpened)
+{
+    std::filesystem::create_directory(Path("user/prefsdb.dat"));
+    TPrefsDB prefs;
+    prefs.SetInt("a", 1);
+    EXPECT_EQ(prefs.GetInt("a"), 1);
+    EXPECT_FALSE(prefs.WasDamaged());
+    EXPECT_THAT(LogText(), HasSubstr("nothing will be saved"));
+}
+
+/// Acts as a disk on which no file can grow beyond a size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t size)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit lowered = {size, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_limit{};
+    sighandler_t m_handler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(Prefs, AFailedCommitLeavesTheEarlierValues)
+{
+    TPrefsDB prefs;
+    prefs.SetString("a", "earlier", 0);
+    prefs.SetString("b", "earlier", 0);
+    {
+        const FullDisk disk(kRecordSize / 2);
+        prefs.SetString("a", "later", 0, false);
+        EXPECT_FALSE(prefs.SetBytes("b", Record(1).data(), kRecordSize, 0));
+    }
+    EXPECT_THAT(LogText(), HasSubstr("Could not save the preferences"));
+    EXPECT_EQ(prefs.GetString("a", "", 0), "earlier");
+    EXPECT_EQ(prefs.GetString("b", "", 0), "earlier");
+
+    EXPECT_TRUE(prefs.SetString("b", "room again", 0));
+    EXPECT_EQ(TPrefsDB().GetString("b", "", 0), "room again");
+}
+
+/// Saves one generation after another, and reports each to the pipe once its commit has returned.
+[[noreturn]] void CommitUntilKilled(int pipeEnd)
+{
+    TPrefsDB prefs;
+    for (int generation = prefs.GetInt("generation", 0, 0) + 1;; ++generation) {
+        prefs.SetInt("generation", generation, 0, false);
+        if (!prefs.SetBytes("userData", Record(generation).data(), kRecordSize, 0) ||
+            write(pipeEnd, &generation, sizeof generation) < 0) {
+            _exit(1);
+        }
+    }
+}
+
+/// The last generation that a process acknowledged before it was killed, `delay` after its first.
+int KillWhileCommitting(std::chrono::microseconds delay)
+{
+    int ends[2];
+    const pid_t child = pipe(ends) == 0 ? fork() : -1;
+    if (child < 0) {
+        return -1;
+    }
+    if (child == 0) {
+        close(ends[0]);
+        CommitUntilKilled(ends[1]);
+    }
+    close(ends[1]);
+
+    int acknowledged = -1;
+    const auto readNext = [&] { return read(ends[0], &acknowledged, sizeof acknowledged) > 0; };
+    readNext();
+    std::this_thread::sleep_for(delay);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    while (readNext()) {
+    }
+    close(ends[0]);
+    return acknowledged;
+}
+
+TEST_F(Prefs, ReopensWithTheLastAcknowledgedValueAfterSigkill)
+{
+    for (int round = 0; round < 30; ++round) {
+        const int acknowledged = KillWhileCommitting(std::chrono::microseconds(round * round * 97));
+        ASSERT_GT(acknowledged, 0);
+
+        const TPrefsDB prefs;
+        ASSERT_FALSE(prefs.WasDamaged());
+        // The kill may fall between a commit and its acknowledgement.
+        const int generation = prefs.GetInt("generation", 0, 0);
+        EXPECT_THAT(generation, testing::AnyOf(acknowledged, acknowledged + 1));
+        std::vector<int> record = Record(0);
+        prefs.GetBytes("userData", record.data(), kRecordSize, 0);
+        EXPECT_TRUE(record == Record(generation));
+    }
+}
+
+} // namespace
+} // namespace TF50::Test
