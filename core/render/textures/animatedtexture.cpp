@@ -98,10 +98,21 @@ TRect TAnimatedTexture::GetFrameRect(int index)
     return frame ? frame->rect : TRect();
 }
 
-std::optional<TMat3> TAnimatedTexture::GetFrameTransform(int index)
+TDrawInfo TAnimatedTexture::PlaceCurrentFrame(TDrawInfo info)
 {
-    const TAnimatedTextureFrame* frame = FindFrame(index);
-    return frame ? frame->transform : std::nullopt;
+    const TAnimatedTextureFrame* frame = FindFrame(m_currentFrame);
+    if (!frame) {
+        return info;
+    }
+    if (!info.Has(DrawFlag::FromOrigin)) {
+        info.Set(DrawFlag::FromOrigin);
+        info.origin = ToVec2(frame->registration);
+    }
+    if (frame->transform) {
+        info.transform = *frame->transform * info.transform;
+    }
+    info.alpha *= frame->alpha;
+    return info;
 }
 
 TPoint TAnimatedTexture::GetRegistrationPoint()
@@ -189,22 +200,9 @@ bool TAnimatedTexture::Load()
 
 void TAnimatedTexture::Draw(const TDrawInfo& info)
 {
-    const auto texture = GetCurrentFrameTexture();
-    const TAnimatedTextureFrame* frame = FindFrame(m_currentFrame);
-    if (!texture || !frame) {
-        return;
+    if (const auto texture = GetCurrentFrameTexture()) {
+        texture->Draw(PlaceCurrentFrame(info));
     }
-
-    TDrawInfo frameInfo = info;
-    if (!info.Has(DrawFlag::FromOrigin)) {
-        frameInfo.Set(DrawFlag::FromOrigin);
-        frameInfo.origin = ToVec2(frame->registration);
-    }
-    if (frame->transform) {
-        frameInfo.transform = *frame->transform * info.transform;
-    }
-    frameInfo.alpha *= frame->alpha;
-    texture->Draw(frameInfo);
 }
 
 void TAnimatedTexture::DrawSprite(float x, float y, float alpha, float scale, float rotation, DrawFlag flags)
