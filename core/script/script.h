@@ -74,19 +74,26 @@ public:
 protected:
     /// Lets the suspended run go on; its yield returns the values.
     bool Resume(TLuaArguments values);
-    /// What the suspended run passed to its yield.
-    const TLuaObjectWrapper& GetYieldedValue() const { return m_yielded; }
+    /// The run has just suspended itself, passing this value.
+    virtual void OnYield(const TLuaObjectWrapper& value);
     /// Whether script code is executing further up the call stack.
     bool IsExecuting() const;
 
 private:
     friend class TScriptBindings;
 
+    /// These three give Lua's status code, 0 also for a run that has yielded.
+    int LoadAndRun(std::string_view chunk, const TString& name);
+    int Start(const TLuaObjectWrapper& function, TLuaArguments arguments, const TString& activity);
+    int Continue(TLuaArguments values, const TString& activity);
+
     TLuaFunction RequireGlobalFunction(const TString& name) const;
     void BindNative(const TString& name, TNativeFunction function);
 
     std::shared_ptr<TLuaState> m_state;
-    TLuaObjectWrapper m_yielded;
+    /// The thread of the outermost run, and the handle that keeps it from being collected.
+    lua_State* m_thread = nullptr;
+    TLuaObjectWrapper m_threadHandle;
 };
 
 /// The window-system script, in which the game's content runs; null while there is no window manager.

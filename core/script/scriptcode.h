@@ -9,19 +9,21 @@ namespace TF50 {
 
 /// A script file, compiled once and then good for any Lua state.
 class TScriptCode : public TAsset {
-    TF50_CLASS(TScriptCode, TAsset)
+    TF50_CLASS(TScriptCode, TAsset);
 
 public:
     /// The code of the first file found along the search path: templates separated by ";", in which "?"
-    /// stands for the name. ".lua" may be left out. Empty when there is no such file.
+    /// stands for the name. ".lua" may be left out. Empty when there is no such file. The code is kept,
+    /// and compiled again only when the file has changed.
     static std::shared_ptr<TScriptCode> Get(const TString& name, const TString& searchPath = "?");
 
     /// Teaches the asset manager to load ".lua" files.
     static void RegisterAssetType();
 
-    explicit TScriptCode(TString fileName);
+    TScriptCode(TString fileName, std::string source);
 
-    bool Load() override;
+    /// The code is complete from its construction on.
+    bool Load() override { return true; }
 
     const TString& GetFileName() const { return m_fileName; }
     const std::string& GetSource() const { return m_source; }

@@ -10,7 +10,7 @@ namespace TF50 {
 
 /// A layer of windows. Only the top layer gets input, and only its clock and its animations run.
 class TModalWindow : public TWindow {
-    TF50_CLASS(TModalWindow, TWindow)
+    TF50_CLASS(TModalWindow, TWindow);
 
 public:
     TModalWindow();

@@ -8,7 +8,7 @@ namespace TF50 {
 /// The root of the window tree and the bottom modal layer, as large as the display mode. Its background shows
 /// wherever no window draws, such as in the side bars of a wide screen.
 class TScreen : public TModalWindow {
-    TF50_CLASS(TScreen, TModalWindow)
+    TF50_CLASS(TScreen, TModalWindow);
 
 public:
     TScreen();

@@ -27,7 +27,7 @@ enum class WindowFlag : uint32_t {
 /// A rectangle of the screen that draws itself and takes input; a node of the window tree. Its parent owns
 /// it, by shared handle so that the dispatch can keep a window alive while that closes itself.
 class TWindow : public std::enable_shared_from_this<TWindow> {
-    TF50_ROOT_CLASS(TWindow)
+    TF50_ROOT_CLASS(TWindow);
 
 public:
     static constexpr int kAnyDepth = -1;

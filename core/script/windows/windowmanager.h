@@ -63,6 +63,8 @@ public:
     void Update(float elapsedSeconds);
     /// Runs the draw-phase tasks, then draws one frame.
     void Draw();
+    /// The first half of Draw, for a frame whose picture nobody needs.
+    void RunDrawTasks();
 
     /// Notes that what is on the screen is out of date. Drawing clears it.
     void Invalidate() { m_redrawNeeded = true; }

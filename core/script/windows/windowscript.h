@@ -23,11 +23,16 @@ public:
 
     /// Whether the script is suspended in "WaitForMessage" and may be woken now.
     bool IsWaitingForMessage() const;
+    /// Whether the script is in the middle of something, so that messages should wait.
+    bool IsBusy() const;
     /// Wakes the script with the message, if it is waiting for one.
     void DeliverMessage(const TMessage& message);
 
     /// Ends a pause, or wakes the command loop for commands that were queued.
     bool Animate() override;
+
+protected:
+    void OnYield(const TLuaObjectWrapper& value) override;
 
 private:
     void DefineMessageTypes();
@@ -36,9 +41,10 @@ private:
 
     bool BeginWindow(const TLuaTable& description);
     void EndWindow(const TLuaTable& description);
-    TWindow* FindWindow(const TString& name) const;
+    TLuaTable GetCommandQueue() const;
 
     TWindowManager& m_manager;
+    bool m_yieldedForMessage = false;
     /// The windows whose children the script is building, innermost last.
     std::vector<std::shared_ptr<TWindow>> m_building;
 };
