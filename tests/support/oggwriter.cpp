@@ -40,7 +40,8 @@ public:
         float** samples = vorbis_analysis_buffer(&m_analysis, frameCount);
         for (int channel = 0; channel < m_info.channels; ++channel) {
             for (int frame = 0; frame < frameCount; ++frame) {
-                samples[channel][frame] = signal(static_cast<double>(firstFrame + frame) / m_info.rate, channel);
+                samples[channel][frame] =
+                    signal(static_cast<double>(firstFrame + frame) / m_info.rate, channel);
             }
         }
         Submit(frameCount);

@@ -73,7 +73,8 @@ TEST_F(SoundDataSource, EveryKindDeliversTheSameBytesFromAnyOffset)
     const Bytes all = Read(decoded, 0, 2 * kLength);
     ASSERT_EQ(all.size(), kLength);
 
-    for (TSoundDataSource* source : std::initializer_list<TSoundDataSource*>{&streamed, &compressed, &decoded}) {
+    for (TSoundDataSource* source :
+         std::initializer_list<TSoundDataSource*>{&streamed, &compressed, &decoded}) {
         EXPECT_EQ(source->GetLength(), kLength);
         EXPECT_DOUBLE_EQ(source->GetDuration(), 1.0);
         for (const int offset : {100000, 0, 4001, 50002}) {
