@@ -13,11 +13,11 @@
 namespace TF50 {
 
 class DisplayWindow;
-class TCommandLine;
 class TRandom;
 class TStringTable;
 class TTexture;
 class TWindowManager;
+struct TCommandLine;
 struct TPlatformData;
 
 /// The size of the game's picture and how it is shown.
@@ -100,7 +100,7 @@ public:
 
     /// Logs an error, prints it, and shows it in a box unless "-noerrormsgboxes" was given.
     void ShowError(const TString& caption, const TString& text) const;
-    /// Opens a web address in the player's browser, leaving full screen first.
+    /// Opens a web address in the player's browser.
     bool OpenWebAddress(const TString& address);
 
 private:

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/foundation/tstring.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace TF50 {
+
+/// The engine's switches. Those it does not know are left to whoever searches the text.
+struct TCommandLine {
+    /// `arguments` leave out the program's own path. Gives nothing, and says why in `error`, when a switch
+    /// has a value that it cannot take.
+    static std::optional<TCommandLine> Parse(std::span<const TString> arguments, TString& error);
+
+    /// All arguments, separated by blanks.
+    TString text;
+    /// "--multiple": run although another instance does.
+    bool allowMultiple = false;
+    /// "-wd=FOLDER": the folder to make current.
+    TString workingFolder;
+    /// "-wnd=HEX": the handle of a portal host.
+    std::optional<uint32_t> hostWindow;
+    /// The pairs of "options=KEY=VALUE&KEY=VALUE", and the settings that other switches stand for.
+    std::vector<std::pair<TString, TString>> settings;
+    /// "-quitafterframe:N"
+    std::optional<uint32_t> quitAfterFrame;
+    /// "-constantframetime:SECONDS": each frame moves the time on by exactly this much.
+    std::optional<double> constantFrameTime;
+    /// False with "-noerrormsgboxes".
+    bool showErrorBoxes = true;
+};
+
+} // namespace TF50

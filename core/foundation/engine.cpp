@@ -1,0 +1,289 @@
+#include "core/foundation/engine.h"
+
+#include "core/foundation/assets/assetmanager.h"
+#include "core/foundation/assets/loader.h"
+#include "core/foundation/log.h"
+#include "core/foundation/platformdata.h"
+#include "core/foundation/settings.h"
+#include "core/platform/displaywindow.h"
+#include "core/platform/framepacer.h"
+#include "core/platform/instancelock.h"
+#include "core/platform/system.h"
+#include "core/platform/timesource.h"
+#include "core/render/renderer.h"
+#include "core/render/textures/texture.h"
+#include "core/render/textures/textureassets.h"
+#include "core/script/scriptcode.h"
+#include "core/script/windows/windowmanager.h"
+#include "core/services/gamestate.h"
+#include "core/sound/soundmanager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace TF50 {
+namespace {
+
+constexpr std::chrono::milliseconds kFrameTime{16};
+constexpr std::chrono::milliseconds kBackgroundFrameTime{50};
+constexpr uint32_t kFramesPerSoundDispatch = 2;
+constexpr float kMillisecondsPerSecond = 1000;
+
+/// For failures that come before there is a log.
+void PrintError(const TString& message)
+{
+    std::fprintf(stderr, "%s\n", message.CStr());
+}
+
+/// The time that a number of equal frames take. Rounding the total keeps fractions of a millisecond from
+/// drifting.
+uint32_t FramesToMilliseconds(uint32_t frames, double secondsPerFrame)
+{
+    return static_cast<uint32_t>(std::llround(frames * secondsPerFrame * kMillisecondsPerSecond));
+}
+
+bool CarriesPointer(EventType type)
+{
+    return type == EventType::MouseMove || type == EventType::MouseDown || type == EventType::MouseUp;
+}
+
+} // namespace
+
+TEngine::TEngine(TEngineCallbacks callbacks) : m_callbacks(std::move(callbacks)) {}
+
+TEngine::~TEngine()
+{
+    if (m_platform) {
+        StopGame();
+        DestroyServices();
+        StopLog();
+        UnmountFolders();
+    }
+}
+
+bool TEngine::Start(const TEngineSetup& setup)
+{
+    if (!ClaimDataFolder(setup) || !OpenDisplay(setup.commandLine)) {
+        return false;
+    }
+    const bool manualTime = setup.manualTime || setup.commandLine.constantFrameTime;
+    TimeSource::Restart(manualTime ? TimeSource::Mode::Manual : TimeSource::Mode::RealTime);
+    SetSetting("shutdown", "0");
+    OpenFiles(setup.folders);
+    CreateServices(setup);
+    for (const auto& [key, value] : setup.commandLine.settings) {
+        SetSetting(key, value);
+    }
+    SetNoFlipCenter(GetSettingBool("noflipcenter"));
+    PublishGameState();
+    return InitGame();
+}
+
+bool TEngine::ClaimDataFolder(const TEngineSetup& setup)
+{
+    if (setup.commandLine.allowMultiple) {
+        return true;
+    }
+    m_instanceLock = std::make_unique<InstanceLock>(setup.folders.user);
+    if (m_instanceLock->IsHeldElsewhere()) {
+        PrintError(GetSetting("gamename", "The game") + " is already running.");
+        return false;
+    }
+    return true;
+}
+
+bool TEngine::OpenDisplay(const TCommandLine& commandLine)
+{
+    std::string error;
+    m_window = DisplayWindow::Create(error);
+    if (m_window) {
+        if (TRenderer::Instance().OpenDevice()) {
+            return true;
+        }
+        TRenderer::Shutdown();
+        error = "The graphics driver cannot draw the game: OpenGL 3.3 is needed.";
+    }
+    PrintError(error);
+    if (commandLine.showErrorBoxes) {
+        ShowErrorBox(GetSetting("gamename").Str(), error);
+    }
+    return false;
+}
+
+void TEngine::OpenFiles(const TFolders& folders)
+{
+    MountFolders(folders);
+    StartLog((folders.user / "logfile.txt").string());
+    Log("Starting %s %s", GetSetting("gamename"), GetSetting("version"));
+}
+
+void TEngine::CreateServices(const TEngineSetup& setup)
+{
+    m_data = std::make_unique<TPlatformData>(*m_window, setup.commandLine);
+    m_data->random.SeedArray(CreateGuid());
+    m_data->strings.Load();
+    m_platform = std::make_unique<TPlatform>(*m_data);
+    SetSettingHook(
+        [](const TString& key, const TString& value) { TRenderer::Instance().OnSettingChanged(key, value); });
+
+    m_assets = std::make_unique<TAssetManager>();
+    RegisterTextureAssets(*m_assets);
+    TScriptCode::RegisterAssetType();
+    m_windows = std::make_unique<TWindowManager>();
+    m_sound = std::make_unique<TSoundManager>(setup.manualTime ? TSoundManager::Output::Manual
+                                                               : TSoundManager::Output::Device);
+}
+
+void TEngine::PublishGameState()
+{
+    TGameState& state = *TGameState::Instance();
+    state.SetState("cmdline", m_data->commandLine.text);
+    state.SetState("commondatadir", m_platform->GetCommonDataFolder());
+    state.SetState("userdatadir", m_platform->GetUserDataFolder());
+}
+
+bool TEngine::InitGame()
+{
+    if (!m_callbacks.init(*m_platform)) {
+        WriteLog("cvInit returned FALSE: going to immediate shutdown.");
+        return false;
+    }
+    m_lastUpdateTime = TimeSource::Now();
+    return true;
+}
+
+void TEngine::StopGame()
+{
+    SetSetting("shutdown", "1");
+    m_assets->GetLoader().Stop();
+    m_callbacks.shutdown();
+    m_windows->CloseAll();
+    ReleaseGameState();
+}
+
+void TEngine::DestroyServices()
+{
+    // Users go before what they use: tasks and scripts hold assets, and assets hold sound and graphics
+    // memory.
+    m_data->tasks.Clear();
+    m_data->resetTasks.Clear();
+    m_windows.reset();
+    m_platform->SetCursor(nullptr, 0, 0);
+    m_sound.reset();
+    SetSettingHook({});
+    m_data->hasScreen = false;
+    TRenderer::Shutdown();
+    m_assets.reset();
+    m_platform.reset();
+    m_data.reset();
+}
+
+int TEngine::Run()
+{
+    const TCommandLine& switches = m_data->commandLine;
+    FramePacer pacer;
+    for (uint32_t frame = 0; !m_data->exitCode && frame != switches.quitAfterFrame; ++frame) {
+        if (const std::optional<double> seconds = switches.constantFrameTime) {
+            TimeSource::Advance(static_cast<int32_t>(FramesToMilliseconds(frame + 1, *seconds) -
+                                                     FramesToMilliseconds(frame, *seconds)));
+        }
+        if (m_instanceLock && m_instanceLock->TakeKnock()) {
+            m_window->Raise();
+        }
+        const bool isMinimized = m_window->IsMinimized();
+        RunFrame(isMinimized ? Picture::Skip : Picture::Draw);
+        pacer.WaitForNextFrame(m_data->isActive && !isMinimized ? kFrameTime : kBackgroundFrameTime);
+    }
+    return m_data->exitCode.value_or(0);
+}
+
+void TEngine::RunFrame(Picture picture)
+{
+    PumpEvents();
+    if (m_data->exitCode) {
+        return;
+    }
+    const uint32_t now = TimeSource::Now();
+    const auto elapsed = static_cast<int32_t>(now - std::exchange(m_lastUpdateTime, now));
+    m_callbacks.update(static_cast<float>(std::max(elapsed, 0)) / kMillisecondsPerSecond);
+    if (++m_frameCount % kFramesPerSoundDispatch == 0) {
+        m_sound->DispatchEvents();
+    }
+    DrawFrame(picture);
+}
+
+void TEngine::PumpEvents()
+{
+    for (const InputEvent& input : m_window->PollEvents()) {
+        m_data->events.push_back({input.type, input.parameter, {input.x, input.y}, input.modifiers});
+    }
+    while (!m_data->events.empty() && !m_data->exitCode) {
+        const TEvent event = m_data->events.front();
+        m_data->events.pop_front();
+        Dispatch(event);
+    }
+}
+
+void TEngine::DrawFrame(Picture picture)
+{
+    if (picture == Picture::Skip || !m_platform->IsDeviceUsable()) {
+        m_data->tasks.Run(TaskPhase::Draw);
+        return;
+    }
+    m_callbacks.draw();
+    const PixelSize size = m_window->GetDrawableSize();
+    TRenderer::Instance().Present(size.width, size.height);
+    m_window->SwapBuffers();
+}
+
+void TEngine::AdvanceTime(uint32_t milliseconds)
+{
+    TimeSource::Advance(static_cast<int32_t>(milliseconds));
+    m_sound->Advance(milliseconds);
+}
+
+void TEngine::Dispatch(const TEvent& event)
+{
+    if (CarriesPointer(event.type)) {
+        m_data->pointer = event.point;
+    } else if (event.type == EventType::Activate) {
+        m_data->isActive = event.parameter != 0;
+        m_sound->SetMuteAll(!m_data->isActive);
+    }
+    if (!HandleShortcut(event) && !m_callbacks.event(event)) {
+        m_platform->Quit();
+    }
+}
+
+bool TEngine::HandleShortcut(const TEvent& event)
+{
+    if (event.type != EventType::KeyDown || (event.modifiers & Modifier::kAlt) == 0) {
+        return false;
+    }
+    switch (event.parameter) {
+    case Key::kEnter:
+        ToggleFullScreen();
+        return true;
+    case Key::kF1:
+        TRenderer::Instance().ToggleDebugOverlay();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TEngine::ToggleFullScreen()
+{
+    const TDisplayMode mode = m_platform->GetDisplayMode();
+    if (!m_platform->IsDeviceUsable() || (mode.fullScreen && !m_platform->IsWindowedAllowed())) {
+        return;
+    }
+    if (m_platform->SetDisplayMode(mode.width, mode.height, !mode.fullScreen)) {
+        // The game must learn of the new mode before it sees any input that is still queued.
+        m_data->events.push_front({EventType::FullScreenToggled, mode.fullScreen ? 0 : 1, m_data->pointer});
+    }
+}
+
+} // namespace TF50

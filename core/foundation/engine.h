@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/foundation/commandline.h"
+#include "core/foundation/enginemain.h"
+#include "core/foundation/files/mount.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace TF50 {
+
+class DisplayWindow;
+class InstanceLock;
+class TAssetManager;
+class TSoundManager;
+class TWindowManager;
+struct TPlatformData;
+
+struct TEngineSetup {
+    TCommandLine commandLine;
+    TFolders folders;
+    /// Time stands still, and sound with it, except in `TEngine::AdvanceTime`.
+    bool manualTime = false;
+};
+
+/// The running engine: it brings the subsystems up, runs frames, and takes the subsystems down again when it
+/// is destroyed. One exists at a time, but a process may run any number in a row.
+class TEngine {
+public:
+    enum class Picture {
+        Draw,
+        Skip, ///< The draw pass's tasks still run, so the game behaves as if the frame had been drawn.
+    };
+
+    explicit TEngine(TEngineCallbacks callbacks);
+    TEngine(const TEngine&) = delete;
+    TEngine& operator=(const TEngine&) = delete;
+    ~TEngine();
+
+    /// Starts everything, the game's init callback last; call it once. On failure the player has been told
+    /// why.
+    bool Start(const TEngineSetup& setup);
+
+    /// Runs paced frames until the game quits, and returns its exit code.
+    int Run();
+
+    /// Events, update and draw.
+    void RunFrame(Picture picture);
+    /// Hands the game what the window has reported and what has been posted.
+    void PumpEvents();
+    void DrawFrame(Picture picture);
+    void AdvanceTime(uint32_t milliseconds);
+
+private:
+    bool ClaimDataFolder(const TEngineSetup& setup);
+    bool OpenDisplay(const TCommandLine& commandLine);
+    void OpenFiles(const TFolders& folders);
+    void CreateServices(const TEngineSetup& setup);
+    void PublishGameState();
+    bool InitGame();
+    void StopGame();
+    void DestroyServices();
+
+    void Dispatch(const TEvent& event);
+    bool HandleShortcut(const TEvent& event);
+    void ToggleFullScreen();
+
+    TEngineCallbacks m_callbacks;
+    std::unique_ptr<InstanceLock> m_instanceLock;
+    std::unique_ptr<DisplayWindow> m_window;
+    std::unique_ptr<TPlatformData> m_data;
+    std::unique_ptr<TPlatform> m_platform;
+    std::unique_ptr<TAssetManager> m_assets;
+    std::unique_ptr<TWindowManager> m_windows;
+    std::unique_ptr<TSoundManager> m_sound;
+    uint32_t m_lastUpdateTime = 0;
+    uint32_t m_frameCount = 0;
+};
+
+} // namespace TF50
