@@ -98,6 +98,12 @@ TRect TAnimatedTexture::GetFrameRect(int index)
     return frame ? frame->rect : TRect();
 }
 
+std::optional<TMat3> TAnimatedTexture::GetFrameTransform(int index)
+{
+    const TAnimatedTextureFrame* frame = FindFrame(index);
+    return frame ? frame->transform : std::nullopt;
+}
+
 TDrawInfo TAnimatedTexture::PlaceCurrentFrame(TDrawInfo info)
 {
     const TAnimatedTextureFrame* frame = FindFrame(m_currentFrame);

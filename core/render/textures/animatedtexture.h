@@ -48,6 +48,9 @@ public:
     /// The frame's rectangle in the sheet.
     TRect GetFrameRect(int index);
 
+    /// The extra transform that the frame is drawn with, if it has one.
+    std::optional<TMat3> GetFrameTransform(int index);
+
     /// The parameters that the current frame's texture is drawn with: `info` with the frame's transform and
     /// alpha, and with its registration point unless `info` has an origin of its own.
     TDrawInfo PlaceCurrentFrame(TDrawInfo info);
