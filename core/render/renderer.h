@@ -28,11 +28,17 @@ struct TRendererState;
 /// (`BeginRenderTarget`) but never one inside the other, and there inside either 2D or 3D mode. Vertices go
 /// through the current chain of effects; runs of them that share a texture and states become one draw call.
 class TRenderer {
+    /// Keeps the constructor to `Instance`.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     /// The renderer, made on first use. It draws nothing until `OpenDevice` has succeeded.
     static TRenderer& Instance();
     static void Shutdown();
 
+    explicit TRenderer(Key);
     ~TRenderer();
     TRenderer(const TRenderer&) = delete;
     TRenderer& operator=(const TRenderer&) = delete;
@@ -54,7 +60,7 @@ public:
 
     // Draw blocks.
 
-    /// False when there is no device; the frame is then skipped, and `EndDraw` not called.
+    /// False without a device or inside a draw block; the frame is then skipped, and `EndDraw` not called.
     bool BeginDraw();
     void EndDraw();
     /// False inside another draw block, and for a texture that is no render target.
@@ -138,8 +144,6 @@ public:
     TString GetSetting(const TString& key) const;
 
 private:
-    TRenderer();
-
     void Draw(PrimitiveType type, const TVertexBuffer& vertices, std::span<const std::uint16_t> indices);
     void DrawPass(TEffect& effect, PrimitiveType type, const TVertexBuffer& vertices,
                   std::span<const std::uint16_t> indices);

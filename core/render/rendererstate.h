@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/foundation/mutex.h"
+#include "core/foundation/rect.h"
+#include "core/render/debugoverlay.h"
+#include "core/render/lighting.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace TF50 {
+
+class T2dEffect;
+class TEffect;
+class TRendererImpl;
+class TTexture;
+
+/// What the renderer keeps from call to call. Effects read the scene's light from it.
+struct TRendererState {
+    enum class Block { None, Frame, RenderTarget };
+    enum class Mode { None, In2d, In3d };
+
+    /// Fills the device's first `slotCount` light slots: an effect's enabled lights, then the scene's.
+    void ApplyLights(TRendererImpl& device, std::span<const TLight> effectLights,
+                     std::size_t slotCount) const;
+
+    TMutex renderMutex;
+    Block block = Block::None;
+    Mode mode = Mode::None;
+
+    /// Never empty: the screen lies at the bottom of both.
+    std::vector<TRect> clipStack{TRect{}};
+    std::vector<TRect> viewportStack{TRect{}};
+
+    std::shared_ptr<TEffect> effect;
+    std::shared_ptr<T2dEffect> default2dEffect;
+    /// Whether the device still has the states that the 2D effect gave it last.
+    bool has2dStates = false;
+
+    std::vector<TLight> lights;
+    TColor defaultColor{0, 0, 0, -1};
+
+    std::shared_ptr<TTexture> captureTexture;
+    /// Exists only while it shows.
+    std::unique_ptr<DebugOverlay> overlay;
+};
+
+} // namespace TF50
