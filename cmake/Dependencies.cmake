@@ -19,6 +19,7 @@ pkg_check_modules(ProtobufLite REQUIRED IMPORTED_TARGET protobuf-lite)
 find_package(box2d REQUIRED)
 
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(Clipper REQUIRED IMPORTED_TARGET polyclipping)
 pkg_check_modules(VorbisEnc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
