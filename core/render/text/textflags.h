@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/vec.h"
+
 namespace TF50 {
 
 /// How a text sits in its box. Scripts add these up, so they are plain integers; with none of them a text
@@ -25,6 +27,14 @@ struct TextRotation {
     float sine = 0.0f;
 
     bool operator==(const TextRotation&) const = default;
+
+    TVec2 Turn(TVec2 point) const
+    {
+        if (sine == 0.0f) {
+            return point;
+        }
+        return {point.x * cosine - point.y * sine, point.x * sine + point.y * cosine};
+    }
 };
 
 } // namespace TF50
