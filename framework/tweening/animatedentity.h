@@ -3,10 +3,6 @@
 #include "framework/objectref.h"
 #include "framework/tweening/animatedobject.h"
 
-namespace ZKT::Core {
-class DisplayObject;
-}
-
 namespace ZKT::Core::Tweening {
 
 /// Lets an animator move a display object. It does not own the object; once that is gone, it reads as an
@@ -15,7 +11,7 @@ class AnimatedEntity : public AnimatedObject {
 public:
     explicit AnimatedEntity(DisplayObject& object);
 
-    DisplayObject* GetDisplayObject() const;
+    DisplayObject* GetDisplayObject() const override;
     void SetDisplayObject(DisplayObject* object);
 
     TF50::TMat3 GetMatrix() const override;

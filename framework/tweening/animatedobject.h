@@ -6,6 +6,10 @@
 #include "core/foundation/rect.h"
 #include "framework/tweening/sourcerect.h"
 
+namespace ZKT::Core {
+class DisplayObject;
+}
+
 namespace ZKT::Core::Tweening {
 
 /// Whatever an animator moves: the properties that it reads when it is bound and writes on every frame.
@@ -29,6 +33,9 @@ public:
 
     /// The bounds of the content, without the object's own position, scale and rotation.
     virtual TF50::TRect GetLocalBounds() const = 0;
+
+    /// The display object behind this one, if there is any.
+    virtual DisplayObject* GetDisplayObject() const { return nullptr; }
 };
 
 } // namespace ZKT::Core::Tweening

@@ -10,10 +10,6 @@
 #include <memory>
 #include <optional>
 
-namespace ZKT::Core {
-class DisplayObject;
-}
-
 namespace ZKT::Core::Tweening {
 
 /// The pose that an entity had when it was bound. Keyed values are relative to it.

@@ -51,7 +51,8 @@ ClipperLib::Paths ToPolygons(const GlyphShape& shape)
     for (const Contour& contour : shape) {
         ClipperLib::Path& polygon = polygons.emplace_back();
         for (const Point& point : contour.Flatten()) {
-            polygon.emplace_back(std::llround(point.x * kStepsPerUnit), std::llround(point.y * kStepsPerUnit));
+            polygon.emplace_back(std::llround(point.x * kStepsPerUnit),
+                                 std::llround(point.y * kStepsPerUnit));
         }
     }
     return polygons;

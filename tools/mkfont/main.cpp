@@ -110,7 +110,8 @@ std::string MakeFile(const std::vector<EncodedGlyph>& glyphs)
     std::string outlines;
     for (const auto& [record, outline] : glyphs) {
         file.Write<std::uint32_t>(record.codePoint);
-        for (const std::int16_t steps : {record.left, record.right, record.top, record.bottom, record.advance}) {
+        for (const std::int16_t steps :
+             {record.left, record.right, record.top, record.bottom, record.advance}) {
             file.Write<std::int16_t>(steps);
         }
         file.Write<std::uint32_t>(static_cast<std::uint32_t>(outlinesStart + outlines.size()));

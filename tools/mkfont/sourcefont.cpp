@@ -86,7 +86,8 @@ std::optional<SourceGlyph> SourceFont::ReadGlyph(char32_t codePoint) const
     }
     // A lone point only anchors accents, and would stretch the glyph's bounds.
     std::erase_if(reader.shape, [](const Contour& contour) { return contour.segments.size() < 2; });
-    return SourceGlyph{RemoveOverlaps(reader.shape), static_cast<double>(m_face->glyph->advance.x) * reader.scale};
+    return SourceGlyph{RemoveOverlaps(reader.shape),
+                       static_cast<double>(m_face->glyph->advance.x) * reader.scale};
 }
 
 } // namespace MkFont

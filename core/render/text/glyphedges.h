@@ -36,6 +36,7 @@ struct GlyphEdges {
 };
 
 /// Decodes, flattens, strokes and transforms an outline. Nothing when its byte code is damaged.
-std::optional<GlyphEdges> TraceOutline(std::span<const std::uint8_t> outline, const GlyphTransform& transform);
+std::optional<GlyphEdges> TraceOutline(std::span<const std::uint8_t> outline,
+                                       const GlyphTransform& transform);
 
 } // namespace TF50

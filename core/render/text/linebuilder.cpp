@@ -164,7 +164,8 @@ void LineBuilder::SkipSoftHyphen(const TextCharacter& hyphen, float width)
 
 bool LineBuilder::Fits() const
 {
-    return !m_wrap || std::round(m_pen + kQuartersPerPixel) <= static_cast<float>(m_boxWidth) * kQuartersPerPixel;
+    return !m_wrap ||
+           std::round(m_pen + kQuartersPerPixel) <= static_cast<float>(m_boxWidth) * kQuartersPerPixel;
 }
 
 void LineBuilder::Wrap(const TextCharacter& character, float penBefore)

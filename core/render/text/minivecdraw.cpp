@@ -88,13 +88,13 @@ void TCvMiniVecDraw::AddQuad(const TRect& rect, TColor32 color)
 {
     // The whole coordinates of transformed vertices are the centres of pixels.
     const auto corner = [color](int x, int y) {
-        return TTransformedVertex{.position = {static_cast<float>(x) - 0.5f, static_cast<float>(y) - 0.5f, kDepth},
-                                  .color = color};
+        return TTransformedVertex{
+            .position = {static_cast<float>(x) - 0.5f, static_cast<float>(y) - 0.5f, kDepth}, .color = color};
     };
     const TTransformedVertex topLeft = corner(rect.left, rect.top);
     const TTransformedVertex bottomRight = corner(rect.right, rect.bottom);
-    m_vertices.insert(m_vertices.end(), {topLeft, corner(rect.right, rect.top), bottomRight, topLeft, bottomRight,
-                                         corner(rect.left, rect.bottom)});
+    m_vertices.insert(m_vertices.end(), {topLeft, corner(rect.right, rect.top), bottomRight, topLeft,
+                                         bottomRight, corner(rect.left, rect.bottom)});
     if (m_vertices.size() >= kBatchVertices) {
         FlushVertices();
     }

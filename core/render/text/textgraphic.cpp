@@ -49,7 +49,8 @@ TTextGraphic::TTextGraphic(const TString& text, int width, int height, int flags
 TTextGraphic::~TTextGraphic() = default;
 
 std::unique_ptr<TTextGraphic> TTextGraphic::Create(const TString& text, int width, int height, int flags,
-                                                   const TString& fontName, int pointSize, const TColor& color)
+                                                   const TString& fontName, int pointSize,
+                                                   const TColor& color)
 {
     return std::make_unique<TTextGraphic>(text, width, height, flags, fontName, pointSize, color);
 }
@@ -151,7 +152,8 @@ int TTextGraphic::GetLinesFitting(float scale) const
 {
     float height = 0.0f;
     for (int count = GetLineCount(); count > 0; --count) {
-        height += scale * (static_cast<float>(m_layout->lines[count - 1].height) + static_cast<float>(m_lineSpacing));
+        height += scale *
+                  (static_cast<float>(m_layout->lines[count - 1].height) + static_cast<float>(m_lineSpacing));
         if (height > static_cast<float>(m_height)) {
             return count;
         }
@@ -171,7 +173,8 @@ TRect TTextGraphic::GetBounds(float scale) const
     }
     const double top = m_layout->yOffset + std::trunc(double{scale * m_layout->verticalShift});
     const double height = scale * static_cast<float>(m_layout->totalHeight);
-    return {Truncate(left.value_or(0.0f)), Truncate(top), Truncate(right.value_or(0.0f)), Truncate(top + height)};
+    return {Truncate(left.value_or(0.0f)), Truncate(top), Truncate(right.value_or(0.0f)),
+            Truncate(top + height)};
 }
 
 void TTextGraphic::Draw(const TTextDrawRequest& request) const

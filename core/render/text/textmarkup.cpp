@@ -45,7 +45,10 @@ public:
     std::size_t GetSourceLength() const { return m_sourceLength; }
 
     /// Names match by prefix, so that "bold" is "b".
-    bool Is(std::u32string_view name) const { return std::u32string_view(m_text).substr(1).starts_with(name); }
+    bool Is(std::u32string_view name) const
+    {
+        return std::u32string_view(m_text).substr(1).starts_with(name);
+    }
 
     std::optional<TString> GetText(std::u32string_view attribute) const
     {

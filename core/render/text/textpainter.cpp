@@ -95,7 +95,8 @@ void TextPainter::SetPalette(const TTextRun& run, Pass pass)
 GlyphTransform TextPainter::TransformOf(const TTextRun& run, Pass pass) const
 {
     const float scale = run.scale * m_settings.scale;
-    const float bold = run.style.bold ? static_cast<float>(run.pointSize) * m_settings.scale * kBoldStroke : 0.0f;
+    const float bold =
+        run.style.bold ? static_cast<float>(run.pointSize) * m_settings.scale * kBoldStroke : 0.0f;
     const std::array strokes =
         pass == Pass::Ring ? std::array{run.style.outline.size + bold, bold} : std::array{bold, 0.0f};
     return {scale, scale, strokes, run.style.italic, m_settings.rotation};
