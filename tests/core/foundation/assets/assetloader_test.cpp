@@ -1,0 +1,58 @@
+#include "core/foundation/assets/assetloader.h"
+
+#include "core/foundation/assets/assetmanager.h"
+#include "core/script/script.h"
+#include "tests/support/mountedfolders.h"
+
+#include <gmock/gmock.h>
+
+namespace TF50::Test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class AssetLoader : public testing::Test, protected MountedFolders {
+protected:
+    AssetLoader()
+    {
+        m_manager.RegisterCreator(".png", [](const TString&, bool) { return std::make_shared<TAsset>(); });
+        m_manager.RegisterAtlasCreator([this](const TString& name, const std::vector<TString>& files) {
+            m_atlases.emplace_back(name, files);
+            const auto atlas = std::make_shared<TAsset>();
+            m_manager.AddAsset(name, atlas);
+            return atlas;
+        });
+    }
+
+    std::vector<std::pair<TString, std::vector<TString>>> m_atlases;
+    TAssetManager m_manager;
+    TScript m_script;
+    TAssetLoader m_loader{m_script};
+};
+
+TEST_F(AssetLoader, KeepsWhatAScriptListsUntilItIsReleased)
+{
+    PutAsset("door.png", "");
+    ASSERT_TRUE(m_script.DoLuaString("LoadAssets { 'lost.png', { 'door' }, Atlas { name = 'hud', 'bar.png' } }"));
+    EXPECT_TRUE(m_manager.FindAsset("door"));
+    EXPECT_TRUE(m_manager.FindAsset("hud"));
+    EXPECT_THAT(LogText(), testing::HasSubstr("lost.png was not found"));
+
+    m_script.DoLuaString("ReleaseAssets()");
+    EXPECT_FALSE(m_manager.FindAsset("door"));
+    EXPECT_FALSE(m_manager.FindAsset("hud"));
+}
+
+TEST_F(AssetLoader, BuildsOneAtlasForTheOutermostGroup)
+{
+    ASSERT_TRUE(m_script.DoLuaString(R"(
+        _EndAtlas()
+        local hud = Atlas { name = "hud", "c.png", Atlas { name = "inner", "a.png", "c.png" }, "b.png" }
+        LoadAssets { hud, hud, Atlas { "d.png" }, Atlas { "e.png" } })"));
+    EXPECT_THAT(m_atlases, ElementsAre(Pair("hud", ElementsAre("a.png", "b.png", "c.png")),
+                                       Pair("", ElementsAre("d.png")), Pair("", ElementsAre("e.png"))));
+}
+
+} // namespace
+} // namespace TF50::Test
