@@ -2,7 +2,7 @@
 
 #include "core/foundation/files/diskfolder.h"
 #include "core/foundation/files/virtualname.h"
-#include "core/platform/executablepath.h"
+#include "core/platform/system.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ namespace {
 TFolders Complete(TFolders folders)
 {
     if (folders.program.empty()) {
-        folders.program = GetExecutablePath().parent_path();
+        folders.program = GetProgramPath().parent_path();
     }
     if (folders.assets.empty()) {
         folders.assets = {MatchCaseOnDisk(folders.program, "assets")};
