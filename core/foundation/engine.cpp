@@ -1,5 +1,6 @@
 #include "core/foundation/engine.h"
 
+#include "core/foundation/assets/assetloader.h"
 #include "core/foundation/assets/assetmanager.h"
 #include "core/foundation/assets/loader.h"
 #include "core/foundation/log.h"
@@ -13,6 +14,7 @@
 #include "core/render/renderer.h"
 #include "core/render/textures/texture.h"
 #include "core/render/textures/textureassets.h"
+#include "core/script/script.h"
 #include "core/script/scriptcode.h"
 #include "core/script/windows/windowmanager.h"
 #include "core/services/gamestate.h"
@@ -114,9 +116,12 @@ bool TEngine::OpenDisplay(const TCommandLine& commandLine)
 
 void TEngine::OpenFiles(const TFolders& folders)
 {
-    MountFolders(folders);
+    // The log comes first, since mounting reports damaged packs to it.
+    std::error_code error;
+    std::filesystem::create_directories(folders.user, error);
     StartLog((folders.user / "logfile.txt").string());
     Log("Starting %s %s", GetSetting("gamename"), GetSetting("version"));
+    MountFolders(folders);
 }
 
 void TEngine::CreateServices(const TEngineSetup& setup)
@@ -132,6 +137,7 @@ void TEngine::CreateServices(const TEngineSetup& setup)
     RegisterTextureAssets(*m_assets);
     TScriptCode::RegisterAssetType();
     m_windows = std::make_unique<TWindowManager>();
+    m_assetLoader = std::make_unique<TAssetLoader>(*GetWindowScript());
     m_sound = std::make_unique<TSoundManager>(setup.manualTime ? TSoundManager::Output::Manual
                                                                : TSoundManager::Output::Device);
 }
@@ -169,6 +175,7 @@ void TEngine::DestroyServices()
     // memory.
     m_data->tasks.Clear();
     m_data->resetTasks.Clear();
+    m_assetLoader.reset();
     m_windows.reset();
     m_platform->SetCursor(nullptr, 0, 0);
     m_sound.reset();

@@ -11,6 +11,7 @@ namespace TF50 {
 
 class DisplayWindow;
 class InstanceLock;
+class TAssetLoader;
 class TAssetManager;
 class TSoundManager;
 class TWindowManager;
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<TPlatform> m_platform;
     std::unique_ptr<TAssetManager> m_assets;
     std::unique_ptr<TWindowManager> m_windows;
+    std::unique_ptr<TAssetLoader> m_assetLoader;
     std::unique_ptr<TSoundManager> m_sound;
     uint32_t m_lastUpdateTime = 0;
     uint32_t m_frameCount = 0;
