@@ -8,6 +8,7 @@
 #include "core/render/textures/proxytexture.h"
 #include "core/render/textures/surfacetexture.h"
 #include "core/render/textures/texturelock.h"
+#include "core/render/textures/textureoptions.h"
 
 #include <algorithm>
 #include <map>
@@ -222,8 +223,11 @@ void TTextureAtlas::PlaceImage(const TTextureImageInfo& image, const std::shared
         image.source->CopyTo(image.rect.left, image.rect.top, image.sourceRect, page);
     }
     for (const TString& name : image.names) {
-        m_proxies.push_back(
-            TProxyTexture::Create(ParseAssetOptions(name, kImageOptions), page, image.rect, image.rotated));
+        // An image's name has the options already. Its proxy takes exactly that name, for later atlases to
+        // find.
+        const TString proxyName =
+            HasOption(name, kImageOptions) ? name : ParseAssetOptions(name, kImageOptions);
+        m_proxies.push_back(TProxyTexture::Create(proxyName, page, image.rect, image.rotated));
     }
 }
 

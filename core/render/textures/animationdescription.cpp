@@ -135,29 +135,29 @@ void ReadPlayback(const TiXmlElement& root, TAnimatedTextureData& data)
 
 std::optional<TAnimatedTextureData> ReadXml(const TString& fileName, const TString& assetName)
 {
-    const auto lacks = [&assetName](const char* what) {
-        Log("Animation %s does not contain %s", assetName, what);
+    const auto fail = [&assetName](const char* message) {
+        Log(message, assetName);
         return std::nullopt;
     };
 
     TiXmlDocument document;
     if (!document.LoadFile(fileName)) {
-        return lacks("a sequence node");
+        return fail("Animation %s does not contain a sequence node");
     }
     const TiXmlElement& root = *document.RootElement();
     const TiXmlElement* image = root.FirstChildElement("img");
     if (!image) {
-        return lacks("an img node");
+        return fail("Animation %s does not contain an img node");
     }
     const TiXmlElement* frameList = root.FirstChildElement("framelist");
     if (!frameList) {
-        return lacks("a framelist node");
+        return fail("Animation %s does not contain a framelist node");
     }
 
     TAnimatedTextureData data;
     data.frames = ReadFrames(*frameList);
     if (data.frames.empty()) {
-        return lacks("any frames!");
+        return fail("Animation %s does not contain any frames!");
     }
     data.name = root.Attribute("name");
     data.source = root.Attribute("source");

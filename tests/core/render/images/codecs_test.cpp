@@ -16,7 +16,8 @@ namespace {
 
 TColor32 Gradient(int x, int y)
 {
-    return TColor32(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 200, static_cast<uint8_t>(x + y));
+    return TColor32(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 200,
+                    static_cast<uint8_t>(x + y));
 }
 
 /// A PNG of two pixels, in one of the layouts that the engine itself never writes.
@@ -57,25 +58,25 @@ std::string EncodePng(SmallPng picture)
     return bytes;
 }
 
-/// A component of a JPEG 2000 image that has one value everywhere.
-struct FlatComponent {
+/// A component of a JPEG 2000 image that is 0 but for its top right sample.
+struct Jp2Component {
     int value;
     OPJ_UINT32 bits = 8;
     bool isSigned = false;
     OPJ_UINT32 step = 1;
 };
 
-struct FlatJp2 {
+struct SmallJp2 {
     OPJ_CODEC_FORMAT format;
     OPJ_COLOR_SPACE space;
-    std::vector<FlatComponent> components;
+    std::vector<Jp2Component> components;
 };
 
 class ImageCodecs : public testing::Test {
 protected:
     static constexpr OPJ_UINT32 kJp2Side = 64;
 
-    std::string EncodeJp2(const FlatJp2& picture) const
+    std::string EncodeJp2(const SmallJp2& picture) const
     {
         std::vector<opj_image_cmptparm_t> layouts;
         for (const auto& [value, bits, isSigned, step] : picture.components) {
@@ -89,7 +90,7 @@ protected:
             opj_image_create(static_cast<OPJ_UINT32>(layouts.size()), layouts.data(), picture.space);
         image->x1 = image->y1 = kJp2Side;
         for (size_t i = 0; i < layouts.size(); ++i) {
-            std::fill_n(image->comps[i].data, layouts[i].w * layouts[i].h, picture.components[i].value);
+            image->comps[i].data[layouts[i].w - 1] = picture.components[i].value;
         }
 
         opj_cparameters_t parameters;
@@ -97,9 +98,11 @@ protected:
         parameters.tcp_numlayers = 1;
         parameters.cp_disto_alloc = 1;
         opj_codec_t* codec = opj_create_compress(picture.format);
-        opj_stream_t* stream = opj_stream_create_default_file_stream(m_folders.Path("encoded").c_str(), OPJ_FALSE);
-        EXPECT_TRUE(opj_setup_encoder(codec, &parameters, image) && opj_start_compress(codec, image, stream) &&
-                    opj_encode(codec, stream) && opj_end_compress(codec, stream));
+        opj_stream_t* stream =
+            opj_stream_create_default_file_stream(m_folders.Path("encoded").c_str(), OPJ_FALSE);
+        EXPECT_TRUE(opj_setup_encoder(codec, &parameters, image) &&
+                    opj_start_compress(codec, image, stream) && opj_encode(codec, stream) &&
+                    opj_end_compress(codec, stream));
         opj_stream_destroy(stream);
         opj_destroy_codec(codec);
         opj_image_destroy(image);
@@ -186,7 +189,7 @@ TEST_F(ImageCodecs, SavingToAFullDiskFails)
 TEST_F(ImageCodecs, Jpeg2000OfAnyLayoutBecomesBgra)
 {
     const struct {
-        FlatJp2 file;
+        SmallJp2 file;
         bool hasAlpha;
         uint32_t pixel;
     } cases[] = {
@@ -201,7 +204,7 @@ TEST_F(ImageCodecs, Jpeg2000OfAnyLayoutBecomesBgra)
         ASSERT_TRUE(image);
         EXPECT_EQ(image->hasAlpha, hasAlpha);
         EXPECT_EQ(image->pixels.size(), kJp2Side * kJp2Side);
-        EXPECT_EQ(image->pixels.back(), TColor32(pixel));
+        EXPECT_EQ(image->View().At(kJp2Side - 1, 0), TColor32(pixel));
     }
 }
 

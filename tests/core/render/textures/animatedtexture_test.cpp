@@ -14,7 +14,8 @@ class AnimatedTexture : public TextureFixture {
 protected:
     AnimatedTexture()
     {
-        WritePng("fx/sheet.png", 16, 8, [](int x, int) { return TColor32(0, 0, 0, static_cast<uint8_t>(x)); });
+        WritePng("fx/sheet.png", 16, 8,
+                 [](int x, int) { return TColor32(0, 0, 0, static_cast<uint8_t>(x)); });
         WriteFileText("fx/spark.xml", R"(
             <anything>
               <img name="sheet" regx="3" regy="4"/>

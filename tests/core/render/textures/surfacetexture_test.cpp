@@ -46,9 +46,9 @@ TEST_F(SurfaceTexture, TakesItsAlphaFromFileMaskOrOption)
         bool hasAlpha;
         int alpha;
     } cases[] = {
-        {"plain", false, 255}, {"plain?alpha", true, 255},
-        {"room", true, 10},    {"room.jpg?noalpha", false, 255},
-        {"glass", true, 20},   {"glass?noalpha", false, 255},
+        {"plain", false, 255},       {"plain?alpha", true, 255},
+        {"room", true, 10},          {"room.jpg?noalpha", false, 255},
+        {"glass", true, 20},         {"glass?noalpha", false, 255},
         {"room?mask=cut", true, 30}, {"glass.png?mask=cut.png,mipmap", true, 30},
     };
     for (const auto& [name, hasAlpha, alpha] : cases) {

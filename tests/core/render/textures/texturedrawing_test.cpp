@@ -30,10 +30,11 @@ protected:
         const Image screen = Screenshot();
         for (int y = 0; y < screen.height; ++y) {
             for (int x = 0; x < screen.width; ++x) {
-                const TColor32 expected = area.Contains({x, y}) ? pixelAt(x - area.left, y - area.top) : kBlack;
+                const TColor32 expected =
+                    area.Contains({x, y}) ? pixelAt(x - area.left, y - area.top) : kBlack;
                 if (const TColor32 found = screen.View().At(x, y); found != expected) {
-                    return testing::AssertionFailure()
-                           << TString::Format("%08x at %d, %d is not %08x", found.value, x, y, expected.value);
+                    return testing::AssertionFailure() << TString::Format("%08x at %d, %d is not %08x",
+                                                                          found.value, x, y, expected.value);
                 }
             }
         }
