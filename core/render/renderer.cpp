@@ -139,7 +139,6 @@ bool TRenderer::BeginDraw()
     if (m_state->overlay) {
         m_state->overlay->GetTextureTracker().Update();
     }
-    m_state->renderMutex.Lock();
     m_state->block = Block::Frame;
     return true;
 }
@@ -161,7 +160,6 @@ bool TRenderer::BeginRenderTarget(const std::shared_ptr<TTexture>& target)
     if (IsDrawing() || !m_impl->BeginRenderTarget(target)) {
         return false;
     }
-    m_state->renderMutex.Lock();
     m_state->block = Block::RenderTarget;
     PushViewport(GetTargetRect());
     PushClipRect(GetTargetRect());
@@ -188,7 +186,6 @@ void TRenderer::FinishDrawBlock()
     if (capture && m_impl->IsDeviceOk()) {
         CopyScreen(*GetDevice(), capture);
     }
-    m_state->renderMutex.Unlock();
 }
 
 bool TRenderer::IsDrawing() const
@@ -199,11 +196,6 @@ bool TRenderer::IsDrawing() const
 bool TRenderer::IsScreenTarget() const
 {
     return m_state->block != Block::RenderTarget;
-}
-
-TMutex& TRenderer::GetRenderMutex()
-{
-    return m_state->renderMutex;
 }
 
 void TRenderer::SetCaptureTexture(const std::shared_ptr<TTexture>& texture)

@@ -16,7 +16,6 @@ namespace TF50 {
 class GraphicsDevice;
 class T2dEffect;
 class TEffect;
-class TMutex;
 class TRendererImpl;
 class TTexture;
 struct TLight;
@@ -68,8 +67,6 @@ public:
     void EndRenderTarget();
     bool IsDrawing() const;
     bool IsScreenTarget() const;
-    /// Held from the beginning to the end of every draw block.
-    TMutex& GetRenderMutex();
 
     /// Has the screen copied into `texture`, once, when the next draw block ends. A texture whose size is
     /// not the screen's is ignored; an empty handle calls the capture off.

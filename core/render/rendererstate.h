@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/foundation/mutex.h"
 #include "core/foundation/rect.h"
 #include "core/render/debugoverlay.h"
 #include "core/render/lighting.h"
@@ -25,7 +24,6 @@ struct TRendererState {
     void ApplyLights(TRendererImpl& device, std::span<const TLight> effectLights,
                      std::size_t slotCount) const;
 
-    TMutex renderMutex;
     Block block = Block::None;
     Mode mode = Mode::None;
 
