@@ -2,6 +2,7 @@
 
 #include "core/render/textures/texture.h"
 #include "core/script/script.h"
+#include "core/script/windows/windowmanager.h"
 #include "core/script/windowstyle.h"
 #include "framework/display/stage.h"
 #include "framework/display/widgets/buttonlookreader.h"
@@ -91,6 +92,9 @@ DisplayObject* SimpleButton::GetStateObject(VisualState state) const
 void SimpleButton::SetStateObject(VisualState state, std::unique_ptr<DisplayObject> object)
 {
     GetLook(state).object = std::move(object);
+    if (TWindowManager* const windows = TWindowManager::Instance()) {
+        windows->Invalidate();
+    }
 }
 
 void SimpleButton::DeleteStates()

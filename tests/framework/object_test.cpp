@@ -1,0 +1,52 @@
+#include "framework/classregistry.h"
+#include "framework/display/bitmap.h"
+#include "framework/display/displayobjectcontainer.h"
+#include "framework/objectref.h"
+
+#include <gtest/gtest.h>
+
+namespace ZKT::Core {
+namespace {
+
+TEST(ObjectRef, ReadsAsNullOnceItsObjectIsGoneAndNeverFindsASuccessor)
+{
+    auto bitmap = std::make_unique<Bitmap>();
+    const ObjectRef typed(*bitmap);
+    const ObjectRef<DisplayObject> general = typed;
+    EXPECT_EQ(general.Get(), bitmap.get());
+
+    bitmap.reset();
+    bitmap = std::make_unique<Bitmap>();
+    EXPECT_FALSE(typed);
+    EXPECT_FALSE(general);
+    EXPECT_LT(typed, ObjectRef(*bitmap));
+}
+
+TEST(ObjectRef, DoesNotHandOutAHalfDestroyedObject)
+{
+    struct Panel : DisplayObjectContainer {
+        TF50_CLASS(Panel, DisplayObjectContainer);
+    };
+    struct Watcher : Bitmap {
+        Watcher(Panel& watched, bool& seen) : panel(watched), sawPanel(seen) {}
+        ~Watcher() override { sawPanel = static_cast<bool>(panel); }
+        ObjectRef<Panel> panel;
+        bool& sawPanel;
+    };
+
+    bool sawPanel = true;
+    auto panel = std::make_unique<Panel>();
+    panel->EmplaceChild<Watcher>(*panel, sawPanel);
+    panel.reset();
+    EXPECT_FALSE(sawPanel);
+}
+
+TEST(ObjectCast, PassesOwnershipOnOnlyForTheRightKind)
+{
+    EXPECT_TRUE(CreateFromCreator<DisplayObject>(Create<Bitmap>));
+    EXPECT_FALSE(CreateFromCreator<InteractiveObject>(Create<Bitmap>));
+    EXPECT_FALSE(CreateDisplayObjectByName("NeverRegistered"));
+}
+
+} // namespace
+} // namespace ZKT::Core
