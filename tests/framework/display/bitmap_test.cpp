@@ -13,7 +13,9 @@ protected:
     BitmapTest()
     {
         // Red on the left, transparent in the middle and green on the right.
-        TF50::Test::WritePng("flag.png", 30, 10, [](int x, int) { return x < 10 ? kRed : x < 20 ? TColor32() : kGreen; });
+        TF50::Test::WritePng("flag.png", 30, 10, [](int x, int) {
+            return x < 10 ? kRed : x < 20 ? TColor32() : kGreen;
+        });
         // The red frame is cut from (4, 2) of a larger image, the green one from (10, 10).
         WriteAsset("blink.xml", R"(<sequence><img name="flag.png" regx="10" regy="10"/><framelist>
             <frame x="0" y="0" w="10" h="10" regx="6" regy="8"/>
@@ -48,7 +50,8 @@ TEST_F(BitmapTest, IsCentredUnlessItHasAnOriginAndShowsOnlyItsSourceRectangle)
 TEST_F(BitmapTest, HitsOnlyPixelsThatAreOpaqueEnoughThroughEveryTransform)
 {
     auto& parent = Build<DisplayObjectContainer>("{ transformMatrix = { x = 100, y = 100, rotation = 90 } }");
-    auto& bitmap = Build<Bitmap>("{ image = 'flag', visible = false, transformMatrix = { scaleX = 2 } }", &parent);
+    auto& bitmap =
+        Build<Bitmap>("{ image = 'flag', visible = false, transformMatrix = { scaleX = 2 } }", &parent);
     EXPECT_TRUE(m_stage.HitTestGlobalPoint({100, 80}, 255));
     EXPECT_FALSE(m_stage.HitTestGlobalPoint({100, 100}, 1));
     EXPECT_TRUE(m_stage.HitTestGlobalPoint({100, 100}, kHitAnyPixel));
@@ -83,7 +86,8 @@ TEST_F(BitmapTest, InheritsTintAndBlendMode)
 
 TEST_F(BitmapTest, AnimatesOnItsClockWithEachFrameInItsPlace)
 {
-    auto& bitmap = Build<Bitmap>("{ image = 'blink', center = { x = 1 }, transformMatrix = { x = 51, y = 50 } }");
+    auto& bitmap =
+        Build<Bitmap>("{ image = 'blink', center = { x = 1 }, transformMatrix = { x = 51, y = 50 } }");
     const auto clock = TClock::Create();
     bitmap.SetClock(clock);
     m_stage.PlayAnimation("", 1);

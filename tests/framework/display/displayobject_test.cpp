@@ -29,7 +29,8 @@ TEST_F(DisplayObjectTest, ReadsItsTransformFromItsTable)
     };
     for (const auto& [keys, xAxis, yAxis] : cases) {
         SCOPED_TRACE(keys);
-        const auto& bitmap = Build<Bitmap>(TString::Format("{ transformMatrix = { x = 10, y = 20, %s } }", keys));
+        const auto& bitmap =
+            Build<Bitmap>(TString::Format("{ transformMatrix = { x = 10, y = 20, %s } }", keys));
         const TVec2 position{10, 20};
         EXPECT_EQ(bitmap.GetPosition(), position);
         ExpectNear(bitmap.LocalToGlobal({1, 0}), position + xAxis);

@@ -11,7 +11,10 @@ class ContainerTest : public testing::Test {
 protected:
     ContainerTest() { m_log.clear(); }
 
-    Probe& Add(DisplayObjectContainer& parent, const char* name) { return parent.EmplaceChild<Probe>(name, m_log); }
+    Probe& Add(DisplayObjectContainer& parent, const char* name)
+    {
+        return parent.EmplaceChild<Probe>(name, m_log);
+    }
     std::string TakeLog() { return std::exchange(m_log, {}); }
 
     std::string Order() const

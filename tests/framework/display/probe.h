@@ -13,7 +13,10 @@ class Probe : public DisplayObjectContainer {
 public:
     Probe(const char* name, std::string& log) : m_log(log) { SetName(name); }
 
-    void On(const std::string& event, std::function<void()> reaction) { m_reactions[event] = std::move(reaction); }
+    void On(const std::string& event, std::function<void()> reaction)
+    {
+        m_reactions[event] = std::move(reaction);
+    }
     void ConsumeEvents() { m_consumes = true; }
 
     void Update() override

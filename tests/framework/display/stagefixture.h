@@ -20,7 +20,8 @@ protected:
     StageFixture() : EngineTest({.screen = PixelSize{256, 192}}) {}
 
     /// Adds an object and lets it read a table, given as Lua text.
-    template <class T> T& Build(const TString& table, DisplayObjectContainer* parent = nullptr)
+    template <class T>
+    T& Build(const TString& table, DisplayObjectContainer* parent = nullptr)
     {
         RunLua("gTable = " + table);
         T& object = (parent ? *parent : m_stage).template EmplaceChild<T>();

@@ -61,7 +61,8 @@ TEST_F(TextTest, ADropShadowDarkensTheBackgroundEvenOfAFastText)
 {
     const auto darkenedPixels = [this] {
         DrawStage({1, 1, 1, 1});
-        return std::ranges::count_if(Screenshot().pixels, [](TColor32 pixel) { return pixel.GetRed() < 245; });
+        return std::ranges::count_if(Screenshot().pixels,
+                                     [](TColor32 pixel) { return pixel.GetRed() < 245; });
     };
     Text& text = Build<Text>(Table("useFastText = true"));
     EXPECT_EQ(darkenedPixels(), 0);
@@ -76,7 +77,9 @@ TEST_F(TextTest, LaysOutOnceForAllChangesOfAFrameAndLeavesNoTasksBehind)
         int layouts = 0;
     };
     TPlatform& platform = *TPlatform::Instance();
-    const auto taskCount = [&] { return platform.GetTaskList().GetCount() + platform.GetResetTaskList().GetCount(); };
+    const auto taskCount = [&] {
+        return platform.GetTaskList().GetCount() + platform.GetResetTaskList().GetCount();
+    };
     const size_t tasksBefore = taskCount();
 
     auto& text = Build<CountingText>(Table(""));

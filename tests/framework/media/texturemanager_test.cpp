@@ -28,7 +28,8 @@ TEST_F(TextureManagerTest, AGlowIsTheBlurredAlphaShapedByItsSpread)
 
 TEST_F(TextureManagerTest, CopiesAChannelWithinOneTextureAndClipsAtItsEdges)
 {
-    const auto ramp = MakeTexture(3, 1, [](int x, int) { return TColor32(0, 7, 0, static_cast<uint8_t>(10 + x)); });
+    const auto ramp =
+        MakeTexture(3, 1, [](int x, int) { return TColor32(0, 7, 0, static_cast<uint8_t>(10 + x)); });
     TextureManager::CopyChannel(ramp, ramp, Channel::Alpha, Channel::Red, {}, {-1, 0});
     TextureManager::CopyChannel(ramp, ramp, Channel::Alpha, Channel::Red, {}, {50, 50});
     EXPECT_EQ(PixelOf(*ramp, 0, 0), TColor32(11, 7, 0, 10));
@@ -43,7 +44,8 @@ TEST(LevelTable, StretchesSqueezesAndPosterizes)
     squeezed.SetLevels(0, 0.5f, 255, 0, 128);
     LevelTable twoTone;
     twoTone.Posterize(0);
-    EXPECT_EQ((std::vector{stretched[100], stretched[125], stretched[200]}), (std::vector<uint8_t>{0, 127, 255}));
+    EXPECT_EQ((std::vector{stretched[100], stretched[125], stretched[200]}),
+              (std::vector<uint8_t>{0, 127, 255}));
     EXPECT_EQ((std::vector{squeezed[1], squeezed[255]}), (std::vector<uint8_t>{1, 128}));
     EXPECT_EQ((std::vector{twoTone[127], twoTone[128]}), (std::vector<uint8_t>{0, 255}));
 }

@@ -13,8 +13,12 @@ namespace {
 constexpr TPoint kAway{250, 190};
 
 constexpr std::pair<ButtonEvent, const char*> kEvents[] = {
-    {ButtonEvent::Press, "press "},       {ButtonEvent::Click, "click "},  {ButtonEvent::ReleaseOutside, "outside "},
-    {ButtonEvent::RollOver, "over "},     {ButtonEvent::RollOut, "out "},  {ButtonEvent::DragOver, "dragover "},
+    {ButtonEvent::Press, "press "},
+    {ButtonEvent::Click, "click "},
+    {ButtonEvent::ReleaseOutside, "outside "},
+    {ButtonEvent::RollOver, "over "},
+    {ButtonEvent::RollOut, "out "},
+    {ButtonEvent::DragOver, "dragover "},
     {ButtonEvent::DragOut, "dragout "},
 };
 
@@ -29,7 +33,8 @@ protected:
     }
 
     /// A button of 40 × 20 pixels that is red, green under the pointer and blue when pressed.
-    template <class T = SimpleButton> T& Add(int x, const TString& keys = {})
+    template <class T = SimpleButton>
+    T& Add(int x, const TString& keys = {})
     {
         T& button = Build<T>(TString::Format("{ transformMatrix = { x = %d }, upState = { bitmap = 'red' }, "
                                              "overState = { bitmap = 'green' }, "
@@ -241,7 +246,8 @@ TEST_F(ButtonTest, LabelsTakeWhatTheyLackFromTheButtonAndItsPicture)
 
 TEST_F(ButtonTest, ASpecialButtonIsHitElsewhereAndDecidesAtTheRelease)
 {
-    Add<SpecialButton>(0).SetHitArea(Build<Bitmap>("{ image = 'white', center = {}, transformMatrix = { x = 100 } }"));
+    Add<SpecialButton>(0).SetHitArea(
+        Build<Bitmap>("{ image = 'white', center = {}, transformMatrix = { x = 100 } }"));
     ClickAt(0);
     EXPECT_EQ(TakeLog(), "");
     Press(At(100));
@@ -264,7 +270,9 @@ TEST_F(ButtonTest, InAGroupOnlyASimpleCheckBoxCanBeClickedOff)
     const auto& first = Add<CheckBox>(0, "group = 'a', selected = true");
     const auto& second = Add<CheckBox>(50, "group = 'a'");
     const auto& simple = Add<SimpleCheckBox>(100, "group = 'a'");
-    const auto selection = [&] { return std::vector{first.IsSelected(), second.IsSelected(), simple.IsSelected()}; };
+    const auto selection = [&] {
+        return std::vector{first.IsSelected(), second.IsSelected(), simple.IsSelected()};
+    };
     ClickAt(50);
     ClickAt(50);
     EXPECT_EQ(selection(), (std::vector{false, true, false}));
