@@ -12,6 +12,7 @@
 #include "core/platform/system.h"
 #include "core/platform/timesource.h"
 #include "core/render/renderer.h"
+#include "core/render/text/fontcache.h"
 #include "core/render/textures/texture.h"
 #include "core/render/textures/textureassets.h"
 #include "core/script/script.h"
@@ -182,6 +183,7 @@ void TEngine::DestroyServices()
     SetSettingHook({});
     m_data->hasScreen = false;
     TRenderer::Shutdown();
+    ClearFonts();
     m_assets.reset();
     m_platform.reset();
     m_data.reset();
