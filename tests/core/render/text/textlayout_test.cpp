@@ -26,7 +26,8 @@ protected:
             for (const TTextRun& run : line.runs) {
                 for (std::size_t i = run.begin; i < run.end; i = ReadCharacter(layout.text, i).end) {
                     const char32_t code = ReadCharacter(layout.text, i).code;
-                    shown += run.style.bold ? static_cast<char32_t>(std::toupper(static_cast<int>(code))) : code;
+                    shown +=
+                        run.style.bold ? static_cast<char32_t>(std::toupper(static_cast<int>(code))) : code;
                 }
             }
             shown += U'|';

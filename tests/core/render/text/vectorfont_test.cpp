@@ -53,8 +53,8 @@ TEST(VectorFont, HasNoGlyphsWhenItsTableIsDamaged)
 {
     const std::string good = MakeFont({{U'A'}, {U'W'}});
     EXPECT_FALSE(FontOf(good).IsEmpty());
-    for (const std::string& bad : {std::string(), "X" + good.substr(1), good.substr(0, good.size() - 1),
-                                   MakeFont({{U'W'}, {U'A'}})}) {
+    for (const std::string& bad :
+         {std::string(), "X" + good.substr(1), good.substr(0, good.size() - 1), MakeFont({{U'W'}, {U'A'}})}) {
         EXPECT_TRUE(FontOf(bad).IsEmpty());
     }
 }
