@@ -16,7 +16,6 @@
 #include "core/render/textures/texture.h"
 #include "core/render/textures/textureassets.h"
 #include "core/script/script.h"
-#include "core/script/scriptcode.h"
 #include "core/script/windows/windowmanager.h"
 #include "core/services/gamestate.h"
 #include "core/sound/soundmanager.h"
@@ -136,7 +135,6 @@ void TEngine::CreateServices(const TEngineSetup& setup)
 
     m_assets = std::make_unique<TAssetManager>();
     RegisterTextureAssets(*m_assets);
-    TScriptCode::RegisterAssetType();
     m_windows = std::make_unique<TWindowManager>();
     m_assetLoader = std::make_unique<TAssetLoader>(*GetWindowScript());
     m_sound = std::make_unique<TSoundManager>(setup.manualTime ? TSoundManager::Output::Manual
@@ -182,6 +180,7 @@ void TEngine::DestroyServices()
     m_sound.reset();
     SetSettingHook({});
     m_data->hasScreen = false;
+    ClearFonts();
     TRenderer::Shutdown();
     ClearFonts();
     m_assets.reset();

@@ -1,5 +1,7 @@
 #include "core/platform/display.h"
 
+#include "core/platform/system.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,11 +16,14 @@ constexpr PixelSize kOffscreenDesktop{1920, 1080};
 
 std::optional<PixelSize> GetDesktopSize()
 {
+    if (IsOffscreen()) {
+        return kOffscreenDesktop;
+    }
     SDL_DisplayMode mode{};
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDesktopDisplayMode(kFirstDisplay, &mode) != 0) {
         return std::nullopt;
     }
-    return mode.w > 0 && mode.h > 0 ? PixelSize{mode.w, mode.h} : kOffscreenDesktop;
+    return PixelSize{mode.w, mode.h};
 }
 
 std::vector<PixelSize> GetDisplaySizes()
@@ -28,10 +33,10 @@ std::vector<PixelSize> GetDisplaySizes()
         return {};
     }
     std::vector<PixelSize> sizes;
-    const int modeCount = SDL_GetNumDisplayModes(kFirstDisplay);
+    const int modeCount = IsOffscreen() ? 0 : SDL_GetNumDisplayModes(kFirstDisplay);
     for (int index = 0; index < modeCount; ++index) {
         SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(kFirstDisplay, index, &mode) != 0 || mode.w <= 0 || mode.h <= 0) {
+        if (SDL_GetDisplayMode(kFirstDisplay, index, &mode) != 0) {
             continue;
         }
         const PixelSize size{mode.w, mode.h};

@@ -1,10 +1,9 @@
 #include "core/platform/displaywindow.h"
 
 #include "core/platform/inputtranslator.h"
+#include "core/platform/system.h"
 
 #include <SDL.h>
-
-#include <string_view>
 
 namespace TF50 {
 namespace {
@@ -45,7 +44,6 @@ public:
     }
 
     bool IsStarted() const { return m_started; }
-    bool IsOffscreen() const { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
 
 private:
     bool m_started = false;
@@ -129,7 +127,7 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Create(std::string& error)
     }
     // Finding no display, SDL settles for drawing off-screen, which would leave the player waiting for a
     // window.
-    if (native->video.IsOffscreen() && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    if (IsOffscreen() && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
         error = "No display is available: start the game from an X11 or Wayland desktop.";
         return nullptr;
     }
@@ -149,7 +147,7 @@ bool DisplayWindow::SetMode(PixelSize gameSize, bool fullScreen)
 {
     SDL_Window* const window = m_native->window.get();
     // Off-screen there is no desktop to cover.
-    const bool coversDesktop = fullScreen && !m_native->video.IsOffscreen();
+    const bool coversDesktop = fullScreen && !IsOffscreen();
     if (gameSize.width <= 0 || gameSize.height <= 0 ||
         SDL_SetWindowFullscreen(window, coversDesktop ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         return false;
@@ -224,7 +222,7 @@ bool DisplayWindow::SetImageCursor(std::span<const uint32_t> pixels, PixelSize s
     if (size.width <= 0 || size.height <= 0 || std::ssize(pixels) < int64_t{size.width} * size.height) {
         return false;
     }
-    if (m_native->video.IsOffscreen()) {
+    if (IsOffscreen()) {
         return true;
     }
     // SDL only reads the pixels, and the cursor keeps a copy.

@@ -73,10 +73,15 @@ std::filesystem::path GetDesktopFolder()
     return std::filesystem::is_directory(desktop, error) ? desktop : GetHomeFolder();
 }
 
-void ShowErrorBox(const std::string& caption, const std::string& text)
+bool IsOffscreen()
 {
     const char* const driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || std::string_view(driver) != "offscreen") {
+    return driver != nullptr && std::string_view(driver) == "offscreen";
+}
+
+void ShowErrorBox(const std::string& caption, const std::string& text)
+{
+    if (!IsOffscreen()) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
     }
 }

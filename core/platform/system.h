@@ -14,6 +14,9 @@ std::filesystem::path GetDataHome();
 /// The user's desktop, or the home folder when there is none.
 std::filesystem::path GetDesktopFolder();
 
+/// Whether the window exists only in memory, as it does in tests.
+bool IsOffscreen();
+
 /// Shows an error and waits until the player dismisses it. Does nothing without a display.
 void ShowErrorBox(const std::string& caption, const std::string& text);
 

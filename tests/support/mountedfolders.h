@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/temporaryfolder.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,7 +16,7 @@ public:
     ~MountedFolders();
 
     /// Paths here are real ones, relative to the temporary folder.
-    std::filesystem::path Path(const std::string& path) const { return m_root / path; }
+    std::filesystem::path Path(const std::string& path) const { return m_root.Path(path); }
     void Put(const std::string& path, std::string_view content) const;
     std::string Get(const std::string& path) const;
 
@@ -22,7 +24,7 @@ public:
     std::string LogText() const;
 
 private:
-    std::filesystem::path m_root;
+    TemporaryFolder m_root;
     std::filesystem::path m_startFolder = std::filesystem::current_path();
 };
 

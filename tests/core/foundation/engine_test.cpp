@@ -1,0 +1,183 @@
+#include "core/foundation/assets/assetmanager.h"
+#include "core/foundation/random.h"
+#include "core/foundation/settings.h"
+#include "core/render/renderer.h"
+#include "core/render/textures/texture.h"
+#include "core/script/windows/windowmanager.h"
+#include "core/sound/soundmanager.h"
+#include "tests/support/engineharness.h"
+#include "tests/support/testimages.h"
+
+namespace TF50::Test {
+namespace {
+
+class CountingTask : public TTask {
+public:
+    explicit CountingTask(TaskPhase phase) : m_phase(phase) {}
+    bool IsReady(TaskPhase phase) override { return phase == m_phase; }
+    bool Run() override { return ++runs > 0; }
+
+    int runs = 0;
+
+private:
+    TaskPhase m_phase;
+};
+
+/// A game that writes down which of its callbacks are called.
+class Engine : public EngineTest {
+protected:
+    Engine() : EngineTest({.start = false, .screen = PixelSize{320, 240}})
+    {
+        TEngineCallbacks& game = Options().callbacks;
+        game.init = [this](TPlatform&) { return Note("init") && m_initSucceeds; };
+        game.shutdown = [this] { Note("shutdown"); };
+        game.update = [this](float seconds) { Note(TString::Format("update(%.3f)", seconds)); };
+        game.event = [this](const TEvent& event) {
+            Note(TString::Format("event(%d,%d)", static_cast<int>(event.type), event.parameter));
+            return event.type != EventType::Close;
+        };
+    }
+
+    ~Engine() override { Stop(); }
+
+    /// Starts, and forgets what a new window has to report.
+    void StartQuietly()
+    {
+        ASSERT_TRUE(Start());
+        Step();
+        m_calls = {};
+    }
+
+    bool Note(const TString& call)
+    {
+        m_calls += call + " ";
+        return true;
+    }
+
+    TString m_calls;
+    bool m_initSucceeds = true;
+};
+
+TEST_F(Engine, DeliversEventsThenUpdatesUntilTheGameQuits)
+{
+    StartQuietly();
+    TPlatform::Instance()->PostEvent({.type = EventType::KeyDown, .parameter = 'A'});
+    StepTime(20);
+    TPlatform::Instance()->PostEvent({.type = EventType::Close});
+    TPlatform::Instance()->PostEvent({.type = EventType::KeyUp});
+    Step(2);
+    EXPECT_TRUE(HasQuit());
+    Stop();
+    EXPECT_EQ(m_calls, "event(6,65) update(0.016) update(0.004) event(0,0) shutdown ");
+}
+
+TEST_F(Engine, ShutsDownAtOnceWhenInitFails)
+{
+    m_initSucceeds = false;
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(m_calls, "init shutdown ");
+    EXPECT_TRUE(LogContains("cvInit returned FALSE: going to immediate shutdown."));
+}
+
+TEST_F(Engine, StartsAfreshOverTheSameDataFolder)
+{
+    Options().arguments = {"options=colour=red"};
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(GetSetting("colour"), "red");
+    const uint32_t firstNumber = TPlatform::Instance()->GetRandom().Next();
+    WritePng("user:kept.png", 2, 2, TColor32(1, 2, 3));
+    RunLua("leftOver = true");
+    Step(3);
+
+    Stop();
+    EXPECT_EQ(TPlatform::Instance(), nullptr);
+    EXPECT_EQ(TWindowManager::Instance(), nullptr);
+    EXPECT_EQ(GetAssetManager(), nullptr);
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(TPlatform::GetTimer(), 0u);
+    EXPECT_EQ(TPlatform::Instance()->GetRandom().Next(), firstNumber);
+    EXPECT_EQ(Evaluate("leftOver"), "nil");
+    EXPECT_TRUE(GetAssetManager()->LoadAsset("user:kept"));
+    Draw2d([] {}, {0, 0, 1, 1});
+    EXPECT_EQ(Pixel(319, 239), TColor32(0, 0, 255));
+}
+
+TEST_F(Engine, ADisplayModeSizesTheScreenAndRunsTheResetTasks)
+{
+    Options().screen = std::nullopt;
+    ASSERT_TRUE(Start());
+    TPlatform& platform = *TPlatform::Instance();
+    const auto reset = platform.GetResetTaskList().Emplace<CountingTask>(TaskPhase::Update);
+    Draw();
+    EXPECT_FALSE(platform.SetDisplayMode(0, 0, false));
+    EXPECT_EQ(platform.GetDisplayMode(), TDisplayMode{});
+    EXPECT_FALSE(platform.IsDeviceUsable());
+    EXPECT_EQ(platform.EnumDisplayModes(), (std::vector<PixelSize>{{1920, 1080}}));
+
+    ASSERT_TRUE(platform.SetDisplayMode(200, 100, true));
+    EXPECT_EQ(platform.GetDisplayMode(), (TDisplayMode{200, 100, true}));
+    EXPECT_EQ(GetSetting("width") + "x" + GetSetting("height"), "200x100");
+    EXPECT_EQ(TRenderer::Instance().GetClipRect(), (TRect{0, 0, 200, 100}));
+    EXPECT_EQ(platform.GetWindowManager()->GetMainWindow()->GetWidth(), 200);
+    EXPECT_EQ(reset->runs, 1);
+}
+
+TEST_F(Engine, AltEnterSwitchesTheScreenModeUnlessNoWindowFits)
+{
+    StartQuietly();
+    TPlatform& platform = *TPlatform::Instance();
+    KeyDown(Key::kEnter, Modifier::kAlt);
+    EXPECT_TRUE(platform.IsFullScreen());
+    EXPECT_EQ(m_calls, "event(13,1) ");
+
+    platform.SetDisplayMode(2000, 100, true);
+    KeyDown(Key::kEnter, Modifier::kAlt);
+    EXPECT_TRUE(platform.IsFullScreen());
+    SetSetting("alwaysallowwindowed", "1");
+    KeyDown(Key::kEnter, Modifier::kAlt);
+    EXPECT_FALSE(platform.IsFullScreen());
+}
+
+TEST_F(Engine, FallsSilentInTheBackground)
+{
+    StartQuietly();
+    EXPECT_TRUE(TPlatform::Instance()->IsForeground());
+    for (const bool active : {false, true}) {
+        Send({.type = EventType::Activate, .parameter = active});
+        EXPECT_EQ(TPlatform::Instance()->IsForeground(), active);
+        EXPECT_EQ(TSoundManager::Instance()->IsMuteAll(), !active);
+    }
+}
+
+TEST_F(Engine, RunsTheDrawTasksOncePerFrameWithOrWithoutAPicture)
+{
+    StartQuietly();
+    const auto task = TPlatform::Instance()->GetTaskList().Emplace<CountingTask>(TaskPhase::Draw);
+    Step();
+    Draw();
+    EXPECT_EQ(task->runs, 2);
+}
+
+TEST_F(Engine, LoadsACursorsTextureAndLetsGoOfItAtShutdown)
+{
+    StartQuietly();
+    WritePng("cursor.png", 8, 8, TColor32(255, 0, 0));
+    TPlatform::Instance()->SetCursor(TTexture::Get("cursor?noqueue"), 3, 4);
+    const std::weak_ptr<TTexture> cursor = TPlatform::Instance()->GetCursorTexture();
+    EXPECT_FALSE(cursor.expired());
+    EXPECT_FALSE(LogContains("ERROR"));
+    Stop();
+    EXPECT_TRUE(cursor.expired());
+}
+
+TEST_F(Engine, OpensNothingButWebAddresses)
+{
+    StartQuietly();
+    for (const char* address : {"file:///bin/sh", "--help", "game.desktop"}) {
+        EXPECT_FALSE(TPlatform::Instance()->OpenWebAddress(address)) << address;
+    }
+}
+
+} // namespace
+} // namespace TF50::Test
