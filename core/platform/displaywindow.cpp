@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace TF50 {
 namespace {
 
@@ -82,6 +84,29 @@ PixelSize GetWindowSize(SDL_Window* window)
     return size;
 }
 
+bool CoverDisplay(SDL_Window* window)
+{
+    // Where no window manager acts on the request for full screen, the size alone has to do.
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+        SDL_SetWindowSize(window, display.w, display.h);
+        SDL_SetWindowPosition(window, display.x, display.y);
+    }
+    return SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
+bool CentreOnDisplay(SDL_Window* window, PixelSize size)
+{
+    if (SDL_SetWindowFullscreen(window, 0) != 0) {
+        return false;
+    }
+    const auto centre =
+        static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window), 0)));
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, centre, centre);
+    return true;
+}
+
 } // namespace
 
 struct DisplayWindow::Native {
@@ -146,15 +171,12 @@ DisplayWindow::~DisplayWindow() = default;
 bool DisplayWindow::SetMode(PixelSize gameSize, bool fullScreen)
 {
     SDL_Window* const window = m_native->window.get();
-    // Off-screen there is no desktop to cover.
-    const bool coversDesktop = fullScreen && !IsOffscreen();
-    if (gameSize.width <= 0 || gameSize.height <= 0 ||
-        SDL_SetWindowFullscreen(window, coversDesktop ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (gameSize.width <= 0 || gameSize.height <= 0) {
         return false;
     }
-    if (!coversDesktop) {
-        SDL_SetWindowSize(window, gameSize.width, gameSize.height);
-        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    // Off-screen there is no desktop to cover.
+    if (!(fullScreen && !IsOffscreen() ? CoverDisplay(window) : CentreOnDisplay(window, gameSize))) {
+        return false;
     }
     SDL_ShowWindow(window);
     m_gameSize = gameSize;
@@ -230,8 +252,8 @@ bool DisplayWindow::SetImageCursor(std::span<const uint32_t> pixels, PixelSize s
         const_cast<uint32_t*>(pixels.data()), size.width, size.height, kBitsPerPixel,
         size.width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888));
     return surface &&
-           m_native->AdoptCursor(SDL_CreateColorCursor(surface.get(), SDL_clamp(hotX, 0, size.width - 1),
-                                                       SDL_clamp(hotY, 0, size.height - 1)));
+           m_native->AdoptCursor(SDL_CreateColorCursor(surface.get(), std::clamp(hotX, 0, size.width - 1),
+                                                       std::clamp(hotY, 0, size.height - 1)));
 }
 
 void DisplayWindow::SetSystemCursor(SystemCursor cursor)

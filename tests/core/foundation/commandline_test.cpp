@@ -21,7 +21,8 @@ TEST(CommandLine, ReadsItsSwitchesAndKeepsTheRest)
     EXPECT_TRUE(line->text.StartsWith("-msn --multiple -wd="));
     EXPECT_TRUE(line->allowMultiple);
     EXPECT_EQ(line->workingFolder, "my games");
-    const std::vector<std::pair<TString, TString>> settings = {{"a", "1"}, {"b", "x=y"}, {"c", ""}, {"activex", "1"}};
+    const std::vector<std::pair<TString, TString>> settings = {
+        {"a", "1"}, {"b", "x=y"}, {"c", ""}, {"activex", "1"}};
     EXPECT_EQ(line->settings, settings);
     EXPECT_EQ(line->hostWindow, 31u);
     EXPECT_EQ(line->quitAfterFrame, 30u);

@@ -63,9 +63,10 @@ protected:
     bool Shell(const std::string& commands, const std::string& launcher = "") const
     {
         m_folder.Put("commands.sh", "export XDG_DATA_HOME=$PWD/data SDL_AUDIODRIVER=dummy\n" + commands);
-        const std::string line = "cd '" + m_folder.Path("").string() +
-                                 "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " +
-                                 launcher + " timeout 120 bash -e commands.sh > output.txt 2>&1";
+        const std::string line =
+            "cd '" + m_folder.Path("").string() +
+            "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " + launcher +
+            " timeout 120 bash -e commands.sh > output.txt 2>&1";
         return std::system(line.c_str()) == 0;
     }
 
@@ -81,9 +82,13 @@ TEST_F(ProbeProcess, GetsClicksAndKeysFromARealDisplay)
         ./probe & game=$!
         window=$(xdotool search --sync --onlyvisible --name '^Probe$')
         xdotool windowfocus --sync $window mousemove --window $window 130 70
+        log=data/Corvane/Probe/logfile.txt
         # A click that comes with the focus is taken to have only brought the window forward.
-        until grep -q 'pad down' data/Corvane/Probe/logfile.txt; do xdotool click 1 sleep 0.2; done
-        xdotool key a shift+b Return Up alt+Return Escape
+        until grep -q 'pad down' $log; do xdotool click 1 sleep 0.2; done
+        xdotool key a shift+b Return Up alt+Return
+        # In full screen the game is stretched to twice its size.
+        until grep -q 'pad down 150,70' $log; do xdotool mousemove 500 240 click 1 sleep 0.2; done
+        xdotool key Escape
         wait $game
     )";
     ASSERT_TRUE(Shell(commands, "xvfb-run -a -s '-screen 0 1280x960x24'")) << Output() << LogText();
@@ -94,7 +99,8 @@ TEST_F(ProbeProcess, GetsClicksAndKeysFromARealDisplay)
 
 TEST_F(ProbeProcess, RunsAGivenNumberOfEqualFrames)
 {
-    ASSERT_TRUE(Shell("SDL_VIDEODRIVER=offscreen ./probe -quitafterframe:6 -constantframetime:0.0125")) << Output();
+    ASSERT_TRUE(Shell("SDL_VIDEODRIVER=offscreen ./probe -quitafterframe:6 -constantframetime:0.0125"))
+        << Output();
     EXPECT_EQ(Reports(LogText()), "[stopped at 75]");
 }
 

@@ -28,7 +28,8 @@ protected:
     ~Tasks() override { TimeSource::Restart(TimeSource::Mode::RealTime); }
 
     /// A task that writes its letter into the trace and then does something.
-    std::shared_ptr<StepTask> Add(char letter, std::function<void()> action = [] {})
+    std::shared_ptr<StepTask> Add(
+        char letter, std::function<void()> action = [] {})
     {
         return m_list.Emplace<StepTask>([this, letter, action] {
             m_trace += letter;
