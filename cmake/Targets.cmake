@@ -33,7 +33,7 @@ endfunction()
 # The program <area>_tests, whose tests carry the ctest label <area>.
 function(nuvra_add_tests area layer)
     add_executable(${area}_tests)
-    target_link_libraries(${area}_tests PRIVATE nuvra_test_main nuvra_test_support ${layer})
+    target_link_libraries(${area}_tests PRIVATE nuvra_test_main nuvra_keep_libraries nuvra_test_support ${layer})
     gtest_discover_tests(${area}_tests
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

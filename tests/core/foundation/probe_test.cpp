@@ -13,6 +13,13 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr const char* kEnvironment = R"(
+    export XDG_DATA_HOME=$PWD/data SDL_AUDIODRIVER=dummy
+    # Where there is no message bus, SDL never frees the text of that error.
+    echo leak:libdbus > leaks.txt
+    export LSAN_OPTIONS=suppressions=$PWD/leaks.txt:print_suppressions=0
+)";
+
 std::string MakeProbePack()
 {
     return MakePack({{"scripts/mainloop.lua", R"(
@@ -62,7 +69,7 @@ protected:
     /// Runs shell commands in that folder, with no display unless they bring one. True when all succeed.
     bool Shell(const std::string& commands, const std::string& launcher = "") const
     {
-        m_folder.Put("commands.sh", "export XDG_DATA_HOME=$PWD/data SDL_AUDIODRIVER=dummy\n" + commands);
+        m_folder.Put("commands.sh", kEnvironment + commands);
         const std::string line =
             "cd '" + m_folder.Path("").string() +
             "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " + launcher +
