@@ -180,7 +180,6 @@ void TEngine::DestroyServices()
     m_sound.reset();
     SetSettingHook({});
     m_data->hasScreen = false;
-    ClearFonts();
     TRenderer::Shutdown();
     ClearFonts();
     m_assets.reset();
