@@ -110,7 +110,8 @@ def pot(x, y, height, colour="#b4633f"):
 
 def net(x, y, width, height):
     """A fishing net that hangs between two nails, with cork floats along its hem."""
-    drape = f"M{x} {y}Q{x + width / 2} {y + height * 0.3} {x + width} {y}Q{x + width * 1.02} {y + height} {x + width * 0.55} {y + height}Q{x} {y + height * 0.9} {x} {y}Z"
+    drape = (f"M{x} {y}Q{x + width / 2} {y + height * 0.3} {x + width} {y}"
+             f"Q{x + width * 1.02} {y + height} {x + width * 0.55} {y + height}Q{x} {y + height * 0.9} {x} {y}Z")
     mesh = "".join(f"M{at} {y}q{way * height * 0.2} {height * 0.6} {way * height * 0.8} {height}"
                    for at in range(x - height, x + width + height, 17) for way in (-1, 1))
     return group(clipped(path(drape, "#000"), line(mesh, "#b9a57a", 1.4)), line(drape, "#b9a57a", 3.5),

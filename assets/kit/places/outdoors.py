@@ -87,7 +87,7 @@ def jetty():
 def square():
     """The library's door is at (454, 360, 116, 160), the garden gate at (838, 400, 120, 150), the well at (250, 610)."""
     painting = Painting(MOONLIGHT)
-    painting.add_glowing(night_sky(480, 800, 96), hills(480, 230, "#3d4877", 2))
+    painting.add_glowing(night_sky(500, 800, 96), hills(502, 250, "#3d4877", 2))
     far = [house(x, 500, width, height, wall, roof) for x, width, height, wall, roof in (
         (226, 130, 190, "#c9b9a6", TEAL), (660, 130, 170, "#b9c2b8", WINE))]
     painting.add(*(building for building, _ in far))
@@ -108,7 +108,7 @@ def square():
         doorway(454, 360, 116, 160), door(454, 360, 116, 160, WINE), rect(416, 530, 192, 13, lit(STONE, 0.45), 3, stroke=INK),
         beam(446, 298, 132, 30, WALNUT), text(512, 320, "LIBRARY", 20, AMBER, letter_spacing=2), vine(378, 270, 220), vine(646, 266, 150),
         stones(700, 436, 126, 114, 19), stones(970, 436, 60, 114, 19), contact(860, 552, 240), doorway(838, 400, 120, 150),
-        path(arch(838, 400, 120, 150), vertical("#27483f", "#4c7a58")), foliage(760, 432, 66, 20), vine(722, 440, 80), vine(800, 440, 60),
+        _garden_path(), foliage(760, 432, 66, 20), vine(722, 440, 80), vine(800, 440, 60),
         contact(90, 572, 200), near, door(60, 452, 80, 118, OAK), foliage(182, 530, 34, 26), pot(182, 584, 40),
         foliage(420, 490, 20, 26), pot(420, 530, 26), foliage(604, 490, 20, 26), pot(604, 530, 26),
         line("M206 250Q290 310 376 282", WALNUT, 1.5),
@@ -121,6 +121,12 @@ def square():
     painting.lamp(690, 600, 230, AMBER, 0.5)
     hang_lantern(painting, 700, 356, 1.25)
     return painting
+
+
+def _garden_path():
+    return clipped(path(arch(838, 400, 120, 150), "#000"), rect(838, 400, 120, 150, vertical("#27483f", "#4c7a58")),
+                   window(880, 440, 36, 62, vertical("#bff0de", VERDIGRIS), PARCHMENT), path("M882 504H914L944 550H852Z", lit(PINE)),
+                   foliage(842, 480, 26, 60, leaf_size=10), foliage(956, 480, 26, 60, leaf_size=10))
 
 
 def _well(x, y):
@@ -147,8 +153,8 @@ def island():
     steps = "".join(rect(400 - i * 26, 560 + i * 26, 224 + i * 52, 27, vertical((0, "#b9b6b4"), (0.35, STONE), (0.4, "#5d5d68"), (1, "#45454f")), 5,
                          stroke=INK, filter=texture(0.07, 0.4)) for i in range(9))
     painting.add(
+        path("M60 768Q90 560 260 545L760 462H1030V768Z", lit("#44624a", 0.5), filter=texture(0.09, 0.5)),
         pine(850, 560, 470, "#2f5049"), pine(970, 580, 560, "#274440"), pine(775, 560, 300, "#3a5f52"),
-        path("M60 768Q90 560 260 545H800Q960 530 1030 560V768Z", lit("#44624a", 0.5), filter=texture(0.09, 0.5)),
         clipped(path(shaft, "#000"), stones(250, -5, 524, 575, 33, "#a5a3a6"),
                 rect(250, -5, 524, 575, horizontal((0, INK, 0.55), (0.3, INK, 0), (0.6, INK, 0.08), (1, INK, 0.88)))),
         doorway(432, 300, 160, 250), door(432, 300, 160, 250, SAPPHIRE),
