@@ -15,9 +15,17 @@ def make(out):
 
     length = 16
     random = np.random.default_rng(7)
-    drops = sequence(((random.uniform(0, length), sweep(p, p + 7, 0.06)) for p in random.uniform(68, 84, 14)), length)
-    water = noise(length, 150, 700) * swell(length, 4) ** 2 + noise(length, 900, 2500, 1) * swell(length, 4, -1) ** 3 * 0.3
-    wind = noise(length, 120, 380, 2) * swell(length, 2) + noise(length, 500, 650, 3) * swell(length, 3, 1) ** 2 * 0.4
+    drops = sequence(
+        ((random.uniform(0, length), sweep(p, p + 7, 0.06)) for p in random.uniform(68, 84, 14)), length
+    )
+    water = (
+        noise(length, 150, 700) * swell(length, 4) ** 2
+        + noise(length, 900, 2500, 1) * swell(length, 4, -1) ** 3 * 0.3
+    )
+    wind = (
+        noise(length, 120, 380, 2) * swell(length, 2)
+        + noise(length, 500, 650, 3) * swell(length, 3, 1) ** 2 * 0.4
+    )
     ticking = sequence(((second, knock(76 - second % 2 * 5)) for second in range(length)), length)
     ambiences = {"water": water + drops * 0.08, "wind": wind, "clockwork": ticking * 0.5 + wind * 0.3}
     for name, samples in ambiences.items():

@@ -8,7 +8,9 @@ from kit.svg import document, group, rough
 
 WIDTH, HEIGHT = 1024, 768
 _ROWS, _COLUMNS = np.mgrid[0:HEIGHT, 0:WIDTH].astype(np.float32)
-_VIGNETTE = 1 - 0.42 * (((_COLUMNS / WIDTH - 0.5) ** 2 + (_ROWS / HEIGHT - 0.46) ** 2) / 0.5)[..., None] ** 1.2
+_VIGNETTE = (
+    1 - 0.42 * (((_COLUMNS / WIDTH - 0.5) ** 2 + (_ROWS / HEIGHT - 0.46) ** 2) / 0.5)[..., None] ** 1.2
+)
 
 
 def _to_image(values):
@@ -31,8 +33,10 @@ class Painting:
         self._layers.append(("".join(parts), False))
 
     def lamp(self, x, y, reach, colour=AMBER, strength=1.0):
-        distance = ((_COLUMNS - x) ** 2 + (_ROWS - y) ** 2) / reach ** 2
-        self._light += (strength / (1 + distance) ** 2)[..., None] * np.array(channels(colour), np.float32) / 255
+        distance = ((_COLUMNS - x) ** 2 + (_ROWS - y) ** 2) / reach**2
+        self._light += (
+            (strength / (1 + distance) ** 2)[..., None] * np.array(channels(colour), np.float32) / 255
+        )
 
     def image(self, out):
         picture = np.zeros((HEIGHT, WIDTH, 3), np.float32)

@@ -24,11 +24,13 @@ STONE = "#8b8b8f"
 
 
 def channels(colour):
-    return [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return [int(colour[i : i + 2], 16) for i in (1, 3, 5)]
 
 
 def mix(first, second, amount):
-    return "#%02x%02x%02x" % tuple(round(a + (b - a) * amount) for a, b in zip(channels(first), channels(second)))
+    return "#%02x%02x%02x" % tuple(
+        round(a + (b - a) * amount) for a, b in zip(channels(first), channels(second))
+    )
 
 
 def shade(colour, amount):

@@ -22,8 +22,13 @@ def fade(samples, attack=0.003, release=0.03):
 def partials(pitch, seconds, series):
     """A struck sound: each partial is (frequency ratio, level, decay rate)."""
     t = times(seconds)
-    return fade(sum(level * np.exp(-decay * t) * np.sin(2 * np.pi * hertz(pitch) * ratio * t)
-                    for ratio, level, decay in series if hertz(pitch) * ratio < 16000))
+    return fade(
+        sum(
+            level * np.exp(-decay * t) * np.sin(2 * np.pi * hertz(pitch) * ratio * t)
+            for ratio, level, decay in series
+            if hertz(pitch) * ratio < 16000
+        )
+    )
 
 
 def bell(pitch, seconds=1.4):
@@ -31,7 +36,7 @@ def bell(pitch, seconds=1.4):
 
 
 def harp(pitch, seconds=2.5):
-    return partials(pitch, seconds, [(n, 1 / n ** 1.7, (3.5 + 2 * n) / seconds) for n in range(1, 7)])
+    return partials(pitch, seconds, [(n, 1 / n**1.7, (3.5 + 2 * n) / seconds) for n in range(1, 7)])
 
 
 def knock(pitch, seconds=0.16):
@@ -44,7 +49,11 @@ def clink(pitch, seconds=0.3):
 
 def pad(pitch, seconds):
     t = times(seconds)
-    voices = sum(np.sin(2 * np.pi * hertz(pitch + detune) * n * t + n) / n ** 2 for detune in (-0.06, 0.06) for n in (1, 2, 3))
+    voices = sum(
+        np.sin(2 * np.pi * hertz(pitch + detune) * n * t + n) / n**2
+        for detune in (-0.06, 0.06)
+        for n in (1, 2, 3)
+    )
     return fade(voices / 2, seconds * 0.4, seconds * 0.45)
 
 
@@ -58,7 +67,9 @@ def noise(seconds, low, high, seed=0):
     count = int(seconds * RATE)
     frequency = np.fft.rfftfreq(count, 1 / RATE) + 1e-3
     spectrum = np.fft.rfft(np.random.default_rng(seed).normal(size=count))
-    return level(np.fft.irfft(spectrum / (1 + (low / frequency) ** 4) / (1 + (frequency / high) ** 4), count), 1)
+    return level(
+        np.fft.irfft(spectrum / (1 + (low / frequency) ** 4) / (1 + (frequency / high) ** 4), count), 1
+    )
 
 
 def swish(seconds, low=600, high=3000, seed=0):
@@ -90,6 +101,6 @@ def room(samples, seconds=1.2, wet=0.25, loop=False):
     sides = []
     for seed in (1, 2):
         echo = noise(seconds, 120, 4000, seed) * np.exp(-6 * times(seconds) / seconds)
-        echo *= wet / np.sqrt(np.sum(echo ** 2))
+        echo *= wet / np.sqrt(np.sum(echo**2))
         sides.append(dry + np.fft.irfft(np.fft.rfft(dry) * np.fft.rfft(echo, length), length))
     return np.stack(sides, axis=1)

@@ -51,13 +51,17 @@ def make_files(sources, options):
     libraries = [path for path in sources if is_library(path, root)]
     here = Path(__file__).parent
     tools = list_sources(here) + list_sources(here.parent / "mkfont")
-    shared = digest(*(path.read_bytes() for path in tools + [p for p in libraries if root / "kit" in p.parents]))
+    shared = digest(
+        *(path.read_bytes() for path in tools + [p for p in libraries if root / "kit" in p.parents])
+    )
 
     records = {}
     for path in sources:
         if path.suffix in (".py", ".svg") and path not in libraries:
             inputs = [path] + [library for library in libraries if library.parent == path.parent]
-            records[path] = digest(shared, str(path.relative_to(root)), *(p.read_bytes() for p in inputs)) + ".json"
+            records[path] = (
+                digest(shared, str(path.relative_to(root)), *(p.read_bytes() for p in inputs)) + ".json"
+            )
 
     stale = [path for path, record in records.items() if not cache.path(record).exists()]
     with ProcessPoolExecutor() as pool:

@@ -87,7 +87,9 @@ class Outputs:
     def jpg(self, name, picture):
         """A JPEG, with a mask beside it when the picture is not opaque."""
         image = self.render(picture)
-        self._add_image(f"{name}.jpg", image.convert("RGB"), lambda rgb: encode(rgb, "JPEG", quality=92, subsampling=0))
+        self._add_image(
+            f"{name}.jpg", image.convert("RGB"), lambda rgb: encode(rgb, "JPEG", quality=92, subsampling=0)
+        )
         if image.getchannel("A").getextrema()[0] < 255:
             self._add_image(f"{name}.mask.png", image.getchannel("A"), lambda alpha: encode(alpha, "PNG"))
 
@@ -104,7 +106,9 @@ class Outputs:
         """Samples are a NumPy array from -1 to 1, with two columns for stereo."""
         raw = samples.astype("<f4").tobytes()
         form = ["-t", "f32", "-r", SAMPLE_RATE, "-c", samples.ndim]
-        self._add(f"{name}.ogg", [raw], lambda: run("sox", "-R", *form, "-", "-t", "ogg", "-C", 3, "-", stdin=raw))
+        self._add(
+            f"{name}.ogg", [raw], lambda: run("sox", "-R", *form, "-", "-t", "ogg", "-C", 3, "-", stdin=raw)
+        )
 
     def movie(self, name, frames, rate, samples):
         """An SWF video of Pillow images, with stereo samples as its sound."""
@@ -114,15 +118,42 @@ class Outputs:
         def convert():
             with tempfile.TemporaryDirectory() as folder:
                 Path(folder, "sound").write_bytes(sound)
-                run("ffmpeg", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "%dx%d" % frames[0].size, "-r", rate,
-                    "-i", "-", "-f", "f32le", "-ar", SAMPLE_RATE, "-ac", 2, "-i", f"{folder}/sound",
-                    "-c:v", "flv1", "-q:v", 2, "-c:a", "libmp3lame", f"{folder}/out.swf", stdin=pixels)
+                run(
+                    "ffmpeg",
+                    "-f",
+                    "rawvideo",
+                    "-pix_fmt",
+                    "rgb24",
+                    "-s",
+                    "%dx%d" % frames[0].size,
+                    "-r",
+                    rate,
+                    "-i",
+                    "-",
+                    "-f",
+                    "f32le",
+                    "-ar",
+                    SAMPLE_RATE,
+                    "-ac",
+                    2,
+                    "-i",
+                    f"{folder}/sound",
+                    "-c:v",
+                    "flv1",
+                    "-q:v",
+                    2,
+                    "-c:a",
+                    "libmp3lame",
+                    f"{folder}/out.swf",
+                    stdin=pixels,
+                )
                 return Path(folder, "out.swf").read_bytes()
 
         self._add(f"{name}.swf", [pixels, rate, sound], convert)
 
     def font(self, name, face):
         """A vector font made from the path of an installed one."""
+
         def convert():
             with tempfile.TemporaryDirectory() as folder:
                 run(self._mkfont, face, f"{folder}/out.mvec")
