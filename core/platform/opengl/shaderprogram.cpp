@@ -50,6 +50,17 @@ void SetMatrix(GLint location, const DeviceMatrix& matrix)
     glUniformMatrix4fv(location, 1, GL_FALSE, matrix.data());
 }
 
+/// Then discarding them changes nothing, and a shader that may discard is the slower one.
+bool TransparentPixelsLeaveNoTrace(const DrawState& state)
+{
+    const auto keepsDestination = [](const BlendFactors& factors) {
+        return factors.destination == BlendFactor::One ||
+               factors.destination == BlendFactor::InverseSourceAlpha;
+    };
+    return !state.depthWrite && state.blend.color.source == BlendFactor::SourceAlpha &&
+           keepsDestination(state.blend.color) && keepsDestination(state.blend.alpha);
+}
+
 } // namespace
 
 ShaderVariant ShaderVariant::For(const DrawState& state, VertexLayout layout)
@@ -62,7 +73,7 @@ ShaderVariant ShaderVariant::For(const DrawState& state, VertexLayout layout)
     variant.textured = state.texture.texture != nullptr;
     variant.textureAlpha = variant.textured && state.alphaSource == AlphaSource::Texture;
     variant.opaque = variant.toon || state.alphaSource == AlphaSource::One;
-    variant.alphaTest = state.discardTransparent && !variant.opaque;
+    variant.alphaTest = state.discardTransparent && !variant.opaque && !TransparentPixelsLeaveNoTrace(state);
     variant.flat = state.flat;
     return variant;
 }

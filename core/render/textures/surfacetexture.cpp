@@ -145,12 +145,18 @@ void TSurfaceTexture::Draw(const TDrawInfo& info)
         effect.SetTexture(Handle());
     }
     const TQuad vertices = MakeQuadVerticesSimple(quad.corners, quad.coordinates, info.alpha, info.tint);
-    if (info.blendMode == BlendMode::Inherit) {
+    const BlendMode inherited = effect.GetBlendMode();
+    BlendMode mode = info.blendMode == BlendMode::Inherit ? inherited : info.blendMode;
+    // A scene's background covers the whole screen, and blending it is dear when drawing in software.
+    if (mode == BlendMode::Normal && info.alpha == 1 && info.tint.a == 1 && !HasAlpha() &&
+        renderer.IsScreenTarget()) {
+        mode = BlendMode::Opaque;
+    }
+    if (mode == inherited) {
         renderer.DrawVertices(PrimitiveType::TriangleFan, vertices);
         return;
     }
-    const BlendMode inherited = effect.GetBlendMode();
-    effect.SetBlendMode(info.blendMode);
+    effect.SetBlendMode(mode);
     renderer.DrawVertices(PrimitiveType::TriangleFan, vertices);
     effect.SetBlendMode(inherited);
 }
