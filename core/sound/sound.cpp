@@ -56,9 +56,17 @@ TSound::TSound(TString fileName, int group, SoundStorage storage)
 {
 }
 
+TSound::TSound(TString name, int group, std::shared_ptr<TSoundDataSource> source)
+    : TSound(std::move(name), group, SoundStorage::Streamed)
+{
+    m_source = std::move(source);
+}
+
 bool TSound::Load()
 {
-    m_source = CreateSoundDataSource(m_fileName, m_storage);
+    if (!m_source) {
+        m_source = CreateSoundDataSource(m_fileName, m_storage);
+    }
     if (!m_source) {
         Log("TSound Loader: No valid sound file found: %s", m_fileName);
     }

@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<TSound> Get(const TString& name, bool loadNow = true);
 
     TSound(TString fileName, int group, SoundStorage storage);
+    /// A sound whose samples do not come from a sound file.
+    TSound(TString name, int group, std::shared_ptr<TSoundDataSource> source);
 
     bool Load() override;
 

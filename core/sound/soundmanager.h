@@ -25,6 +25,7 @@ public:
     static constexpr int kNoGroup = 0;
     static constexpr int kEffectsGroup = 1000;
     static constexpr int kMusicGroup = 1001;
+    static constexpr int kMovieGroup = 1002;
 
     /// The time between two calls of ServicePlaying.
     static constexpr uint32_t kServicePeriodMs = 30;

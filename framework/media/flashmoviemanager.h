@@ -17,6 +17,7 @@ public:
 
     /// Replaces the open movie. A file that does not exist changes nothing.
     void Play(const TString& path);
+    /// A movie that is started looping ends at its last frame as well.
     void PlayLooped(const TString& path, bool loop);
     void Close();
 

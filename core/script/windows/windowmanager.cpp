@@ -229,6 +229,9 @@ void TWindowManager::Draw()
     }
     m_redrawNeeded = false;
     root->DrawTree();
+    if (const auto drawOverlay = m_overlay.lock()) {
+        (*drawOverlay)();
+    }
     renderer.EndDraw();
 }
 

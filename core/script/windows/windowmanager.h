@@ -65,6 +65,8 @@ public:
     void Draw();
     /// The first half of Draw, for a frame whose picture nobody needs.
     void RunDrawTasks();
+    /// Has the function draw over all windows, for as long as its owner keeps it. It replaces any other.
+    void SetOverlay(std::weak_ptr<std::function<void()>> draw) { m_overlay = std::move(draw); }
 
     /// Notes that what is on the screen is out of date. Drawing clears it.
     void Invalidate() { m_redrawNeeded = true; }
@@ -88,6 +90,7 @@ private:
     std::weak_ptr<TWindow> m_focus;
     std::deque<TMessage> m_messages;
     std::vector<std::weak_ptr<TWindow>> m_closing;
+    std::weak_ptr<std::function<void()>> m_overlay;
     bool m_redrawNeeded = true;
 };
 
