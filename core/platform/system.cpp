@@ -93,6 +93,11 @@ bool OpenWebAddress(const std::string& address)
     return isWebAddress && SDL_OpenURL(address.c_str()) == 0;
 }
 
+void SetClipboardText(const std::string& text)
+{
+    SDL_SetClipboardText(text.c_str());
+}
+
 Guid CreateGuid()
 {
     constexpr uint32_t kVersionMask = 0x0000F000;

@@ -23,6 +23,9 @@ void ShowErrorBox(const std::string& caption, const std::string& text);
 /// Opens an http or https address in the player's browser; anything else is refused.
 bool OpenWebAddress(const std::string& address);
 
+/// Puts a text on the desktop's clipboard.
+void SetClipboardText(const std::string& text);
+
 /// The 128 bits of a new random (version 4) GUID.
 using Guid = std::array<uint32_t, 4>;
 Guid CreateGuid();

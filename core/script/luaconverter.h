@@ -51,7 +51,7 @@ struct TLuaConverter<std::optional<T>> {
 template <class T>
 TLuaObjectWrapper ToLuaValue(const T& value)
 {
-    return TLuaConverter<T>::ToLua(value);
+    return TLuaConverter<std::decay_t<const T>>::ToLua(value);
 }
 
 } // namespace TF50

@@ -3,6 +3,7 @@
 #include "core/foundation/log.h"
 #include "core/foundation/platform.h"
 #include "core/foundation/random.h"
+#include "core/platform/system.h"
 #include "core/script/windows/windowmanager.h"
 #include "core/script/windowstyle.h"
 
@@ -100,6 +101,7 @@ void TWindowScript::BindUtilityFunctions()
 {
     Bind("RandRange", [](int low, int high) { return RandomRange(GetScriptRandom(), low, high); });
     Bind("RandFloat", [] { return GetScriptRandom().NextReal(); });
+    Bind("StringToClipboard", [](const TString& text) { SetClipboardText(text.Str()); });
 }
 
 bool TWindowScript::BeginWindow(const TLuaTable& description)
