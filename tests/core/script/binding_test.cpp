@@ -57,7 +57,8 @@ TEST(Binding, PassesHandlesOptionalsAndAnyNumberOfValues)
     script.Bind("Several", [](Suit suit) { return std::tuple(suit, TString("b"), true); });
     script.Bind("Maybe", [](std::optional<int> value) { return value; });
     script.Bind("Rest", [](int, TLuaArguments rest) { return rest.size(); });
-    script.Bind("Apply", [](const TLuaFunction& function, const TLuaTable& table) { return function.Call(table, 2); });
+    script.Bind("Apply",
+                [](const TLuaFunction& function, const TLuaTable& table) { return function.Call(table, 2); });
 
     EXPECT_TRUE(script.DoLuaString(R"(
         assert(select('#', Nothing()) == 0)

@@ -24,7 +24,8 @@ protected:
 
 TEST_F(LuaTableTest, GivesTheFallbackOnlyForAMissingField)
 {
-    const auto table = Make("{ 7, 'x', number = -2.9, word = 'abc', zero = 0, no = false, tint = { 0.5, [4] = 0 } }");
+    const auto table =
+        Make("{ 7, 'x', number = -2.9, word = 'abc', zero = 0, no = false, tint = { 0.5, [4] = 0 } }");
 
     EXPECT_EQ(table.GetInt("number", 1), -2);
     EXPECT_EQ(table.GetNumber("word", 1), 0);
@@ -56,7 +57,8 @@ TEST_F(LuaTableTest, ConvertsBetweenTextsAndNumbersAsLuaDoes)
 
 TEST_F(LuaTableTest, WalksNumberKeysAscendingThenTextKeysSorted)
 {
-    const auto table = Make("{ 'a', 'b', pear = 'g', ['1'] = 'e', apple = 'f', [100] = 'd', [20] = 'c', [{}] = 'x' }");
+    const auto table =
+        Make("{ 'a', 'b', pear = 'g', ['1'] = 'e', apple = 'f', [100] = 'd', [20] = 'c', [{}] = 'x' }");
     EXPECT_THAT(table.Strings(), ElementsAre("a", "b", "c", "d", "e", "f", "g"));
     EXPECT_EQ(Make("{ {}, 1, last = {} }").Tables().size(), 2u);
 }

@@ -147,7 +147,8 @@ TEST_F(WindowManagerTest, AModalLayerStopsInputAndTimeBelowIt)
 
     const auto clock = Find("game")->GetClock();
     const uint32_t before = clock->GetTime();
-    RunLua("PushModal('box') OpenWindow(Probe{ name = 'ok', w = 10, h = 10 }) closed = WaitForMessage().name");
+    RunLua(
+        "PushModal('box') OpenWindow(Probe{ name = 'ok', w = 10, h = 10 }) closed = WaitForMessage().name");
     Click(500, 500);
     PressKey('A');
     Click(1, 1);

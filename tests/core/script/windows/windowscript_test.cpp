@@ -10,7 +10,10 @@ protected:
 
     static TWindowScript& Script() { return *TWindowManager::Instance()->GetScript(); }
 
-    static TLuaFunction Command(const TString& body) { return Script().CallGlobal("loadstring", body)->ToFunction(); }
+    static TLuaFunction Command(const TString& body)
+    {
+        return Script().CallGlobal("loadstring", body)->ToFunction();
+    }
     static TString Trace() { return Script().GetGlobalString("trace"); }
 };
 
@@ -30,7 +33,8 @@ TEST_F(WindowScriptTest, CommandsNeverInterruptRunningScriptCode)
     Script().Bind("Inject", [](const TLuaFunction& function) { Script().InjectFunction(function); });
     RunLua("CommandLoop()");
 
-    RunScriptCallback(Command("Fire(function() Note('dropped') end) Inject(function() Note('b') end) Note('a')"));
+    RunScriptCallback(
+        Command("Fire(function() Note('dropped') end) Inject(function() Note('b') end) Note('a')"));
     EXPECT_EQ(Trace(), "ab");
 
     RunLua("Fire(function() Note('d') end) Note('c')");
