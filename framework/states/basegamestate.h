@@ -21,6 +21,9 @@ class BaseGameState : public State {
     TF50_CLASS(BaseGameState, State);
 
 public:
+    /// The type of the window message that a dialog posts when it exits.
+    static constexpr int kDialogClosedMessage = 1001;
+
     using State::Update;
 
     BaseGameState();
@@ -41,6 +44,7 @@ public:
     void SetFocusByName(const TString& name);
     /// A dialog tells the scripts when it exits.
     void SetDialog(bool dialog) { m_dialog = dialog; }
+    bool IsDialog() const { return m_dialog; }
 
     void InitFromLua(const TWindowStyle& style) override;
     void Reset() override;
@@ -75,6 +79,8 @@ protected:
     void SetSoundLayers(bool useLayers) { m_soundLayers = useLayers; }
 
 private:
+    void StartBackgroundSound();
+
     std::shared_ptr<TClock> m_clock;
     MessageDispatcher m_dispatcher;
     std::unique_ptr<Tweening::TransitionDescription> m_transition;

@@ -20,6 +20,8 @@ public:
     using Object::Update;
 
     StateStatus GetStatus() const { return m_status; }
+    /// The machine that placed this state last; null before that, and once that machine is gone.
+    StateMachine* GetMachine() const;
 
     /// The state has become the top of its machine.
     virtual void Enter(Object& owner) = 0;
@@ -42,7 +44,7 @@ private:
     friend class StateMachine;
 
     StateStatus m_status = StateStatus::Unplaced;
-    StateMachine* m_machine = nullptr;
+    std::weak_ptr<StateMachine*> m_machine;
 };
 
 /// A further handle to the state as a `T`; empty when it is empty or of another kind.

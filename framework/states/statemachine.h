@@ -8,7 +8,7 @@
 namespace ZKT::Core {
 
 /// A stack of states, of which only the top is updated. A state may change the stack from within any call,
-/// and is kept alive until that call returns. Destroying the machine tells the states nothing.
+/// or destroy the machine, and is kept alive until that call returns.
 class StateMachine {
 public:
     explicit StateMachine(Object& owner);
@@ -24,6 +24,8 @@ public:
     void PopState();
     /// Exits every state from the top down, resuming none.
     void PopAllStates();
+    /// Lets go of every state and tells none of them, as destroying the machine does.
+    void ReleaseStates();
 
     void Update();
     bool HandleMessage(const Telegram& telegram);
@@ -33,13 +35,31 @@ public:
     std::shared_ptr<State> GetPreviousState() const;
     /// Bottom first.
     const std::vector<std::shared_ptr<State>>& GetStates() const { return m_states; }
+    /// A copy of the list, for walks that call into the states: those that are a `T`, bottom first.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetStatesOfKind() const
+    {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& state : m_states) {
+            if (auto match = StateCast<T>(state)) {
+                found.push_back(std::move(match));
+            }
+        }
+        return found;
+    }
+
     bool Contains(const std::shared_ptr<State>& state) const;
     bool ContainsClass(TClassId id) const;
     bool IsInState(const std::shared_ptr<State>& state) const;
     bool IsCurrentKindOf(TClassId id) const;
 
 private:
+    void Place(const std::shared_ptr<State>& state, StateStatus status);
+    /// False when the machine did not survive the state's exit.
+    [[nodiscard]] bool ExitTop(StateStatus status);
+
     Object& m_owner;
+    const std::shared_ptr<StateMachine*> m_self; // weak copies tell whether the machine still exists
     std::vector<std::shared_ptr<State>> m_states;
 };
 
