@@ -5,8 +5,8 @@
 --
 --     MakeState{
 --         name = "pause", transition = { type = "TransitionFade" }, duration = 0.3,
---         ZktBitmap{ name = "panel" },
---         ZktContainer{ x = 100, y = 80, ZktText{ label = "paused" } },
+--         ZktBitmap{ image = "ui/panel" },
+--         ZktContainer{ transformMatrix = { x = 100, y = 80 }, ZktText{ label = "paused" } },
 --     }
 --
 -- and is opened by PushState, SwapToState or PushDialog. A constructor builds nothing: it gives a function that

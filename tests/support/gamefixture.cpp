@@ -11,6 +11,12 @@ namespace ZKT::Test {
 namespace {
 
 constexpr const char* kMainLoop = R"(
+    function TestButton(image, description)
+        local look = { bitmap = image }
+        description.upState, description.overState, description.downState = look, look, look
+        return ZktButton(description)
+    end
+
     gClosedDialogs = 0
     OpenWindow(WndGame{ name = "mainwindow" })
     CommandLoop(function(message)

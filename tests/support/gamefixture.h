@@ -29,7 +29,9 @@ struct GameOptions {
 
 /// The engine with the settings, a game object, the real scripts of "zkt/", and the main window in its
 /// command loop: each `Step` is one update of the game, and events reach the top state. `Restart` makes it
-/// all anew over the same preferences. The loop counts the dialogs that close in the global "gClosedDialogs".
+/// all anew over the same preferences.
+///
+/// Scripts also get "gClosedDialogs", a count, and `TestButton(image, table)`, a button with one picture.
 class GameFixture : public TF50::Test::EngineTest {
 protected:
     explicit GameFixture(GameOptions options = {});

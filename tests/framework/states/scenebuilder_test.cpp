@@ -94,7 +94,7 @@ TEST_F(SceneBuilding, LogsMistakesWithTheirPlaceAndBuildsTheRest)
         ClearLog();
         WriteAsset("screen.lua", TString::Format("\nMakeState{ Box('a', %s, Box('b')), Box('c') }", child));
         RunLua("SwapToState('screen.lua')");
-        EXPECT_TRUE(StageOutline() == "a(b) c") << StageOutline();
+        EXPECT_EQ(StageOutline(), "a(b) c") << child;
         EXPECT_TRUE(LogContains(logged)) << logged;
         EXPECT_TRUE(LogContains("screen.lua:2")) << logged;
     }
