@@ -18,6 +18,7 @@ class ZktSprite : public std::enable_shared_from_this<ZktSprite> {
 
 public:
     static std::shared_ptr<ZktSprite> Create();
+    explicit ZktSprite(std::shared_ptr<TTexture> texture = nullptr) : m_texture(std::move(texture)) {}
     virtual ~ZktSprite() = default;
 
     virtual void SetTexture(std::shared_ptr<TTexture> texture);

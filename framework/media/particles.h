@@ -15,7 +15,8 @@ class TLuaParticleSystem;
 namespace ZKT::Core {
 
 class ParticlesEntityAnimTask;
-class TEmitterInput;
+class TEmitterLocus;
+class TEmitterUp;
 
 /// A particle effect in the display list. Its description reads the object's place on the screen from
 /// "dLocus" and its direction from "dUp", and emits while "gActive" is true. The effect only moves on while
@@ -77,9 +78,11 @@ public:
 private:
     friend class ParticlesEntityAnimTask;
 
+    void StartTask();
     void PlaceEmitter(const TMat3& placement);
     void SetEmitting(bool emitting);
-    uint32_t Now() const;
+    std::shared_ptr<TClock> FindClock() const;
+    uint32_t GetPlayedTime() const;
     void Advance(uint32_t milliseconds);
     void Step();
     void Finish();
@@ -88,9 +91,10 @@ private:
 
     static inline TVec3 s_globalRenderOrigin;
 
-    const std::shared_ptr<TEmitterInput> m_locus;
-    const std::shared_ptr<TEmitterInput> m_up;
+    const std::unique_ptr<TEmitterLocus> m_locus;
+    const std::unique_ptr<TEmitterUp> m_up;
     const std::unique_ptr<TLuaParticleSystem> m_system;
+    bool m_systemUsed = false;
     TString m_path;
     TVec3 m_renderOrigin;
     bool m_bindGenerator = false;
@@ -103,6 +107,7 @@ private:
     bool m_running = false; // particles have existed since Play; only then can the effect finish
     int m_playTime = 0;     // 0 when no end is pending
     uint32_t m_playStart = 0;
+    std::shared_ptr<TClock> m_playClock; // on which that start was read; null for the engine's timer
 
     std::array<Action, 2> m_actions;
     std::shared_ptr<TClock> m_clock;

@@ -47,6 +47,15 @@ TRect ClipArea(TTexture& texture, const TextureManager::Area& area)
     return clipped.IsEmpty() ? TRect() : clipped;
 }
 
+/// The areas of a copy in its source and in its destination, cut down to what lies in both textures.
+std::pair<TRect, TRect> ClipCopyRect(TTexture& source, TTexture& destination, const TextureManager::Area& area, TPoint at)
+{
+    const TRect from = ClipArea(source, area);
+    const TPoint shift = at - from.TopLeft();
+    const TRect to = ClipArea(destination, from.Offset(shift));
+    return {to.Unoffset(shift), to};
+}
+
 /// Visits the pixels of a clipped area row by row.
 template <class Visit>
 void ForEachPixel(TTexture& texture, const TRect& area, LockMode mode, Visit visit)
@@ -145,10 +154,8 @@ void TextureManager::CopyChannel(const Handle& source, const Handle& destination
     if (!source || !destination) {
         return;
     }
-    const TRect sourceArea = ClipArea(*source, area);
-    const TPoint shift = at - sourceArea.TopLeft();
-    const TRect target = ClipArea(*destination, sourceArea.Offset(shift));
-    WritePlane(*destination, target, to, ReadPlane(*source, target.Unoffset(shift), from));
+    const auto [sourceArea, destinationArea] = ClipCopyRect(*source, *destination, area, at);
+    WritePlane(*destination, destinationArea, to, ReadPlane(*source, sourceArea, from));
 }
 
 void TextureManager::Blur(const Handle& texture, uint8_t radius, const Area& area, uint8_t passes,
@@ -192,6 +199,77 @@ void TextureManager::ApplyChannelMaps(const Handle& texture, const Area& area,
         pixel.value = term(maps.red, Channel::Red) + term(maps.green, Channel::Green) +
                       term(maps.blue, Channel::Blue) + term(maps.alpha, Channel::Alpha);
     });
+}
+
+void TextureManager::ColorMatrix(const Handle& texture, const std::array<float, 20>& matrix, const Area& area)
+{
+    if (!texture) {
+        return;
+    }
+    ForEachPixel(*texture, ClipArea(*texture, area), LockMode::ReadWrite, [&matrix](TColor32& pixel) {
+        const TColor32 before = pixel;
+        auto entry = matrix.begin();
+        for (const Channel output : kChannels) {
+            float sum = 0;
+            for (const Channel input : kChannels) {
+                sum += static_cast<float>(GetChannel(before, input)) * *entry++;
+            }
+            SetChannel(pixel, output, Truncate<uint8_t>(sum + *entry++));
+        }
+    });
+}
+
+void TextureManager::ColorTransform(const Handle& texture, const ColorTransformation& transformation, const Area& area)
+{
+    const auto toTable = [](const ChannelTransform& transform) {
+        std::array<int, 256> levels;
+        for (size_t value = 0; value < levels.size(); ++value) {
+            levels[value] = Truncate<uint8_t>(static_cast<float>(value) * transform.multiplier + transform.offset);
+        }
+        return LevelTable(levels);
+    };
+    const LevelTable red = toTable(transformation.red);
+    const LevelTable green = toTable(transformation.green);
+    const LevelTable blue = toTable(transformation.blue);
+    const LevelTable alpha = toTable(transformation.alpha);
+    ApplyChannelTables(texture, area, {&red, &green, &blue, &alpha});
+}
+
+TextureManager::Area TextureManager::GetColorBounds(const Handle& texture, uint32_t mask, uint32_t color, bool find)
+{
+    if (!texture) {
+        return std::nullopt;
+    }
+    Area bounds;
+    const TTextureLock pixels(*texture, LockMode::ReadOnly);
+    for (int y = 0; pixels && y < pixels->height; ++y) {
+        for (int x = 0; x < pixels->width; ++x) {
+            if (((pixels->At(x, y).value & mask) == (color & mask)) == find) {
+                const TRect pixel = TRect::FromSize({x, y}, 1, 1);
+                bounds = bounds ? bounds->Union(pixel) : pixel;
+            }
+        }
+    }
+    return bounds;
+}
+
+void TextureManager::Blend(const Handle& source, const Handle& destination, const Area& area, TPoint at, bool perPixel, PixelBlend mode)
+{
+    if (!source || !destination) {
+        return;
+    }
+    if (!perPixel) {
+        source->CopyTo(at.x, at.y, area, destination);
+        return;
+    }
+    const auto [from, to] = ClipCopyRect(*source, *destination, area, at);
+    std::vector<TColor32> overlay;
+    ForEachPixel(*source, from, LockMode::ReadOnly, [&overlay](TColor32 pixel) { overlay.push_back(pixel); });
+    if (!overlay.empty()) {
+        auto over = overlay.begin();
+        ForEachPixel(*destination, to, LockMode::ReadWrite,
+                     [&](TColor32& pixel) { pixel = BlendPixel(*over++, pixel, mode); });
+    }
 }
 
 uint8_t TextureManager::GetChannel(TColor32 pixel, Channel channel)

@@ -2,6 +2,7 @@
 
 #include "core/foundation/color.h"
 #include "core/foundation/rect.h"
+#include "framework/media/pixelblending.h"
 #include "framework/object.h"
 
 #include <array>
@@ -34,6 +35,19 @@ struct PerChannel {
     const T* alpha = nullptr;
 };
 
+/// Turns a channel's value into value × multiplier + offset.
+struct ChannelTransform {
+    float multiplier = 1;
+    int16_t offset = 0;
+};
+
+struct ColorTransformation {
+    ChannelTransform red{};
+    ChannelTransform green{};
+    ChannelTransform blue{};
+    ChannelTransform alpha{};
+};
+
 /// Edits the pixels of textures in memory. An area is clipped to its texture and is all of it when left out;
 /// an operation on a missing texture does nothing.
 class TextureManager {
@@ -59,6 +73,16 @@ public:
                                    const PerChannel<LevelTable>& tables);
     /// Makes each pixel the sum of what its channels map to; a channel without a map stands for itself.
     static void ApplyChannelMaps(const Handle& texture, const Area& area, const PerChannel<ChannelMap>& maps);
+
+    /// The matrix has a row for each of red, green, blue and alpha: the weights of those four, and an offset.
+    static void ColorMatrix(const Handle& texture, const std::array<float, 20>& matrix, const Area& area = {});
+    static void ColorTransform(const Handle& texture, const ColorTransformation& transformation, const Area& area = {});
+    /// The rectangle around the pixels that equal `color` in the bits of `mask` or, without `find`, around
+    /// those that do not. Nothing when there are none.
+    static Area GetColorBounds(const Handle& texture, uint32_t mask, uint32_t color, bool find);
+    /// Lays the source over the destination, which may be the same texture. Without `perPixel` it is copied.
+    static void Blend(const Handle& source, const Handle& destination, const Area& area, TPoint at, bool perPixel,
+                      PixelBlend mode);
 
     /// 0 unless `channel` is a single one.
     static uint8_t GetChannel(TColor32 pixel, Channel channel);

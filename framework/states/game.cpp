@@ -11,6 +11,7 @@
 #include "framework/aspectratioadjuster.h"
 #include "framework/display/stage.h"
 #include "framework/media/assetmapstack.h"
+#include "framework/media/flashmoviemanager.h"
 #include "framework/media/soundchannels.h"
 #include "framework/media/soundstack.h"
 #include "framework/settings.h"
@@ -81,6 +82,7 @@ Game::~Game()
     // The states and their objects may ask for the game while they go.
     m_stateMachine.ReleaseStates();
     m_builder->TakeState();
+    FlashMovieManager::Instance().Close();
     ResetSoundChannels();
     s_instance = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "framework/display/text.h"
 #include "framework/display/widgets/checkbox.h"
 #include "framework/media/assetmapstack.h"
+#include "framework/media/particles.h"
 #include "framework/states/basegamestate.h"
 #include "framework/states/game.h"
 #include "framework/tweening/transitionfade.h"
@@ -22,6 +23,7 @@ constexpr ScriptClass kFrameworkClasses[] = {
     {"ZktCheckBox", Create<CheckBox>},
     {"ZktSimpleCheckBox", Create<SimpleCheckBox>},
     {"ZktContainer", Create<DisplayObjectContainer>},
+    {"ZktParticles", Create<Particles>},
     {"ZktText", Create<Text>},
     {"TransitionFade", Create<Tweening::TransitionFade>},
     {"TransitionNone", Create<Tweening::TransitionNone>},
