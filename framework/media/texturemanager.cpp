@@ -48,7 +48,8 @@ TRect ClipArea(TTexture& texture, const TextureManager::Area& area)
 }
 
 /// The areas of a copy in its source and in its destination, cut down to what lies in both textures.
-std::pair<TRect, TRect> ClipCopyRect(TTexture& source, TTexture& destination, const TextureManager::Area& area, TPoint at)
+std::pair<TRect, TRect> ClipCopyRect(TTexture& source, TTexture& destination,
+                                     const TextureManager::Area& area, TPoint at)
 {
     const TRect from = ClipArea(source, area);
     const TPoint shift = at - from.TopLeft();
@@ -219,12 +220,14 @@ void TextureManager::ColorMatrix(const Handle& texture, const std::array<float, 
     });
 }
 
-void TextureManager::ColorTransform(const Handle& texture, const ColorTransformation& transformation, const Area& area)
+void TextureManager::ColorTransform(const Handle& texture, const ColorTransformation& transformation,
+                                    const Area& area)
 {
     const auto toTable = [](const ChannelTransform& transform) {
         std::array<int, 256> levels;
         for (size_t value = 0; value < levels.size(); ++value) {
-            levels[value] = Truncate<uint8_t>(static_cast<float>(value) * transform.multiplier + transform.offset);
+            levels[value] =
+                Truncate<uint8_t>(static_cast<float>(value) * transform.multiplier + transform.offset);
         }
         return LevelTable(levels);
     };
@@ -235,7 +238,8 @@ void TextureManager::ColorTransform(const Handle& texture, const ColorTransforma
     ApplyChannelTables(texture, area, {&red, &green, &blue, &alpha});
 }
 
-TextureManager::Area TextureManager::GetColorBounds(const Handle& texture, uint32_t mask, uint32_t color, bool find)
+TextureManager::Area TextureManager::GetColorBounds(const Handle& texture, uint32_t mask, uint32_t color,
+                                                    bool find)
 {
     if (!texture) {
         return std::nullopt;
@@ -253,7 +257,8 @@ TextureManager::Area TextureManager::GetColorBounds(const Handle& texture, uint3
     return bounds;
 }
 
-void TextureManager::Blend(const Handle& source, const Handle& destination, const Area& area, TPoint at, bool perPixel, PixelBlend mode)
+void TextureManager::Blend(const Handle& source, const Handle& destination, const Area& area, TPoint at,
+                           bool perPixel, PixelBlend mode)
 {
     if (!source || !destination) {
         return;

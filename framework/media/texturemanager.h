@@ -75,14 +75,16 @@ public:
     static void ApplyChannelMaps(const Handle& texture, const Area& area, const PerChannel<ChannelMap>& maps);
 
     /// The matrix has a row for each of red, green, blue and alpha: the weights of those four, and an offset.
-    static void ColorMatrix(const Handle& texture, const std::array<float, 20>& matrix, const Area& area = {});
-    static void ColorTransform(const Handle& texture, const ColorTransformation& transformation, const Area& area = {});
+    static void ColorMatrix(const Handle& texture, const std::array<float, 20>& matrix,
+                            const Area& area = {});
+    static void ColorTransform(const Handle& texture, const ColorTransformation& transformation,
+                               const Area& area = {});
     /// The rectangle around the pixels that equal `color` in the bits of `mask` or, without `find`, around
     /// those that do not. Nothing when there are none.
     static Area GetColorBounds(const Handle& texture, uint32_t mask, uint32_t color, bool find);
     /// Lays the source over the destination, which may be the same texture. Without `perPixel` it is copied.
-    static void Blend(const Handle& source, const Handle& destination, const Area& area, TPoint at, bool perPixel,
-                      PixelBlend mode);
+    static void Blend(const Handle& source, const Handle& destination, const Area& area, TPoint at,
+                      bool perPixel, PixelBlend mode);
 
     /// 0 unless `channel` is a single one.
     static uint8_t GetChannel(TColor32 pixel, Channel channel);

@@ -61,7 +61,8 @@ double RandomBetween(int low, int high)
 
 } // namespace
 
-std::shared_ptr<ZktTexturedMesh> ZktTexturedMesh::Create(std::shared_ptr<TTexture> texture, int columns, int rows)
+std::shared_ptr<ZktTexturedMesh> ZktTexturedMesh::Create(std::shared_ptr<TTexture> texture, int columns,
+                                                         int rows)
 {
     auto mesh = std::make_shared<ZktTexturedMesh>(columns, rows);
     mesh->SetTexture(std::move(texture));
@@ -130,7 +131,8 @@ TPoint ZktTexturedMesh::FindNearestVertex(TPoint point) const
     const auto distance = [point](const Vertex& vertex) {
         return (TVec2{vertex.position.x, vertex.position.y} - ToVec2(point)).Length();
     };
-    const auto index = static_cast<int>(std::ranges::min_element(m_vertices, {}, distance) - m_vertices.begin());
+    const auto index =
+        static_cast<int>(std::ranges::min_element(m_vertices, {}, distance) - m_vertices.begin());
     return {index % m_columns, index / m_columns};
 }
 

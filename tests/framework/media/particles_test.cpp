@@ -24,7 +24,8 @@ protected:
             Anim(fExpire(fGreater(pAge, 115)))
         )";
         WriteAsset("stream.lua", sparks + "function Update() if gActive then CreateParticles(1) end end");
-        WriteAsset("burst.lua", sparks + "function Update() if gActive then CreateParticles(3); gActive = false end end");
+        WriteAsset("burst.lua",
+                   sparks + "function Update() if gActive then CreateParticles(3); gActive = false end end");
     }
 
     /// An effect with these further keys on a new screen, drawn once.

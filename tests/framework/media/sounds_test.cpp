@@ -26,7 +26,9 @@ protected:
         std::string heard;
         for (const auto& playing : TSoundManager::Instance()->GetInstances()) {
             if (!playing->IsDonePlaying() && !playing->IsPaused()) {
-                heard += TString::Format("%s%s:%d", heard.empty() ? "" : " ", playing->GetSound()->GetFileName(), playing->GetGroup()).Str();
+                heard += TString::Format("%s%s:%d", heard.empty() ? "" : " ",
+                                         playing->GetSound()->GetFileName(), playing->GetGroup())
+                             .Str();
             }
         }
         return heard;
@@ -73,7 +75,8 @@ TEST_F(SoundsTest, OnlyTheTopLayerOfTheStackIsHeard)
     };
     for (const auto& [script, heard] : steps) {
         RunLua(script);
-        TSoundManager::Instance()->PauseGroup(false, TSoundManager::kAllGroups); // as coming back to the game does
+        TSoundManager::Instance()->PauseGroup(false,
+                                              TSoundManager::kAllGroups); // as coming back to the game does
         EXPECT_EQ(Heard(), heard) << script;
     }
     stack.StopAll();
@@ -96,8 +99,10 @@ TEST_F(SoundsTest, ATransparentLayerNeverRestartsTheSound)
 TEST_F(SoundsTest, ThePreloaderLoadsOneAssetAtATime)
 {
     TF50::Test::WritePng("one.png", 2, 2, TColor32(1, 2, 3));
-    WriteAsset("first.lua", "LoadAssetsFromScript{ images = { 'one.png', { { 'lost.png' }, '' } }, note = 'b.ogg' }");
-    WriteAsset("second.lua", "LoadAssetsFromScript{ sounds = { { 'a.ogg?group=1001', 'music' }, {}, 'b.ogg' } }");
+    WriteAsset("first.lua",
+               "LoadAssetsFromScript{ images = { 'one.png', { { 'lost.png' }, '' } }, note = 'b.ogg' }");
+    WriteAsset("second.lua",
+               "LoadAssetsFromScript{ sounds = { { 'a.ogg?group=1001', 'music' }, {}, 'b.ogg' } }");
     AssetMapStack maps;
     {
         AssetPreloader preloader(maps.Push(), maps);

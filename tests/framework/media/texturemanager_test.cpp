@@ -56,7 +56,8 @@ TEST_F(TextureManagerTest, KeepsGlowsUntilTheDisplayChanges)
 TEST_F(TextureManagerTest, TransformsAndFindsColours)
 {
     const auto image = MakeTexture(4, 3, TColor32(10, 20, 200, 100));
-    TextureManager::ColorMatrix(image, {0, 1, 0, 0, 5, 1, 0, 0, 0, -50, 0, 0, 2, 0, 0, 0, 0, 0, 1, 0}, TRect{1, 1, 3, 2});
+    TextureManager::ColorMatrix(image, {0, 1, 0, 0, 5, 1, 0, 0, 0, -50, 0, 0, 2, 0, 0, 0, 0, 0, 1, 0},
+                                TRect{1, 1, 3, 2});
     EXPECT_EQ(PixelOf(*image, 1, 1), TColor32(25, 0, 255, 100));
     EXPECT_EQ(TextureManager::GetColorBounds(image, 0xFF, 0x123456FF, true), (TRect{1, 1, 3, 2}));
     EXPECT_EQ(TextureManager::GetColorBounds(image, 0xFF000000, 100u << 24, false), std::nullopt);

@@ -26,14 +26,18 @@ class MeshTest : public StageFixture {
 protected:
     MeshTest() { WriteAsset("zkt/zktanimation.lua", Embedded::AnimationScript()); }
 
-    /// Two frames of 8 x 8 pixels: a red one, and a green one with a clear top half, lying 2 pixels further right.
+    /// Two frames of 8 x 8 pixels: a red one, and a green one with a clear top half, lying 2 pixels further
+    /// right.
     std::shared_ptr<ZktTexturedMesh> MakeAnimated(const std::string& script)
     {
         SetSetting("animreadoldscript", "1");
-        TF50::Test::WritePng("sheet.png", 16, 8, [](int x, int y) { return x < 8 ? kRed : y < 4 ? TColor32() : kGreen; });
+        TF50::Test::WritePng("sheet.png", 16, 8, [](int x, int y) {
+            return x < 8 ? kRed : y < 4 ? TColor32() : kGreen;
+        });
         WriteAsset("flag.xml", R"(<s><img name="sheet" regx="4" regy="4"/><framelist>
             <frame x="0" y="0" w="8" h="8" regx="4" regy="4"/><frame x="8" y="0" w="8" h="8" regx="2" regy="4"/>
-            </framelist><script>)" + script + "</script></s>");
+            </framelist><script>)" +
+                                   script + "</script></s>");
         return ZktTexturedMesh::Create(TAnimatedTexture::Get("flag"), 2, 2);
     }
 
@@ -113,7 +117,8 @@ TEST_F(MeshTest, WaterMovesTheInnerVerticesAfterItsDelay)
 
 TEST_F(MeshTest, AScriptShowsTheFramesOnItsClock)
 {
-    const auto mesh = MakeAnimated("function Wave() fadein(1); delay(48); playFrames(1, 2); frame(random(7, 9)) end");
+    const auto mesh =
+        MakeAnimated("function Wave() fadein(1); delay(48); playFrames(1, 2); frame(random(7, 9)) end");
     const auto clock = TClock::Create();
     mesh->SetClock(clock);
     mesh->PlayScript("Wave");
