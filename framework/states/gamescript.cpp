@@ -4,9 +4,14 @@
 #include "core/script/script.h"
 #include "core/script/windows/message.h"
 #include "framework/display/bitmap.h"
+#include "framework/display/layout/layoutscript.h"
+#include "framework/display/movieclip.h"
 #include "framework/display/stage.h"
 #include "framework/display/text.h"
 #include "framework/display/widgets/checkbox.h"
+#include "framework/display/widgets/slider.h"
+#include "framework/display/widgets/textfield.h"
+#include "framework/display/widgets/typewritertext.h"
 #include "framework/media/assetmapstack.h"
 #include "framework/media/particles.h"
 #include "framework/states/basegamestate.h"
@@ -23,8 +28,12 @@ constexpr ScriptClass kFrameworkClasses[] = {
     {"ZktCheckBox", Create<CheckBox>},
     {"ZktSimpleCheckBox", Create<SimpleCheckBox>},
     {"ZktContainer", Create<DisplayObjectContainer>},
+    {"ZktMovieClip", Create<MovieClip>},
     {"ZktParticles", Create<Particles>},
+    {"ZktSlider", Create<Slider>},
     {"ZktText", Create<Text>},
+    {"ZktTypewriterText", Create<TypewriterText>},
+    {"ZktTextField", Create<TextField>},
     {"TransitionFade", Create<Tweening::TransitionFade>},
     {"TransitionNone", Create<Tweening::TransitionNone>},
 };
@@ -86,6 +95,23 @@ void BindButtonFunctions(Game& game, TScriptBindings& bindings)
     });
 }
 
+void BindValueFunctions(Game& game, TScriptBindings& bindings)
+{
+    bindings.Bind("ZktGetLabel", [&game](const TString& name) {
+        const auto* const field = game.FindInCurrentState<TextField>(name);
+        return field ? field->GetLabel() : TString();
+    });
+    bindings.Bind("ZktGetSliderValue", [&game](const TString& name) {
+        const auto* const slider = game.FindInCurrentState<Slider>(name);
+        return slider ? slider->GetValue() : 0.0f;
+    });
+    bindings.Bind("ZktSetSliderValue", [&game](const TString& name, float value) {
+        if (auto* const slider = game.FindInCurrentState<Slider>(name)) {
+            slider->SetValue(value);
+        }
+    });
+}
+
 } // namespace
 
 void RegisterGameScript(Game& game, TScript& script, TScriptBindings& bindings)
@@ -94,7 +120,10 @@ void RegisterGameScript(Game& game, TScript& script, TScriptBindings& bindings)
     BindStateFunctions(game, bindings);
     BindObjectFunctions(game, bindings);
     BindButtonFunctions(game, bindings);
+    BindValueFunctions(game, bindings);
     RegisterClasses(kFrameworkClasses);
+    RegisterFlowLayoutScript(script);
+    RegisterTableLayoutScript(script);
     script.RunScript("zkt/zktutilities.lua");
 }
 
