@@ -288,6 +288,9 @@ void MovieClip::Advance()
         return;
     }
     const uint32_t now = Now();
+    if (static_cast<int32_t>(now - m_startTime) < 0) {
+        m_startTime = now - m_currentFrame; // a state resets its clock when it is entered
+    }
     uint32_t next = m_timeBased ? now - m_startTime : m_currentFrame + 1;
     if (next >= m_frameCount) {
         if (m_repeatCount != kRepeatForever) {

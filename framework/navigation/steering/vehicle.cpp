@@ -46,7 +46,9 @@ void Vehicle::Reset()
 TVec2 Vehicle::Update()
 {
     const uint32_t now = m_clock->GetTime();
-    const float seconds = static_cast<float>(now - std::exchange(m_lastTime, now)) / kMsPerSecond;
+    // No time has passed on a clock that was reset meanwhile.
+    const int32_t passed = std::max(static_cast<int32_t>(now - std::exchange(m_lastTime, now)), 0);
+    const float seconds = static_cast<float>(passed) / kMsPerSecond;
     const TVec2 acceleration = CalculateSteering() / m_settings.mass;
     m_velocity = LimitLength(m_velocity + acceleration * seconds, m_settings.maxSpeed);
     m_position += m_velocity * seconds;
