@@ -91,8 +91,6 @@ public:
     void RecoverLastGame(const TString& levelScript);
     bool IsRecovering() const { return m_recovering; }
     void RecordNavigationTreeUnlessRecovering();
-    /// Ends the building of a state by a script, and hands that state over.
-    std::shared_ptr<Core::BaseGameState> TakeCreatedState();
 
     // Scene transitions.
 
@@ -101,7 +99,7 @@ public:
     void StartTransitions(const TransitionPair& pair);
     /// True from the start of a transition until the states run again.
     bool IsInputBlocked() const { return m_inputBlocked; }
-    /// While this is off nothing is drawn. It hides a new level until its transition can cover it.
+    /// While this is off no state is drawn. It hides a new level until its transition can cover it.
     void SetTransitionFlag(bool statesVisible) { m_statesVisible = statesVisible; }
 
     // Scripts.
@@ -154,6 +152,7 @@ private:
     void AdvanceTransition();
     void EndRecovery();
     void RunQueuedTexts();
+    void HoldLastPicture();
 
     static inline NavigationGame* s_instance = nullptr;
 
@@ -170,6 +169,7 @@ private:
     TexturePreloader m_preloader;
     std::unique_ptr<TScriptBindings> m_bindings;
     TScopedTask<TTask> m_snapshotReset;
+    std::weak_ptr<TTexture> m_outdatedSnapshot; // the screen has been drawn since this one was taken
     std::vector<std::unique_ptr<Transition>> m_transitions; // the last one is playing
 };
 

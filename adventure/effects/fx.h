@@ -91,9 +91,12 @@ private:
     std::unique_ptr<Core::Particles> BuildParticles(const TLuaTable& table);
     void AddFiniteAnimation(std::unique_ptr<Core::Tweening::Animator> animator);
     void AddSounds(const TLuaTable& table, Core::DisplayObjectContainer& root);
+    std::vector<std::shared_ptr<Core::Tweening::Animator>> GetAnimators() const;
     void StepAnimators();
     void StartPendingMedia();
-    void ReportFinishedParts();
+    void CollectAnimations();
+    void CollectParticles();
+    bool HasUnfinishedParts() const;
     void CheckFinished();
     void Report(Event event);
 
