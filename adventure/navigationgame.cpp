@@ -164,7 +164,8 @@ void NavigationGame::PopState()
 {
     CaptureSnapshotOfStates();
     const auto level = GetTopLevel();
-    const TransitionPair pair = level ? level->GetTransitionPair(Core::StateStatus::Popped) : TransitionPair();
+    const TransitionPair pair =
+        level ? level->GetTransitionPair(Core::StateStatus::Popped) : TransitionPair();
     GetStateMachine().PopState();
     StartTransitions(pair);
 }

@@ -1,4 +1,5 @@
-// What the navigation game offers to scripts: functions, display classes and the types of events and handlers.
+// What the navigation game offers to scripts: functions, display classes and the types of events and
+// handlers.
 
 #include "adventure/bitmapmesh.h"
 #include "adventure/effects/fxcontainer.h"

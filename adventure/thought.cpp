@@ -43,7 +43,8 @@ std::unique_ptr<Core::Text> MakeLabel(const TLuaTable& config, const TString& te
     label->SetColor(color ? ColorFromLuaTable(color) : kDefaultColor);
     label->SetFontSize(fontSize == 0 ? kDefaultFontSize : fontSize);
     label->SetLabel(text);
-    label->SetPosition(config.GetFloat("thinkingBarTextPositionX"), config.GetFloat("thinkingBarTextPositionY"));
+    label->SetPosition(config.GetFloat("thinkingBarTextPositionX"),
+                       config.GetFloat("thinkingBarTextPositionY"));
     return label;
 }
 

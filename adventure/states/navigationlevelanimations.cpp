@@ -4,10 +4,10 @@
 #include "adventure/states/navigationlevel.h"
 #include "adventure/states/scenetransitionrequest.h"
 #include "core/render/textures/texture.h"
+#include "framework/aspectratioadjuster.h"
 #include "framework/display/bitmap.h"
 #include "framework/display/stage.h"
 #include "framework/media/particles.h"
-#include "framework/aspectratioadjuster.h"
 
 #include <algorithm>
 #include <utility>
@@ -68,8 +68,8 @@ void NavigationLevel::AnimatorSceneAction::Run(Animator& animator)
     if (!level) {
         return;
     }
-    const auto entry = std::ranges::find_if(level->m_animations,
-                                            [&](const auto& named) { return named.second.get() == &animator; });
+    const auto entry = std::ranges::find_if(
+        level->m_animations, [&](const auto& named) { return named.second.get() == &animator; });
     if (entry != level->m_animations.end()) {
         level->m_finishedAnimations.push_back(entry->first);
     }
@@ -85,8 +85,8 @@ Animator* NavigationLevel::PlayAnimation(const TString& name, const TLuaTable& t
         return nullptr;
     }
     StopAnimation(name);
-    auto animator = target ? std::make_unique<Animator>(table, *target)
-                           : std::make_unique<Animator>(table, nullptr);
+    auto animator =
+        target ? std::make_unique<Animator>(table, *target) : std::make_unique<Animator>(table, nullptr);
     if (sceneAction) {
         animator->SetFinishAction(std::make_unique<AnimatorSceneAction>(*this));
     }
