@@ -1,0 +1,1 @@
+UI.Message{ name = "damagedfile", title = "damaged_title", text = "damaged_text" }

@@ -1,0 +1,6 @@
+-- Where the loading screen leads.
+GoToMainMenu()
+
+if GetCorruptedFile() then
+    PushNavLevel("level/menus/damagedfile.lua")
+end

@@ -1,0 +1,9 @@
+-- The game's main script. It opens the first screen and from then on runs the commands of the buttons.
+dofile("scripts/transitions/presets.lua")
+dofile("scripts/ui.lua")
+dofile("scripts/frontend.lua")
+
+OpenWindow(WndGame{ name = "mainwindow" })
+LoadCurrentPlayer()
+SwapToState("level/menus/splash.lua")
+CommandLoop()
