@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/display/displayobjectcontainer.h"
+#include "framework/objectref.h"
+
+namespace ZKT::Nuvra {
+
+/// The frame around the inventory's item box. It turns the box's pages, and shows its children "prevButton"
+/// and "nextButton" while there is a page to turn to.
+class ItemsPanel : public Core::DisplayObjectContainer {
+    TF50_CLASS(ItemsPanel, DisplayObjectContainer);
+
+public:
+    /// Adopts the box, and destroys the one that was shown before.
+    void SetItemBox(Core::DisplayObjectContainer& box);
+    Core::DisplayObjectContainer* GetItemBox() const { return m_itemBox.Get(); }
+
+    /// Lays out the present page, or the last one if that page is gone.
+    void Refresh();
+    void PreviousPage();
+    void NextPage();
+
+    int CountVisibleItems() const;
+    /// Pages count from 0.
+    int GetPage() const { return m_page; }
+    int LastPage() const;
+
+    void PostChildrenInit(const TWindowStyle& style) override;
+
+private:
+    Core::ObjectRef<Core::DisplayObjectContainer> m_itemBox;
+    Core::ObjectRef<Core::DisplayObject> m_nextButton;
+    Core::ObjectRef<Core::DisplayObject> m_previousButton;
+    int m_page = 0;
+};
+
+} // namespace ZKT::Nuvra
