@@ -1,9 +1,9 @@
 #include "adventure/navigationgame.h"
 
 #include "adventure/effects/fx.h"
+#include "adventure/events/interactioneventmanager.h"
 #include "adventure/events/timedevent.h"
-#include "adventure/interactions/interactioneventmanager.h"
-#include "adventure/interactions/uiitems.h"
+#include "adventure/inventory/uiitems.h"
 #include "adventure/screensnapshot.h"
 #include "adventure/states/navigationlevel.h"
 #include "adventure/transition.h"

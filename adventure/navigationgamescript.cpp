@@ -3,11 +3,13 @@
 
 #include "adventure/bitmapmesh.h"
 #include "adventure/effects/fxcontainer.h"
+#include "adventure/events/interactioneventluacommand.h"
+#include "adventure/events/interactioneventmanager.h"
 #include "adventure/events/timedeventmovieclip.h"
 #include "adventure/events/timedpopup.h"
 #include "adventure/events/timedthought.h"
-#include "adventure/interactions/interactioneventmanager.h"
 #include "adventure/interactivemovieclip.h"
+#include "adventure/mouse/interactionmouseeventclickdropitem.h"
 #include "adventure/navigationgame.h"
 #include "adventure/states/interactivelevel.h"
 #include "adventure/states/scenefunctions.h"
@@ -106,6 +108,15 @@ void NavigationGame::RegisterLibraryClasses()
     RegisterTimedEventFactory("timed_pop_up", CreateAs<TimedEvent, TimedPopup>);
     RegisterTimedEventFactory("timed_thought", CreateAs<TimedEvent, TimedThought>);
     RegisterTimedEventFactory("timed_event_movie_clip", CreateAs<TimedEvent, TimedEventMovieClip>);
+
+    using namespace Interactions;
+    m_eventManager->RegisterEventFactory("LuaCommand",
+                                         CreateAs<InteractionEvent, InteractionEventLuaCommand>);
+    m_eventManager->RegisterEventFactory("NormalEvent", CreateAs<InteractionEvent, InteractionEvent>);
+    RegisterMouseHandlerFactory(InteractionMouseEventNormal::kFactoryName,
+                                CreateAs<InteractionMouseEvent, InteractionMouseEventNormal>);
+    RegisterMouseHandlerFactory(InteractionMouseEventClickDropItem::kFactoryName,
+                                CreateAs<InteractionMouseEvent, InteractionMouseEventClickDropItem>);
 }
 
 void NavigationGame::InsertNavigationLevel(int mode)
