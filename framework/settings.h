@@ -95,6 +95,7 @@ public:
     /// Stores the choice and tells the game object, unless the cursor is locked.
     void SetUseCustomCursor(bool use);
     void SetCursorLocked(bool locked) { m_cursorLocked = locked; }
+    bool IsCursorLocked() const { return m_cursorLocked; }
     bool GetPinnedHud() const;
     void SetPinnedHud(bool pinned);
 

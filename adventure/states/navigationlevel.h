@@ -158,6 +158,10 @@ public:
     bool OnMouseOther(const TPoint& point) override;
     bool OnKeyDown(int key, int modifiers) override;
 
+protected:
+    /// Normally the work of the first update. False when the level has no transitions for its entry.
+    bool StartEntryTransitions();
+
 private:
     class KillSceneTask;
 
@@ -170,7 +174,6 @@ private:
     std::shared_ptr<NavigationLevel> TakeBuiltScene();
     void ApplyPendingScenes();
     void OnChildDone();
-    bool StartEntryTransitions();
     void Run(Object& owner);
     void UpdateAnimations();
 

@@ -11,6 +11,10 @@
 #include <span>
 #include <vector>
 
+namespace TF50 {
+class TTexture;
+}
+
 namespace ZKT::Core {
 class MovieClip;
 }
@@ -101,7 +105,7 @@ public:
     void OnItemsEarned(const std::vector<TString>& names) override;
     void OnInteractionParticlesFinished(Core::Particles& particles) override;
     void ReleaseHeldItem() override;
-    void RefreshLevelBindings() override;
+    virtual void RefreshLevelBindings();
     void OnChildScenesClosed() override;
     void PauseSceneClock() override;
     void OnTransitionsFinished() override;

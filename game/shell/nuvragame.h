@@ -133,6 +133,7 @@ public:
 
 private:
     void LoadDiaryMap();
+    void ResetStatusBar();
     void AnnounceNewConditions();
     void OnConditionAdded(const TString& condition);
     void ServePauseMenuRequest();

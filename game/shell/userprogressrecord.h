@@ -32,9 +32,6 @@ struct ItemPair {
 /// A condition is a text. One that carries a value has it after its last "@".
 class UserProgressRecord : public ProgressData {
 public:
-    /// What stands in front of a condition that is used up, and so cannot be added again.
-    static constexpr const char* kErasedPrefix = "_CONDITION_ERASED_@";
-
     /// A new player's record.
     UserProgressRecord();
 
