@@ -62,7 +62,8 @@ std::unique_ptr<SimpleButton> MakeButtonFromTable(const std::optional<TLuaTable>
 
 TColor ReadColorTable(const TString& tableName, const TScript* script)
 {
-    return FreeNavigationLibrary::ColorFromLuaTable(script ? script->GetGlobalTable(tableName) : std::nullopt);
+    return FreeNavigationLibrary::ColorFromLuaTable(script ? script->GetGlobalTable(tableName)
+                                                           : std::nullopt);
 }
 
 } // namespace ZKT::Nuvra

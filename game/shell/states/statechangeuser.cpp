@@ -5,9 +5,7 @@
 
 namespace ZKT::Nuvra::States {
 
-StateChangeUser::StateChangeUser() : m_knownPlayerCount(Core::Settings::Instance()->GetNumUsers())
-{
-}
+StateChangeUser::StateChangeUser() : m_knownPlayerCount(Core::Settings::Instance()->GetNumUsers()) {}
 
 void StateChangeUser::Update(Object& owner)
 {

@@ -31,7 +31,8 @@ void StateMainMenu::Enter(Object& owner)
     game.SetConditionLock(false);
     game.GetEffects().SetClock(GetClock());
     Scene::ClearFoundItemImages();
-    if (const auto* main = GetRootContainer().FindChildByName<Core::DisplayObjectContainer>("MainContainer")) {
+    if (const auto* main =
+            GetRootContainer().FindChildByName<Core::DisplayObjectContainer>("MainContainer")) {
         m_pathButton = main->FindChildByName<Core::SimpleButton>("btnPath");
     }
     game.CreateStatusBar();

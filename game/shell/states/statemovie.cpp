@@ -5,9 +5,7 @@
 
 namespace ZKT::Nuvra::States {
 
-StateMovie::StateMovie(MoviePlaylist::Playback playback) : m_playlist(playback)
-{
-}
+StateMovie::StateMovie(MoviePlaylist::Playback playback) : m_playlist(playback) {}
 
 void StateMovie::PostChildrenInit(const TWindowStyle& style)
 {

@@ -19,7 +19,8 @@ void StateOptions::PostChildrenInit(const TWindowStyle& style)
 {
     NavigationLevel::PostChildrenInit(style);
     m_sampleSound = style.GetString("sampleSound");
-    auto* const cursorBox = GetRootContainer().FindChildByName<Core::InteractiveObject>("checkboxCustomCursor");
+    auto* const cursorBox =
+        GetRootContainer().FindChildByName<Core::InteractiveObject>("checkboxCustomCursor");
     if (cursorBox && Settings::Instance()->IsCursorLocked()) {
         cursorBox->SetEnabled(false);
     }
@@ -37,7 +38,8 @@ void StateOptions::Update(Object& owner)
 
 float StateOptions::ReadSlider(const TString& name) const
 {
-    const auto* const main = GetRootContainer().FindChildByName<Core::DisplayObjectContainer>("MainContainer");
+    const auto* const main =
+        GetRootContainer().FindChildByName<Core::DisplayObjectContainer>("MainContainer");
     const auto* const slider = main ? main->FindChildByName<Core::Slider>(name) : nullptr;
     return slider ? slider->GetValue() : 0;
 }

@@ -25,7 +25,8 @@ private:
     Core::SimpleButton* FindButton(const TString& name) const;
     void TurnPage(int offset);
 
-    std::shared_ptr<StoryPlayer> m_player; // shared with the calls into it, whose scripts may close the screen
+    std::shared_ptr<StoryPlayer>
+        m_player; // shared with the calls into it, whose scripts may close the screen
     TString m_storyScript;
     TScriptBindings m_storyFunctions;
 };

@@ -1,0 +1,143 @@
+#include "app/startup.h"
+
+#include "app/registration.h"
+#include "core/foundation/event.h"
+#include "core/foundation/files/filesystem.h"
+#include "core/foundation/platform.h"
+#include "core/foundation/settings.h"
+#include "core/foundation/stringtable.h"
+#include "core/script/windows/windowmanager.h"
+#include "core/services/gamestate.h"
+#include "framework/settings.h"
+#include "framework/states/statecache.h"
+#include "framework/wndgame.h"
+#include "game/shell/nuvragame.h"
+
+#include <memory>
+
+namespace ZKT::Nuvra {
+
+namespace {
+
+using Core::Settings;
+
+/// The minutes of play after which the usage report notes how far the player has come.
+constexpr int kProgressMinutes[] = {15, 30, 45, 59};
+
+TString MakeIndexedKey(const TString& baseKey, int index)
+{
+    return TString::Format("%s%d", baseKey, index);
+}
+
+void RegisterMetricsEvents()
+{
+    TGameState& state = *TGameState::Instance();
+    state.SetStateInt("SessionTime", 1);
+    state.SetState("begin-session", "SessionData");
+    state.SetState("add-value", GetSetting("version"));
+    state.SetState("add-timer", "SessionTime");
+    state.SetState("add-state", "LastGameHiScore");
+    state.SetState("add-state", "HighestLevel");
+    state.SetState("end-session", "SessionData");
+    for (const int minutes : kProgressMinutes) {
+        const TString block = TString::Format("Progress-%d", minutes);
+        state.SetState(TString::Format("begin-elapsed(%d)", minutes), block);
+        state.SetState("add-state", "PlayedSimpleGame");
+        state.SetState(TString::Format("end-elapsed(%d)", minutes), block);
+    }
+}
+
+/// Reads the configuration and the current player's options, which opens the window.
+bool LoadSettings(const TPlatform& platform)
+{
+    SetSetting("windowtitle", platform.GetStringTable().GetString("windowtitle"));
+    SetSetting("installkey", "zkt/quillmere/thevantor");
+
+    Settings& settings = Settings::Create();
+    settings.Load("scripts/config.lua");
+    if (!settings.DisplayModeSwitchSucceeded()) {
+        platform.ShowError("Quillmere - The Vantor",
+                           "The required resolution is not supported by this system, "
+                           "please review the minimum requirements");
+        return false;
+    }
+    return true;
+}
+
+/// The life of the game object between the engine's init and shutdown callbacks.
+class GameSession {
+public:
+    bool GameInit(TPlatform& platform, const TString& mainScript)
+    {
+        RegisterMetricsEvents();
+        if (!LoadSettings(platform)) {
+            return false;
+        }
+        TWindowManager::Instance()->RegisterWindowType("WndGame", Core::WndGame::Create);
+
+        // The game object runs the script half of the framework, which button classes build on.
+        m_game = std::make_unique<NuvraGame>();
+        RegisterDisplayClasses();
+        RegisterStateTypes(*m_game);
+        m_game->ApplyDisplayScale(kPixelsPerInch);
+        m_game->SetFrameMultiplier(1);
+
+        TScript& script = *GetWindowScript();
+        script.Bind("FileExists", FileExists);
+        script.Bind("QuitGame", [&platform] { platform.Quit(); });
+        return script.RunScript(mainScript);
+    }
+
+    bool OnSystemEvent(const TEvent& event)
+    {
+        if (event.type == EventType::Close) {
+            TPlatform::Instance()->Quit(0);
+            return false;
+        }
+        if (event.type == EventType::Activate) {
+            m_game->OnActivate(event.parameter == 1);
+        } else if (event.type == EventType::FullScreenToggled) {
+            Settings::Instance()->OnFullScreenChanged();
+        }
+        TWindowManager::Instance()->HandleEvent(event);
+        return true;
+    }
+
+    void GameShutdown()
+    {
+        if (m_game) {
+            m_game->ClearStates();
+        }
+        Core::StateCache::Destroy();
+        m_game.reset();
+        Settings::Destroy();
+    }
+
+private:
+    std::unique_ptr<NuvraGame> m_game;
+};
+
+} // namespace
+
+void SetGameIdentity()
+{
+    SetSetting("gamename", "Quillmere The Vantor");
+    SetSetting("publisher", "zkt");
+    SetSetting("cvgamehandle", "Quillmere_TheVantor");
+    SetSetting(MakeIndexedKey("cvgamemodename", 1), "tumblefold_gamemode1");
+    SetSetting(MakeIndexedKey("cvgamemedalname", 1), "tumblefold_medal1");
+}
+
+TEngineCallbacks MakeGameCallbacks(const TString& mainScript)
+{
+    const auto session = std::make_shared<GameSession>();
+    TEngineCallbacks callbacks;
+    callbacks.init = [=](TPlatform& platform) { return session->GameInit(platform, mainScript); };
+    callbacks.event = [=](const TEvent& event) { return session->OnSystemEvent(event); };
+    callbacks.draw = [] { TWindowManager::Instance()->Draw(); };
+    callbacks.update = [](float seconds) { TWindowManager::Instance()->Update(seconds); };
+    callbacks.shutdown = [=] { session->GameShutdown(); };
+    return callbacks;
+}
+
+} // namespace ZKT::Nuvra

@@ -1,0 +1,177 @@
+#include "tests/support/quillmerefixture.h"
+
+#include "adventure/states/navigationlevel.h"
+#include "app/startup.h"
+#include "core/foundation/files/xmldocument.h"
+#include "core/foundation/random.h"
+#include "core/foundation/settings.h"
+#include "core/platform/system.h"
+#include "core/script/script.h"
+
+#include <algorithm>
+#include <limits>
+#include <sstream>
+
+namespace ZKT::Test {
+
+using FreeNavigationLibrary::States::NavigationLevel;
+
+namespace {
+
+constexpr TPoint kScreenMiddle{512, 384};
+constexpr int kSolidAlpha = 200;
+constexpr int kProbeStep = 3;
+constexpr const char* kProblemWords[] = {"error",  "warning", "fail",   "missing",   "not found",
+                                         "cannot", "can't",   "unable", "could not", "couldn't"};
+
+/// The settings file has to be read before the engine has mounted the test's folders.
+void Configure()
+{
+    tinyxml2::XMLDocument settings;
+    settings.LoadFile((GetProgramPath().parent_path() / "assets/settings.xml").c_str());
+    for (const TiXmlElement* setting : ChildElements(settings.RootElement())) {
+        SetSetting(setting->Name(), setting->GetText());
+    }
+    Nuvra::SetGameIdentity();
+}
+
+TF50::Test::HarnessOptions MakeOptions(bool start)
+{
+    TF50::Test::HarnessOptions options;
+    options.start = start;
+    options.gameAssets = true;
+    options.configure = Configure;
+    options.screen = std::nullopt;
+    options.callbacks = Nuvra::MakeGameCallbacks();
+    options.callbacks.init = [init = options.callbacks.init, seed = options.seed](TPlatform& platform) {
+        if (!init(platform)) {
+            return false;
+        }
+        Core::Game::Instance()->GetRandom().Seed(seed);
+        return true;
+    };
+    return options;
+}
+
+bool IsSettled(Nuvra::NuvraGame& game)
+{
+    const auto level = Core::StateCast<NavigationLevel>(game.GetCurrentScene());
+    return !game.IsInputBlocked() && (!level || (level->HasStarted() && !level->HasPendingChildren()));
+}
+
+} // namespace
+
+QuillmereFixture::QuillmereFixture(Launch launch) : EngineTest(MakeOptions(launch == Launch::Now)) {}
+
+void QuillmereFixture::TearDown()
+{
+    EXPECT_EQ(LogProblems(), "");
+}
+
+void QuillmereFixture::ReachMainMenu(const TString& playerName)
+{
+    WaitForState("splash");
+    Click(kScreenMiddle);
+    if (!StepUntil([] { return IsInState("newplayer") || IsInState("mainmenu"); })) {
+        throw std::runtime_error("The loading screen led nowhere");
+    }
+    Settle();
+    if (IsInState("newplayer")) {
+        Type(playerName);
+        PressKey(Key::kEnter);
+    }
+    WaitForState("mainmenu");
+}
+
+void QuillmereFixture::SetDifficulty(Difficulty difficulty)
+{
+    RunLua(difficulty == Difficulty::Demanding ? "ChooseDifficulty(kDemanding)"
+                                               : "ChooseDifficulty(kRelaxed)");
+}
+
+void QuillmereFixture::OpenLevel(const TString& scriptPath)
+{
+    Game().GameToSingleState("SwapToNavLevel", scriptPath);
+    Settle();
+}
+
+void QuillmereFixture::Settle()
+{
+    if (!StepUntil([this] { return HasQuit() || IsSettled(Game()); })) {
+        throw std::runtime_error("The game does not take input again");
+    }
+}
+
+bool QuillmereFixture::IsInState(const TString& name)
+{
+    const auto scene = Game().GetCurrentScene();
+    const auto level = Core::StateCast<NavigationLevel>(scene);
+    return scene && (scene->GetName() == name || (level && level->GetOwnSceneName() == name));
+}
+
+void QuillmereFixture::WaitForState(const TString& name)
+{
+    if (!StepUntil([&] { return IsInState(name); })) {
+        throw std::runtime_error("The game did not come to " + name.Str());
+    }
+    Settle();
+}
+
+Core::DisplayObject* QuillmereFixture::TryFind(const TString& name)
+{
+    return CurrentScene().GetRootContainer().FindChildByName(name);
+}
+
+bool QuillmereFixture::IsShown(const TString& name)
+{
+    const Core::DisplayObject* const object = TryFind(name);
+    return object && object->IsVisibleInHierarchy();
+}
+
+TPoint QuillmereFixture::PointOn(const Core::DisplayObject& object)
+{
+    const TRect bounds = object.GetGlobalBounds();
+    const TPoint middle{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+    if (object.HitTestGlobalPoint(middle, kSolidAlpha)) {
+        return middle;
+    }
+    TPoint nearest = middle;
+    int leastDistance = std::numeric_limits<int>::max();
+    for (int y = bounds.top; y < bounds.bottom; y += kProbeStep) {
+        for (int x = bounds.left; x < bounds.right; x += kProbeStep) {
+            const int distance = (x - middle.x) * (x - middle.x) + (y - middle.y) * (y - middle.y);
+            if (distance < leastDistance && object.HitTestGlobalPoint({x, y}, kSolidAlpha)) {
+                nearest = {x, y};
+                leastDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+void QuillmereFixture::ClickOn(const Core::DisplayObject& object)
+{
+    Click(PointOn(object));
+    Settle();
+}
+
+void QuillmereFixture::Photograph(const std::string& name)
+{
+    Draw();
+    SaveScreenshot(name);
+}
+
+std::string QuillmereFixture::LogProblems() const
+{
+    std::istringstream log(LogText());
+    std::string problems;
+    for (std::string line; std::getline(log, line);) {
+        const TString lowerCase = TString(line).ToLower();
+        if (std::ranges::any_of(kProblemWords, [&](const char* word) { return lowerCase.Contains(word); })) {
+            problems += line + '\n';
+        }
+    }
+    return problems;
+}
+
+} // namespace ZKT::Test

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "framework/display/stage.h"
+#include "framework/states/basegamestate.h"
+#include "game/shell/nuvragame.h"
+#include "tests/support/engineharness.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace ZKT::Test {
+
+/// The real game on its real content, started as the program starts it, over an empty data folder. Files
+/// written with `WriteAsset` lie over the content, and `Restart` starts the game anew over the same data.
+///
+/// The helpers throw when they cannot do their job, which ends the test. A test also fails when the log holds
+/// an error, a missing asset or a missing string at its end: one that provokes them calls `ClearLog`.
+class QuillmereFixture : public TF50::Test::EngineTest {
+protected:
+    enum class Difficulty { Relaxed, Demanding };
+    /// `Later` lets a test write the files that the game reads at start-up, before it calls `Start`.
+    enum class Launch { Now, Later };
+
+    explicit QuillmereFixture(Launch launch = Launch::Now);
+    void TearDown() override;
+
+    static Nuvra::NuvraGame& Game() { return *Nuvra::NuvraGame::Instance(); }
+    static Nuvra::UserProgressRecord& Progress() { return Game().GetProgress(); }
+
+    // Getting somewhere.
+
+    /// Clicks through the splash screen, gives that name if the game asks for one, and waits for the menu.
+    void ReachMainMenu(const TString& playerName = "Wren");
+    /// Stores the choice as the dialog would, without starting the story.
+    void SetDifficulty(Difficulty difficulty);
+    /// Makes that script's level the only one, and waits until it takes input.
+    void OpenLevel(const TString& scriptPath);
+
+    // Waiting.
+
+    /// Runs frames until the transitions are over and the current scene takes input.
+    void Settle();
+    /// Waits for the current scene to have that "name", or that script file name without ".lua", and settles.
+    void WaitForState(const TString& name);
+    static bool IsInState(const TString& name);
+
+    // Looking and clicking.
+
+    /// The innermost scene of the top state, or that state itself.
+    template <class T = Core::BaseGameState>
+    static T& CurrentScene()
+    {
+        return Require(Core::ObjectCast<T>(Game().GetCurrentScene().get()), "the current scene");
+    }
+
+    /// The first object of that name in the current scene; null when there is none.
+    static Core::DisplayObject* TryFind(const TString& name);
+
+    template <class T = Core::DisplayObject>
+    static T& Find(const TString& name)
+    {
+        return Require(Core::ObjectCast<T>(TryFind(name)), name);
+    }
+
+    /// Whether there is such an object, and neither it nor an ancestor is hidden.
+    static bool IsShown(const TString& name);
+    /// The solid point of the object that is nearest to its middle, or else the middle of its bounds.
+    static TPoint PointOn(const Core::DisplayObject& object);
+    /// Clicks with the mouse, and settles.
+    void ClickOn(const Core::DisplayObject& object);
+    void ClickOn(const TString& name) { ClickOn(Find(name)); }
+
+    /// Draws a frame and saves it as "screenshots/NAME.png" beside the test program.
+    void Photograph(const std::string& name);
+    /// The lines of the log that tell of an error, a missing asset or a missing string.
+    std::string LogProblems() const;
+
+private:
+    template <class T>
+    static T& Require(T* object, const TString& what)
+    {
+        if (!object) {
+            throw std::runtime_error("Missing, or of another class: " + what.Str());
+        }
+        return *object;
+    }
+};
+
+} // namespace ZKT::Test
