@@ -159,6 +159,7 @@ public:
     Core::Text* GetItemNameLabel() const;
     /// Where hints point for the target of that condition. Set it before the target is added.
     void SetHintPosition(const TString& targetCondition, TVec2 position);
+    const std::map<TString, TVec2>& GetHintPositions() const { return m_hintPositions; }
     /// An effect that `UpdateHintParticles`, called in every update, plays on some target now and then.
     void SetHintParticles(std::unique_ptr<Core::Particles> particles);
     Core::Particles* GetHintParticles() const;

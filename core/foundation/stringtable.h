@@ -27,6 +27,8 @@ public:
                       const TString& argument3 = {}, const TString& argument4 = {},
                       const TString& argument5 = {}) const;
 
+    bool Contains(const TString& label) const { return m_texts.contains(label.Str()); }
+
     /// Another name for GetString.
     template <typename... Texts>
     TString Lookup(const TString& label, const Texts&... arguments) const
