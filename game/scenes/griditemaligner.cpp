@@ -13,9 +13,7 @@ constexpr TVec2 kOutOfSight{2000, 2000};
 
 } // namespace
 
-GridItemAligner::GridItemAligner(int columns) : m_columns(std::max(columns, 1))
-{
-}
+GridItemAligner::GridItemAligner(int columns) : m_columns(std::max(columns, 1)) {}
 
 void GridItemAligner::ReadConfig(const TScript& script)
 {

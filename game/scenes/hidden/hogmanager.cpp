@@ -135,8 +135,8 @@ bool HOGManager::RestoreObject(HOGPlane& object, bool firstVisit)
 {
     const TString& name = object.GetName();
     const bool completed = ConditionHolds(m_conditions.scene);
-    bool stillToFind =
-        NuvraGame::Instance()->IsConditionLocked() || !(completed || ConditionHolds(m_conditions.Found(name)));
+    bool stillToFind = NuvraGame::Instance()->IsConditionLocked() ||
+                       !(completed || ConditionHolds(m_conditions.Found(name)));
     if (!stillToFind && !completed) {
         m_foundEarlier.push_back(&object);
     }
@@ -267,7 +267,8 @@ void HOGManager::PlayRewardFlight(const HOGPlane& object)
     request.animation = m_rewardAnimation;
     request.fitPath = true;
     request.position = GetLocalMousePosition();
-    request.startPoint = {path.GetFloat("gHalfWayPositionForItemX"), path.GetFloat("gHalfWayPositionForItemY")};
+    request.startPoint = {path.GetFloat("gHalfWayPositionForItemX"),
+                          path.GetFloat("gHalfWayPositionForItemY")};
     request.endPoint = {path.GetFloat("gFinalPositionForItemsX"), path.GetFloat("gFinalPositionForItemsY")};
     request.firstParticlesSpec = kSparkleEffect;
     request.secondParticlesSpec = kTrailEffect;
@@ -333,7 +334,8 @@ void HOGManager::Update()
 
 void HOGManager::NoticeIdleness()
 {
-    if (m_idleDeadline != 0 && m_level.AcceptsSearchInput() && m_level.GetClock()->GetTime() >= m_idleDeadline) {
+    if (m_idleDeadline != 0 && m_level.AcceptsSearchInput() &&
+        m_level.GetClock()->GetTime() >= m_idleDeadline) {
         NuvraGame::Instance()->GetProgress().modeFlags.Set(ModeFlag::IdleNoticeGiven);
     }
 }

@@ -25,7 +25,8 @@ void AddTiles(Core::DisplayObjectContainer& content, const TString& imagePath, i
     }
 }
 
-std::unique_ptr<Core::DisplayObjectContainer> MakeContent(const ObjectListEntry& entry, const TString& imagePath)
+std::unique_ptr<Core::DisplayObjectContainer> MakeContent(const ObjectListEntry& entry,
+                                                          const TString& imagePath)
 {
     if (imagePath.IsEmpty()) {
         return std::make_unique<Core::DisplayObjectContainer>();

@@ -26,7 +26,8 @@ const ItemRegistryEntry* FindRegisteredItem(const TString& name)
 
 } // namespace
 
-HOGWordList::HOGWordList(States::NuvraLevel* level) : m_layout(ReadLayout()), m_look(ReadLook()), m_level(level)
+HOGWordList::HOGWordList(States::NuvraLevel* level)
+    : m_layout(ReadLayout()), m_look(ReadLook()), m_level(level)
 {
     SetName("WordList");
 }

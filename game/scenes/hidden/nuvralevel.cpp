@@ -7,6 +7,7 @@
 #include "framework/media/particles.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/hidden/hogmanager.h"
+#include "game/scenes/hidden/hogplane.h"
 #include "game/scenes/hidden/hogwordlist.h"
 #include "game/scenes/instructiontext.h"
 #include "game/shell/nuvragame.h"

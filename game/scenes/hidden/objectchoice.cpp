@@ -62,7 +62,8 @@ void RepeatFirstChoice(const std::vector<ObjectListEntry*>& candidates, const Se
     }
 }
 
-void ReuniteRegisteredItems(std::span<ObjectListEntry> entries, const std::vector<ObjectListEntry*>& candidates)
+void ReuniteRegisteredItems(std::span<ObjectListEntry> entries,
+                            const std::vector<ObjectListEntry*>& candidates)
 {
     std::set<int> items;
     for (const ObjectListEntry* const candidate : candidates) {

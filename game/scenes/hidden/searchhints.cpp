@@ -150,9 +150,10 @@ void SearchHints::Unmark(const HOGPlane& object)
 
 TString SearchHints::GetPositionKey(const HOGPlane& object) const
 {
-    const SearchConditions conditions = NuvraGame::Instance()->IsConditionLocked()
-                                            ? SearchConditions{SceneOfTextureFolder(m_level.GetTextureFolder())}
-                                            : m_level.GetSearchConditions();
+    const SearchConditions conditions =
+        NuvraGame::Instance()->IsConditionLocked()
+            ? SearchConditions{SceneOfTextureFolder(m_level.GetTextureFolder())}
+            : m_level.GetSearchConditions();
     return conditions.Found(object.GetName());
 }
 
