@@ -34,7 +34,7 @@ protected:
     static bool CanPick(const Core::InteractiveObject& object, const TPoint& point);
     void PlayFoundSound() const;
     /// Tells the events and the level about a find.
-    void AnnounceFind(const Item& item, const TString& objectName) const;
+    void AnnounceFind(const Item& item, TString objectName) const;
     void RunFoundAction(const Item& item) const;
 
 private:

@@ -183,6 +183,8 @@ public:
     /// Fires the items' events and makes them available.
     virtual void OnItemsEarned(const std::vector<TString>& names);
     virtual void OnInteractionsRegistered() {}
+    /// Ties what the levels share, such as the inventory, to this one again.
+    virtual void RefreshLevelBindings() {}
     virtual void OnInteractionParticlesFinished(Core::Particles& particles);
     /// An action for the end of a particle effect, which calls that hook if the level is still there.
     std::function<void(Core::Particles&)> ParticlesInteractiveLevelAction();

@@ -143,8 +143,9 @@ void Particles::InitFromLua(const TWindowStyle& style)
     if (const TString path = style.GetString("path"); !path.IsEmpty()) {
         Load(path);
     }
+    m_scriptedPlayTime = style.GetInt("playTime", kUntilDone);
     if (style.GetBool("autoPlay", true)) {
-        Play(style.GetInt("playTime", kUntilDone));
+        Play(m_scriptedPlayTime);
     }
 }
 

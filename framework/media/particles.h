@@ -45,6 +45,8 @@ public:
 
     /// Emits for that many milliseconds. 0 does nothing.
     void Play(int timeMs = kUntilDone);
+    /// The "playTime" of its script table.
+    int GetScriptedPlayTime() const { return m_scriptedPlayTime; }
     /// Stops emitting, and lets the effect die out.
     void Stop();
     /// False as soon as the effect is dying out.
@@ -100,6 +102,7 @@ private:
     bool m_bindGenerator = false;
     bool m_useGlobalRenderOrigin = false;
     bool m_autoDestroy = false;
+    int m_scriptedPlayTime = kUntilDone;
 
     bool m_playing = false;
     bool m_stopping = false;
