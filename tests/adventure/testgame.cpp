@@ -1,18 +1,13 @@
 #include "tests/adventure/testgame.h"
 
+#include "adventure/conditions.h"
 #include "adventure/states/interactivelevel.h"
 
 #include <algorithm>
 
 namespace ZKT::Test {
-namespace {
 
-TString Erased(const TString& condition)
-{
-    return "_CONDITION_ERASED_@" + condition;
-}
-
-} // namespace
+using FreeNavigationLibrary::ErasedCondition;
 
 TestGame::TestGame(TestProgress& progress) : m_progress(progress)
 {
@@ -27,7 +22,7 @@ bool TestGame::GetCondition(const TString& condition)
 
 void TestGame::AddCondition(const TString& condition)
 {
-    if (!GetCondition(condition) && !GetCondition(Erased(condition))) {
+    if (!GetCondition(condition) && !GetCondition(ErasedCondition(condition))) {
         m_progress.conditions.push_back(condition);
     }
 }
@@ -35,12 +30,12 @@ void TestGame::AddCondition(const TString& condition)
 void TestGame::EraseCondition(const TString& condition)
 {
     std::erase(m_progress.conditions, condition);
-    AddCondition(Erased(condition));
+    AddCondition(ErasedCondition(condition));
 }
 
 bool TestGame::ResuscitateCondition(const TString& condition)
 {
-    const bool wasErased = std::erase(m_progress.conditions, Erased(condition)) > 0;
+    const bool wasErased = std::erase(m_progress.conditions, ErasedCondition(condition)) > 0;
     if (wasErased) {
         AddCondition(condition);
     }
