@@ -24,15 +24,15 @@ UI.colours = {
 
 -- Each is a "font" as texts and buttons take it. The "ink" styles are for parchment.
 UI.styles = {
-    title = { "fonts/title", 38, UI.colours.candle },
-    heading = { "fonts/title", 26, UI.colours.amber },
-    body = { "fonts/default", 23, UI.colours.candle },
-    small = { "fonts/default", 19, UI.colours.mist },
-    thought = { "fonts/italic", 23, UI.colours.candle },
-    warning = { "fonts/italic", 20, UI.colours.ember },
-    inkHeading = { "fonts/title", 28, UI.colours.wine },
-    ink = { "fonts/default", 23, UI.colours.sepia },
-    inkItalic = { "fonts/italic", 23, UI.colours.sepia },
+    title = { "fonts/title.mvec", 38, UI.colours.candle },
+    heading = { "fonts/title.mvec", 26, UI.colours.amber },
+    body = { "fonts/default.mvec", 23, UI.colours.candle },
+    small = { "fonts/default.mvec", 19, UI.colours.mist },
+    thought = { "fonts/italic.mvec", 23, UI.colours.candle },
+    warning = { "fonts/italic.mvec", 20, UI.colours.ember },
+    inkHeading = { "fonts/title.mvec", 28, UI.colours.wine },
+    ink = { "fonts/default.mvec", 23, UI.colours.sepia },
+    inkItalic = { "fonts/italic.mvec", 23, UI.colours.sepia },
 }
 
 -- Add these up for a text's "flags".
@@ -140,7 +140,7 @@ function UI.Button(description)
     local function Label(colour, drop)
         return {
             label = description.label,
-            font = { "fonts/title", size.points, colour },
+            font = { "fonts/title.mvec", size.points, colour },
             transformMatrix = { y = drop },
             w = -1,
             h = -1,
@@ -166,7 +166,7 @@ function UI.CheckBox(description)
     local function Look(image, colour, sound)
         local label = {
             label = description.label,
-            font = { "fonts/default", 23, colour },
+            font = { "fonts/default.mvec", 23, colour },
             flags = UI.kLeft + UI.kMiddle,
             transformMatrix = { x = 50 },
             w = 370,

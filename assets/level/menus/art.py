@@ -30,8 +30,8 @@ def logo(scale):
     body = (
         place(heron(stroke=BRASS_EDGE, stroke_width=1), 0, -92, 0.72, filter=shadow())
         + lettering(0, 36, "Quillmere", 118, 1)
-        + flourish(40, 66, 330)
-        + lettering(0, 122, "THE VANTOR", 40, 9)
+        + flourish(0, 72, 330)
+        + lettering(0, 126, "THE VANTOR", 40, 9)
     )
     return document(round(620 * scale), round(280 * scale), place(body, scale=scale), centred=True)
 
@@ -83,7 +83,7 @@ def make_credits(out):
     for entry in Path(__file__).with_name("_credits.txt").read_text().splitlines():
         face, colour = ("title", AMBER) if entry.startswith("#") else ("default", CANDLE)
         words = entry.lstrip("# ")
-        rows += [f'<font face="fonts/{face}" color="{colour[1:]}">{words}</font>', ""] if words else [""]
+        rows += [f'<font face="fonts/{face}.mvec" color="{colour[1:]}">{words}</font>', ""] if words else [""]
     out.text("credits.txt", "".join(row + "|\n" for row in rows))
 
 

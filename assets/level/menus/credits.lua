@@ -1,4 +1,4 @@
-CreditsFont = { font = "fonts/default", fontSize = 20 }
+CreditsFont = { font = "fonts/default.mvec", fontSize = 20 }
 
 MakeState{
     type = "StateCredits",

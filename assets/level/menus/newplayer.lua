@@ -39,7 +39,7 @@ UI.Dialog{
     UI.Picture{ image = "level/menus/name_field", y = 6 },
     ZktTextField{
         name = "editRequestName",
-        font = { "fonts/default", 26, UI.colours.sepia },
+        font = { "fonts/default.mvec", 26, UI.colours.sepia },
         flags = UI.kMiddle,
         transformMatrix = { x = -170, y = -16 },
         w = 340,

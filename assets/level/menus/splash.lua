@@ -1,11 +1,12 @@
+-- In a movie clip, keyframes count milliseconds.
 local function FadingInAndOut()
     local linear = { { type = "SimpleEase" } }
     return {
         keyframes = {
             { index = 0, alpha = 0, tweens = linear },
-            { index = 35, alpha = 1 },
-            { index = 120, alpha = 1, tweens = linear },
-            { index = 150, alpha = 0 },
+            { index = 600, alpha = 1 },
+            { index = 2000, alpha = 1, tweens = linear },
+            { index = 2500, alpha = 0 },
         },
     }
 end
