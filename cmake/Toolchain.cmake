@@ -28,9 +28,9 @@ if(CCACHE)
         CCACHE_DEPEND=1 CCACHE_SLOPPINESS=include_file_ctime,include_file_mtime ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+find_program(LLD ld.lld)
+if(LLD)
+    add_link_options(-fuse-ld=lld)
 endif()
 
 # Thin archives refer to their object files, so changing one source does not copy all the others.
