@@ -1,5 +1,7 @@
 #include "app/registration.h"
 #include "framework/states/game.h"
+#include "game/scenes/clickscene.h"
+#include "game/scenes/dialogscene.h"
 #include "game/shell/states/stateautovanish.h"
 #include "game/shell/states/statechangeuser.h"
 #include "game/shell/states/statecredits.h"
@@ -44,6 +46,14 @@ constexpr StateType kStateTypes[] = {
 
     // The scenes
     {"NavigationLevel", Create<FreeNavigationLibrary::States::NavigationLevel>},
+    {"Scene", Create<States::Scene>},
+    {"InteractionScene", Create<States::InteractionScene>},
+    {"ConditionScene", Create<States::ConditionScene>},
+    {"ConditionsScene", Create<States::ConditionScene>},
+    {"MultiItemScene", Create<States::MultiItemScene>},
+    {"ZoomScene", Create<States::ZoomScene>},
+    {"ClickScene", Create<States::ClickScene>},
+    {"DialogScene", Create<States::DialogScene>},
 
     // The mini-games
 };

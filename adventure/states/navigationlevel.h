@@ -119,6 +119,7 @@ public:
     bool StopAnimation(const TString& name);
     Core::Tweening::Animator* FindAnimation(const TString& name) const;
     int GetAnimationCount() const { return static_cast<int>(m_animations.size()); }
+    bool IsAnyAnimationPlaying() const;
     /// Sends a picture across the scene. False, and nothing changes, when it cannot be animated.
     bool PlaySceneTransition(SceneTransitionRequest request);
 

@@ -110,6 +110,11 @@ Animator* NavigationLevel::FindAnimation(const TString& name) const
     return found == m_animations.end() ? nullptr : found->second.get();
 }
 
+bool NavigationLevel::IsAnyAnimationPlaying() const
+{
+    return std::ranges::any_of(m_animations, [](const auto& named) { return named.second->IsPlaying(); });
+}
+
 void NavigationLevel::UpdateAnimations()
 {
     // An animation's actions may add and remove animations, so the walk goes by name.

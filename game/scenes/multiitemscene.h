@@ -9,6 +9,10 @@ namespace ZKT::Core {
 class SimpleButton;
 }
 
+namespace ZKT::Nuvra::Panels {
+class MultiItemCommon;
+}
+
 namespace ZKT::Nuvra::States {
 
 /// A scene in which the player gathers the parts, or the pieces, of items. Each find goes to the status
@@ -47,6 +51,8 @@ protected:
 private:
     enum class Mode { Parts, Pieces, None };
 
+    /// The status bar's panel for the mode; null when there is none.
+    Panels::MultiItemCommon* GetPanel() const;
     void BindScriptFunction();
     void SetUpCaption(const TString& brand);
     void ResumeSearch();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "adventure/states/interactivelevel.h"
-#include "core/script/binding.h"
 #include "core/script/luafunction.h"
 #include "game/scenes/availablehints.h"
 #include "game/scenes/hudhover.h"
@@ -103,9 +102,8 @@ public:
     void CheckCallToActions() override;
     void OnItemFound(const TString& name) override;
     void OnItemsEarned(const std::vector<TString>& names) override;
-    void OnInteractionParticlesFinished(Core::Particles& particles) override;
     void ReleaseHeldItem() override;
-    virtual void RefreshLevelBindings();
+    void RefreshLevelBindings() override;
     void OnChildScenesClosed() override;
     void PauseSceneClock() override;
     void OnTransitionsFinished() override;
@@ -137,18 +135,22 @@ protected:
     TLuaTable GetLevelTable(const TString& name) const;
     /// Plays the hint flight to the middle of the object.
     void PointHintAt(const Core::DisplayObject& target);
+    /// Has every particle effect on the stage stand still while the scene does.
+    void AssignParticleClocks();
     HudHover& GetHudHover() { return m_hudHover; }
 
     /// Subclasses keep their own phases here.
     int m_phase = 0;
 
 private:
-    class SceneItemAction;
-
     void BindScriptFunctions();
+    void BindCheckCallToActions();
     void ReadSceneKeys(const TWindowStyle& style);
     void LoadHintPositions();
+    void CreateGraphWalkers(const TLuaTable& list);
     void PlaceWalkers();
+    void CollectCallToActions();
+    bool BecomeActive();
     void ApplySceneSounds();
     void RefreshAfterReturn();
     void CheckLevelCondition();
@@ -161,6 +163,7 @@ private:
     void PutStatusBarAtRest();
     void ReleaseStatusBar();
     void OnHintRefused();
+    Core::DisplayObjectContainer* GetContentBox() const;
 
     void OnItemArrived();
     void LeaveWithFoundItems();
@@ -171,7 +174,6 @@ private:
     static inline Core::ObjectRef<Scene> s_active;
 
     std::unique_ptr<DataScript> m_script;
-    TScriptBindings m_bindings;
 
     TString m_ambient;
     TString m_music;
@@ -191,7 +193,6 @@ private:
     std::unique_ptr<SceneGraphEditor> m_graphEditor;
     SceneCursor m_cursor;
     HudHover m_hudHover;
-    TPoint m_mouse;
 
     bool m_interactionsPending = false;
     bool m_recheckLevelCondition = false;

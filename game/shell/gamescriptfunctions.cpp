@@ -76,6 +76,12 @@ void GameScriptFunctions::BindScenes()
     m_bindings.Bind("ForceConditionChecking", &m_game, &NuvraGame::ForceConditionChecking);
     m_bindings.Bind("LoadMap", Maps::NuvraMap::LoadMap);
     m_bindings.Bind("SetCurrentMap", Maps::NuvraMap::SetCurrentMap);
+
+    SceneSounds* const sounds = &m_game.GetSceneSounds();
+    m_bindings.Bind("KillAllSounds", sounds, &SceneSounds::KillAllSounds);
+    m_bindings.Bind("PlayMusic", sounds, &SceneSounds::PlayMusic);
+    m_bindings.Bind("PlayASound", sounds, &SceneSounds::PlayASound);
+    m_bindings.Bind("PlayAmbient", sounds, &SceneSounds::PlayAmbient);
 }
 
 void GameScriptFunctions::BindSympathyBars()

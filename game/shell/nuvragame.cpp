@@ -62,6 +62,7 @@ NuvraGame::~NuvraGame()
 {
     // Scenes and what they borrow call on the game until they are gone.
     GetStateMachine().ReleaseStates();
+    States::Scene::ClearFoundItemImages();
     m_diaryShelf.RemoveAllChildren();
     m_hudContainer.RemoveAllChildren();
     s_instance = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adventure/navigationgame.h"
+#include "game/scenes/scenesounds.h"
 #include "game/shell/characterlist.h"
 #include "game/shell/gamecursors.h"
 #include "game/shell/hintsregistry.h"
@@ -107,6 +108,7 @@ public:
     Core::DisplayObjectContainer& GetHudContainer() { return m_hudContainer; }
     /// Made at the first request, with the pages that the player has reached.
     GenericBook::DynamicBook& GetDiaryBook();
+    SceneSounds& GetSceneSounds() { return m_sceneSounds; }
 
     // The cursor.
 
@@ -148,6 +150,7 @@ private:
     CharacterList m_characters;
     std::map<TString, int> m_diaryMap;
     GameCursors m_cursors;
+    SceneSounds m_sceneSounds;
     std::unique_ptr<UserProgressRecord> m_progress;
     std::vector<TString> m_newConditions;
     std::unique_ptr<FreeNavigationLibrary::XmlAttributeTable> m_assetList;

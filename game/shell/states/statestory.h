@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/script/binding.h"
 #include "game/scenes/scene.h"
 #include "game/scenes/story/storyplayer.h"
 
