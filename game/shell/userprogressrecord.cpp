@@ -57,7 +57,7 @@ UserProgressRecord::UserProgressRecord()
 
 void UserProgressRecord::Save() const
 {
-    if (const Core::Settings* settings = Core::Settings::Instance()) {
+    if (const Core::Settings* settings = Core::Settings::Instance(); settings && m_savingEnabled) {
         const ProgressData& data = *this;
         settings->GetPrefs().SetBytes(kRecordKey, &data, sizeof(data));
     }

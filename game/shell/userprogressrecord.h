@@ -37,6 +37,8 @@ public:
 
     /// Writes the record over the current user's, and commits.
     void Save() const;
+    /// While this is off `Save` does nothing, so the record can be played with and loaded again afterwards.
+    void SetSavingEnabled(bool enabled) { m_savingEnabled = enabled; }
     /// Takes over the current user's stored record. False, with nothing changed, when there is none.
     bool LoadRecord();
     /// Back to a new player's values, without saving.
@@ -94,6 +96,7 @@ private:
 
     ConditionAbbreviations m_abbreviations;
     ConditionIndex m_index;
+    bool m_savingEnabled = true;
 };
 
 } // namespace ZKT::Nuvra

@@ -1,0 +1,186 @@
+#include "game/scenes/minigame/stateminigame.h"
+
+#include "adventure/effects/fx.h"
+#include "core/foundation/platform.h"
+#include "core/script/script.h"
+#include "core/script/windowstyle.h"
+#include "framework/display/stage.h"
+#include "framework/media/assetpreloader.h"
+#include "framework/states/statecache.h"
+#include "game/hud/statusbar.h"
+#include "game/scenes/minigame/minigamestages.h"
+#include "game/shell/nuvragame.h"
+#include "game/shell/scripttables.h"
+
+namespace ZKT::Nuvra::States {
+
+namespace {
+
+using FreeNavigationLibrary::Fx;
+
+constexpr const char* kSkipButtonName = "skipThisMinigame";
+
+const UserProgressRecord& Progress()
+{
+    return NuvraGame::Instance()->GetProgress();
+}
+
+} // namespace
+
+StateMiniGame::StateMiniGame()
+{
+    m_miniGameBindings.Bind("EndMinigame", [this](double delayMs) { Send(kEndPlay, Truncate(delayMs)); });
+}
+
+StateMiniGame::~StateMiniGame() = default;
+
+void StateMiniGame::PlayEffect(const TString& sound)
+{
+    GetSounds().Play(sound, /*loop=*/false, /*stopOthers=*/true);
+}
+
+bool StateMiniGame::HandleMessage(const Core::Telegram& telegram)
+{
+    // The complete screen's scripts may close this very scene.
+    const auto self = shared_from_this();
+    return m_stages.HandleMessage(telegram);
+}
+
+void StateMiniGame::PostChildrenInit(const TWindowStyle& style)
+{
+    Scene::PostChildrenInit(style);
+    m_assetScript = style.GetString("assets");
+}
+
+void StateMiniGame::Enter(Object& owner)
+{
+    Scene::Enter(owner);
+    PreloadAssets();
+    GetRootContainer().SetEnabled(false);
+    TPlatform::Instance()->UseCustomCursor(true);
+    NuvraGame::Instance()->SelectCursor(CursorId::Normal);
+    m_stages.ChangeState(Core::MakeState(Core::Create<StateMiniGameReady>, Core::Sharing::Shared));
+    ShowStatusBar(false);
+}
+
+void StateMiniGame::Update(Object& owner)
+{
+    Scene::Update(owner);
+    m_stages.Update();
+    if (m_skip == Skip::NotOffered) {
+        OfferSkip();
+    }
+    if (m_completing) {
+        CompleteScene();
+    }
+}
+
+void StateMiniGame::Exit(Object& owner)
+{
+    Scene::Exit(owner);
+    ShowStatusBar(true);
+}
+
+void StateMiniGame::CreateSkipButton()
+{
+    AddSkipButton(GetUIContainer(), [this] {
+        PlaySkipSound();
+        CompleteScene();
+        KeepCompleting();
+    });
+}
+
+void StateMiniGame::AddSkipButton(Core::DisplayObjectContainer* container, std::function<void()> skip)
+{
+    TScript* const script = GetWindowScript();
+    if (!container || !script) {
+        return;
+    }
+    script->RunScript("level/stages/ui.lua");
+    auto onClick = [this, skip = std::move(skip)](Core::SimpleButton& clicked) {
+        if (m_skip == Skip::Usable && clicked.GetName() == kSkipButtonName && Progress().skipCharges != 0) {
+            skip();
+        }
+    };
+    if (auto button = MakeButtonFromTable(script->GetGlobalTable("BtnSkipMinigame"), std::move(onClick))) {
+        button->SetAlpha(0);
+        m_skipButton = container->AddChild(std::move(button));
+    }
+}
+
+Core::DisplayObjectContainer* StateMiniGame::FindSkipContainer() const
+{
+    return GetRootContainer().FindChildByName<Core::DisplayObjectContainer>("SkipContainer");
+}
+
+Core::SimpleButton* StateMiniGame::GetSkipButton() const
+{
+    return m_skipButton.Get();
+}
+
+void StateMiniGame::PlaySkipSound()
+{
+    PlayEffect("audio/fx/fx_core_using_hint.ogg");
+}
+
+void StateMiniGame::Send(Message message, int32_t delayMs)
+{
+    // Our own dispatcher: that of the level around us stands still while we are open.
+    GetDispatcher().Dispatch(delayMs, GetId(), GetId(), message);
+}
+
+void StateMiniGame::PreloadAssets()
+{
+    if (m_assetScript.IsEmpty()) {
+        return;
+    }
+    Core::AssetPreloader preloader(m_assets, NuvraGame::Instance()->GetAssetMapStack());
+    preloader.RunScript(m_assetScript);
+    while (preloader.LoadNext()) {
+    }
+}
+
+void StateMiniGame::ShowStatusBar(bool visible)
+{
+    if (StatusBar* const bar = GetStatusBar()) {
+        bar->SetVisible(visible);
+    }
+}
+
+void StateMiniGame::OfferSkip()
+{
+    if (Progress().skipCharges <= 0) {
+        return;
+    }
+    if (Progress().IsDemandingMode()) {
+        m_skip = Skip::Withheld;
+        return;
+    }
+    CreateSkipButton();
+    if (!m_skipButton || !m_skipButton->GetParent()) {
+        return;
+    }
+    m_skip = Skip::Loading;
+    if (auto animation = GetFx().CreateFromGlobal("skip_minigame_load_animation", /*startNow=*/true)) {
+        m_skipLoadAnimation = m_skipButton->GetParent()->AddChild(std::move(animation));
+        GetFx().SetAction([this](Fx&, Fx::Event event) {
+            if (event == Fx::Event::Finished) {
+                OnSkipLoaded();
+            }
+        });
+    }
+}
+
+void StateMiniGame::OnSkipLoaded()
+{
+    if (!m_skipButton) {
+        return;
+    }
+    m_skip = Progress().skipCharges > 0 ? Skip::Usable : Skip::Withheld;
+    m_skipButton->SetAlpha(1);
+    if (m_skipLoadAnimation) {
+        m_skipLoadAnimation->SetVisible(false);
+    }
+}
+
+} // namespace ZKT::Nuvra::States

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/foundation/assets/assetmap.h"
+#include "core/script/binding.h"
+#include "framework/states/statemachine.h"
+#include "game/scenes/scene.h"
+
+#include <functional>
+
+namespace ZKT::Core {
+class SimpleButton;
+}
+
+namespace ZKT::Nuvra::States {
+
+/// The scene that every mini-game derives from. It preloads the game's assets, hides the status bar, offers
+/// the skip button, and shows the complete screen when a script calls "EndMinigame".
+///
+/// An override of `PostChildrenInit`, `Enter` or `Update` calls this class's first.
+class StateMiniGame : public Scene {
+    TF50_CLASS(StateMiniGame, Scene);
+
+public:
+    /// The telegrams that move a mini-game from stage to stage.
+    enum Message : uint32_t {
+        kCompleteScreenClosed = 2,
+        kEndPlay = 3,
+        kScore = 4, ///< To the object "tmlevel" of the screen below the complete screen; carries an `int32_t`.
+        kStartPlay = 5,
+    };
+
+    using Scene::Update;
+
+    StateMiniGame();
+    ~StateMiniGame() override;
+
+    int32_t GetScore() const { return m_score; }
+    /// Plays an effect once, in place of the scene's other sounds.
+    void PlayEffect(const TString& sound);
+
+    bool HandleMessage(const Core::Telegram& telegram) override;
+    void PostChildrenInit(const TWindowStyle& style) override;
+    void Enter(Object& owner) override;
+    void Update(Object& owner) override;
+    void Exit(Object& owner) override;
+
+protected:
+    /// Play begins; this is still within `Enter`.
+    virtual void OnGameStart() {}
+    /// Called at every update, for a player who may skip, until it has made a button. This one's button
+    /// completes the scene. A game that would rather show itself solved does:
+    ///
+    ///     void CreateSkipButton() override
+    ///     {
+    ///         AddSkipButton(FindSkipContainer(), [this] { PlaySkipSound(); OnSolved(); });
+    ///     }
+    virtual void CreateSkipButton();
+
+    /// Builds the skip button in the container, if there is one. `skip` runs at each click that is allowed.
+    void AddSkipButton(Core::DisplayObjectContainer* container, std::function<void()> skip);
+    /// The stage's "SkipContainer", or null.
+    Core::DisplayObjectContainer* FindSkipContainer() const;
+    /// Null until it has been built.
+    Core::SimpleButton* GetSkipButton() const;
+    void PlaySkipSound();
+
+    /// Has every update from now on call `CompleteScene`, which refuses while something is still flying.
+    void KeepCompleting() { m_completing = true; }
+    void SetScore(int32_t score) { m_score = score; }
+
+private:
+    friend class StateMiniGameReady;
+    friend class StateMiniGameNormal;
+    friend class StateMiniGameComplete;
+
+    enum class Skip { NotOffered, Withheld, Loading, Usable };
+
+    void Send(Message message, int32_t delayMs = 0);
+    void PreloadAssets();
+    void ShowStatusBar(bool visible);
+    void OfferSkip();
+    void OnSkipLoaded();
+
+    Core::StateMachine m_stages{*this};
+    TString m_assetScript;
+    TAssetMap m_assets;
+    int32_t m_score = 0;
+    bool m_completing = false;
+    Skip m_skip = Skip::NotOffered;
+    Core::ObjectRef<Core::SimpleButton> m_skipButton;
+    Core::ObjectRef<Core::DisplayObject> m_skipLoadAnimation;
+    TScriptBindings m_miniGameBindings;
+};
+
+} // namespace ZKT::Nuvra::States
