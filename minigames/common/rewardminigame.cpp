@@ -1,0 +1,36 @@
+#include "minigames/common/rewardminigame.h"
+
+#include "game/shell/nuvragame.h"
+
+namespace ZKT::MiniGames {
+
+using FreeNavigationLibrary::States::LevelEvent;
+
+void RewardMiniGame::PostChildrenInit(const TWindowStyle& style)
+{
+    StateMiniGame::PostChildrenInit(style);
+    // A reward on show would give the ending away, and keep a skip from completing the scene.
+    for (const auto& available : GetAvailableItems()) {
+        available.object->SetVisible(false);
+    }
+}
+
+void RewardMiniGame::Enter(Object& owner)
+{
+    StateMiniGame::Enter(owner);
+    SetAction([this](InteractiveLevel&, LevelEvent) { OnRewardCollected(); }, LevelEvent::AllItemsFound);
+}
+
+void RewardMiniGame::OfferReward(const TString& condition)
+{
+    Nuvra::NuvraGame::Instance()->AddCondition(condition);
+    EnableAvailableItems();
+    CheckCallToActions();
+}
+
+void RewardMiniGame::OnRewardCollected()
+{
+    KeepCompleting();
+}
+
+} // namespace ZKT::MiniGames
