@@ -5,6 +5,8 @@
 #include "framework/display/widgets/customtextfield.h"
 #include "framework/display/widgets/simplebutton.h"
 #include "game/shell/states/swfplayer.h"
+#include "minigames/nodes/draggablenode.h"
+#include "minigames/nodes/solutionnode.h"
 
 namespace ZKT::Nuvra {
 
@@ -24,6 +26,8 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games
+    {"MGDraggableNode", Create<NodesMG::DraggableNode>},
+    {"MGSolutionNode", Create<NodesMG::SolutionNode>},
 };
 
 } // namespace

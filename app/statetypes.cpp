@@ -15,6 +15,10 @@
 #include "game/shell/states/statesplash.h"
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
+#include "game/scenes/minigame/puzzleroom.h"
+#include "game/scenes/minigame/stateminigamemessage.h"
+#include "minigames/lightsout/statemglightsout.h"
+#include "minigames/nodes/statemgnodes.h"
 
 namespace ZKT::Nuvra {
 
@@ -56,6 +60,10 @@ constexpr StateType kStateTypes[] = {
     {"DialogScene", Create<States::DialogScene>},
 
     // The mini-games
+    {"PuzzleRoom", Create<States::PuzzleRoom>},
+    {"StateMinigameMessage", Create<StateMinigameMessage>},
+    {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
+    {"StateMGNodes", Create<NodesMG::StateMGNodes>},
 };
 
 } // namespace
