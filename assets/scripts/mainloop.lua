@@ -2,6 +2,8 @@
 dofile("scripts/transitions/presets.lua")
 dofile("scripts/ui.lua")
 dofile("scripts/frontend.lua")
+dofile("scripts/minigame.lua")
+dofile("level/puzzleroom/open.lua")
 
 OpenWindow(WndGame{ name = "mainwindow" })
 LoadCurrentPlayer()

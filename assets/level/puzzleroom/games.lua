@@ -1,0 +1,5 @@
+-- The games of the puzzle room, by their folders in level/minigames.
+PuzzleRoomGames = {
+    "lightsout",
+    "nodes",
+}

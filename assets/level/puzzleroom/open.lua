@@ -1,0 +1,3 @@
+function OpenPuzzleRoom()
+    SwapToNavLevel("level/puzzleroom/puzzleroom.lua")
+end

@@ -1,0 +1,138 @@
+-- Builds the level of a mini-game: the desk, title, instructions, buttons and ending around the game's board.
+--
+--     MiniGame.Level{
+--         id = "lightsout", type = "StateMGLightsOut", rows = 5, columns = 5,
+--         MiniGame.Board("level/minigames/lightsout/board"),
+--         UI.Group{ name = "lights", x = 304, y = 168 },
+--     }
+--
+-- The game "id" has its level in level/minigames/<id>/mg_<id>.lua, and the strings mg_<id>_title and
+-- mg_<id>_instructions. A level is always a scene: of the puzzle room, or of the place in the story that has it.
+
+MiniGame = {}
+
+local kFrame = "level/minigames/frame/"
+
+-- What the story asks of the level that is being built.
+local storyOptions = {}
+-- The level that was built last: its script and the story's options.
+local current
+-- What the complete screen's button has chosen to do.
+local afterCompletion
+
+function MiniGame.ScriptOf(id)
+    return "level/minigames/" .. id .. "/mg_" .. id .. ".lua"
+end
+
+function MiniGame.InPuzzleRoom()
+    return IsInPuzzleRoom ~= nil and IsInPuzzleRoom() == true
+end
+
+-- The whole of a story scene's script: MiniGame.InStory("nodes", { reward = "crank" }). The options are
+--   reward      the item that a game with a reward gives, one of those in level/minigames/frame/art.py
+--   onFinished  a function to run in place of closing the scene, once the game is solved or skipped
+--   keys        keys of the level to add or replace, such as "music"
+function MiniGame.InStory(id, options)
+    storyOptions = options or {}
+    dofile(MiniGame.ScriptOf(id))
+end
+
+function MiniGame.Leave()
+    PopTopNavLevel()
+end
+
+function MiniGame.Restart()
+    if MiniGame.InPuzzleRoom() then
+        ResetPuzzleProgress()
+    end
+    SwapTopNavLevel(current.script)
+end
+
+function MiniGame.Finish()
+    (current.options.onFinished or MiniGame.Leave)()
+end
+
+-- Closes the complete screen, and then does that. A scene cannot close while the screen above it fades away,
+-- so the action waits for the level to run again.
+function MiniGame.CloseCompleteScreen(action)
+    afterCompletion = action
+    OnCompleteButtonOk()
+    SetVisibleDisplayObject("afterCompletion", true)
+end
+
+-- A screen-sized picture of the game's fixed parts.
+function MiniGame.Board(image)
+    return UI.Backdrop(image)
+end
+
+local function Button(name, x, y, command, accent)
+    return UI.Button{
+        name = "btn_" .. name, label = "minigame_" .. name,
+        size = "small", accent = accent, x = x, y = y, command = command,
+    }
+end
+
+local function Done()
+    EndMinigame(0)
+end
+
+local function RunAfterCompletion()
+    afterCompletion()
+end
+
+local function Controls(description)
+    return ZktContainer{
+        name = "UIContainer",
+        Button("leave", 94, 719, MiniGame.Leave),
+        Button("restart", 94, 41, MiniGame.Restart),
+        description.done and Button("done", 930, 41, Done, true),
+        ZktContainer{ name = "SkipContainer" },
+        description.ui,
+        ZktContainer{ name = "afterCompletion", visible = false, UI.OnFirstUpdate(RunAfterCompletion) },
+    }
+end
+
+local function Desk(id)
+    return ZktContainer{
+        UI.Backdrop(kFrame .. "desk"),
+        UI.Text{ label = "mg_" .. id .. "_title", style = "title", x = 292, y = 14, w = 440, h = 54 },
+        UI.Text{
+            name = "instructions", label = "mg_" .. id .. "_instructions",
+            font = { "fonts/italic.mvec", 21, UI.colours.sepia }, x = 206, y = 686, w = 612, h = 66,
+        },
+    }
+end
+
+-- Makes the state. The description's children fill "MainContainer", in screen coordinates, and its keys go to
+-- the game, except for these:
+--   id      see above
+--   done    true gives a game that cannot tell when it is solved a button with which the player says so
+--   reward  { x, y, item }: where the game's reward appears, and which it is outside the story
+--   ui      objects for "UIContainer"
+function MiniGame.Level(description)
+    local options = storyOptions
+    storyOptions = {}
+    current = { script = gCurrenteStateScript, options = options }
+
+    local state = {
+        name = "mg_" .. description.id,
+        config = Transitions.fade,
+        addStatusBar = false,
+        actionOnComplete = "EndMinigame(0)",
+    }
+    for key, value in pairs(UI.Merge(options.keys or {}, description)) do
+        if type(key) == "string" then
+            state[key] = value
+        end
+    end
+
+    local main = { name = "MainContainer", unpack(description, 1, table.maxn(description)) }
+    local reward = description.reward
+    if reward then
+        state.AvailableItems = kFrame .. "rewards/" .. (options.reward or reward.item or "star") .. "_list.xml"
+        main[table.maxn(main) + 1] = UI.Group{ name = "AvailableAssetsContainer", x = reward.x, y = reward.y }
+    end
+
+    state[1], state[2], state[3] = Desk(description.id), ZktContainer(main), Controls(description)
+    MakeState(state)
+end
