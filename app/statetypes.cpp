@@ -2,6 +2,8 @@
 #include "framework/states/game.h"
 #include "game/scenes/clickscene.h"
 #include "game/scenes/dialogscene.h"
+#include "game/scenes/minigame/puzzleroom.h"
+#include "game/scenes/minigame/stateminigamemessage.h"
 #include "game/shell/states/stateautovanish.h"
 #include "game/shell/states/statechangeuser.h"
 #include "game/shell/states/statecredits.h"
@@ -15,8 +17,6 @@
 #include "game/shell/states/statesplash.h"
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
-#include "game/scenes/minigame/puzzleroom.h"
-#include "game/scenes/minigame/stateminigamemessage.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/nodes/statemgnodes.h"
 

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-// Rules take their generator as an argument, so that a test can seed it. In play it is the game's `GetRandom`.
+// Rules take their generator as an argument, so that a test can seed it. In play it is the game's
+// `GetRandom`.
 
 namespace ZKT::MiniGames {
 

@@ -57,7 +57,8 @@ GridSize ReadGridSize(const TLuaTable& table, const Core::Object& board)
 
 GridLayout ReadGridLayout(const TLuaTable& table)
 {
-    return {{table.GetFloat("startXPosition"), table.GetFloat("startYPosition")}, table.GetInt("pixelDistance")};
+    return {{table.GetFloat("startXPosition"), table.GetFloat("startYPosition")},
+            table.GetInt("pixelDistance")};
 }
 
 Grid<int> ReadGridMap(const TLuaTable& table, GridSize size)

@@ -14,7 +14,8 @@ public:
     void Enter(Object& owner) override;
 
 protected:
-    /// Records the game's result, shows the scene's conditioned containers accordingly and lays the reward out.
+    /// Records the game's result, shows the scene's conditioned containers accordingly and lays the reward
+    /// out.
     void OfferReward(const TString& condition);
     /// The last available item has been collected. This one completes the scene from the next update on.
     virtual void OnRewardCollected();

@@ -71,13 +71,15 @@ void StateMGNodes::Connect(int fromId, int toId)
     DraggableNode* const from = RequireNode(fromId);
     DraggableNode* const to = RequireNode(toId);
     if (from && to && GetMainContainer()) {
-        m_rays.emplace_back(GetMainContainer()->AddChildAt(std::make_unique<Ray>(*from, *to), kAboveTheBoard));
+        m_rays.emplace_back(
+            GetMainContainer()->AddChildAt(std::make_unique<Ray>(*from, *to), kAboveTheBoard));
     }
 }
 
 void StateMGNodes::AddNodeBackgrounds()
 {
-    auto* const holder = RequireChild<Core::DisplayObjectContainer>(GetMainContainer(), "backgroundContainer");
+    auto* const holder =
+        RequireChild<Core::DisplayObjectContainer>(GetMainContainer(), "backgroundContainer");
     for (const auto& target : m_solutionNodes) {
         if (holder && target) {
             holder->EmplaceChild<Core::Bitmap>(m_nodeBackground).SetPosition(target->GetPosition());

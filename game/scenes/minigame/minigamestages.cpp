@@ -70,7 +70,8 @@ bool StateMiniGameNormal::OnMessage(Object& owner, const Core::Telegram& telegra
 void StateMiniGameComplete::Enter(Object& owner)
 {
     StateMiniGame& game = AsMiniGame(owner);
-    game.m_miniGameBindings.Bind(kCloseFunction, [&game] { game.Send(StateMiniGame::kCompleteScreenClosed); });
+    game.m_miniGameBindings.Bind(kCloseFunction,
+                                 [&game] { game.Send(StateMiniGame::kCompleteScreenClosed); });
     Core::PushStateScript("scripts/stages/stageminigamecomplete.lua",
                           TString::Format("score = %d", game.GetScore()));
     game.PauseClock();

@@ -25,7 +25,8 @@ public:
     enum Message : uint32_t {
         kCompleteScreenClosed = 2,
         kEndPlay = 3,
-        kScore = 4, ///< To the object "tmlevel" of the screen below the complete screen; carries an `int32_t`.
+        kScore =
+            4, ///< To the object "tmlevel" of the screen below the complete screen; carries an `int32_t`.
         kStartPlay = 5,
     };
 

@@ -3,7 +3,9 @@
 from kit.prop import prop
 from kit.puzzle import *
 
-REWARDS = "star arrow key oar_blade oar_shaft moonflower lamp_oil heart crank watering_can matches chart crest"
+REWARDS = (
+    "star arrow key oar_blade oar_shaft moonflower lamp_oil heart crank watering_can matches chart crest"
+)
 REWARD_SIZE = 260
 
 
@@ -33,4 +35,6 @@ def make(out):
     for item in REWARDS.split():
         corner = -REWARD_SIZE // 2
         piece(out, f"rewards/{item}", REWARD_SIZE, REWARD_SIZE, medallion(item))
-        out.text(f"rewards/{item}_list.xml", f'<items><item url="{item}" x="{corner}" y="{corner}"/></items>\n')
+        out.text(
+            f"rewards/{item}_list.xml", f'<items><item url="{item}" x="{corner}" y="{corner}"/></items>\n'
+        )

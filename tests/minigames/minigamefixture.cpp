@@ -1,0 +1,77 @@
+#include "tests/minigames/minigamefixture.h"
+
+namespace ZKT::Test {
+
+namespace {
+
+constexpr const char* kRoom = "puzzleroom";
+
+const Core::DisplayObject* FindOfferedReward()
+{
+    const auto* const scene = Nuvra::States::Scene::CurrentInteractive();
+    if (!scene) {
+        return nullptr;
+    }
+    for (const auto& available : scene->GetAvailableItems()) {
+        if (available.object->TakesInput()) {
+            return available.object.Get();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MiniGameFixture::MiniGameFixture()
+{
+    ReachMainMenu();
+    RunLua("OpenPuzzleRoom()");
+    WaitForState(kRoom);
+}
+
+void MiniGameFixture::ClickSkip()
+{
+    const auto usable = [] {
+        const Core::DisplayObject* const button = TryFind("skipThisMinigame");
+        return button && button->GetAlpha() == 1;
+    };
+    if (!StepUntil(usable)) {
+        throw std::runtime_error("The skip button does not appear");
+    }
+    ClickOn("skipThisMinigame");
+}
+
+bool MiniGameFixture::IsRewardOffered()
+{
+    return FindOfferedReward() != nullptr;
+}
+
+void MiniGameFixture::CollectReward()
+{
+    if (!StepUntil(IsRewardOffered)) {
+        throw std::runtime_error("No reward is offered");
+    }
+    ClickOn(*FindOfferedReward());
+}
+
+void MiniGameFixture::FinishGame()
+{
+    WaitForState("minigame_complete");
+    ClickOn("btn_continue");
+    WaitForState(kRoom);
+}
+
+void MiniGameFixture::LeaveGame()
+{
+    ClickOn("btn_leave");
+    WaitForState(kRoom);
+}
+
+void MiniGameFixture::PushCustomLevel(const TString& table)
+{
+    WriteAsset("level/minigames/custom.lua", "MiniGame.Level(" + table.Str() + ")");
+    RunLua("ResetPuzzleProgress(); PushIntoTopNavLevel('level/minigames/custom.lua')");
+    Settle();
+}
+
+} // namespace ZKT::Test
