@@ -30,10 +30,12 @@ public:
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseMove(const TPoint& point) override;
 
+protected:
+    bool IsHit(const TPoint& point) const;
+
 private:
     static constexpr int kDefaultHitAlpha = 128;
 
-    bool IsHit(const TPoint& point) const;
     void SwitchImages(bool on);
     void SwitchSounds(bool on);
     void SwitchParticles(bool on);

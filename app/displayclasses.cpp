@@ -4,6 +4,23 @@
 #include "framework/display/text.h"
 #include "framework/display/widgets/customtextfield.h"
 #include "framework/display/widgets/simplebutton.h"
+#include "game/hud/clocks/gameclock.h"
+#include "game/hud/hintsbar.h"
+#include "game/hud/itemspanel.h"
+#include "game/hud/multiitems/nuvrapartspanel.h"
+#include "game/hud/statusbar.h"
+#include "game/hud/sympathy/objectivelistitemslist.h"
+#include "game/hud/sympathy/objectiveslist.h"
+#include "game/hud/sympathy/sympathybar.h"
+#include "game/hud/sympathy/sympathybarmanager.h"
+#include "game/hud/widgets/arrowcontrol.h"
+#include "game/hud/widgets/maptaskbar.h"
+#include "game/hud/widgets/navbutton.h"
+#include "game/hud/widgets/nuvrainteractivemovieclip.h"
+#include "game/hud/widgets/nuvrasoundobject.h"
+#include "game/hud/widgets/nuvrazktbutton.h"
+#include "game/hud/widgets/pausablebitmap.h"
+#include "game/hud/widgets/sflag.h"
 #include "game/shell/states/swfplayer.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
@@ -23,6 +40,28 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"CustomTextField", Create<Core::CustomTextField>},
 
     // The status bar and the scenes
+    {"NavButton", Create<NavButton>},
+    {"NavButtonXML", Create<NavButton>},
+    {"NuvraZktButton", Create<NuvraZktButton>},
+    {"ArrowControl", Create<ArrowControl>, Core::ClassRole::Button},
+    {"SContainer", Create<SContainer>},
+    {"SFlag", Create<SFlag>},
+    {"MapTaskBar", Create<MapTaskBar>},
+    {"NuvraSoundObject", Create<NuvraSoundObject>},
+    {"NuvraInteractiveMovieClip", Create<NuvraInteractiveMovieClip>},
+    {"ZKTPausableBitmap", Create<PausableBitmap>},
+    {"StatusBar", Create<StatusBar>},
+    {"HintsBar", Create<HintsBar>},
+    {"ItemsPanel", Create<ItemsPanel>},
+    {"PartsPanel", Create<Panels::NuvraPartsPanel>},
+    {"PiecesPanel", Create<Panels::PiecesPanel>},
+    {"SympathyBar", Create<SympathyBar>},
+    {"SympathyBarItemsList", Create<SympathyBarItemsList>},
+    {"SympathyBarManager", Create<SympathyBarManager>},
+    {"ObjectivesList", Create<ObjectivesList>},
+    {"ObjectiveListItemsList", Create<ObjectiveListItemsList>},
+    {"GameClock", Create<GameClock>},
+    {"GameCountDownClock", Create<GameCountDownClock>},
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games

@@ -11,7 +11,7 @@ class ItemsPanel : public Core::DisplayObjectContainer {
     TF50_CLASS(ItemsPanel, DisplayObjectContainer);
 
 public:
-    /// Adopts the box, and destroys the one that was shown before.
+    /// Takes in the game's item box, and destroys the one that was shown before.
     void SetItemBox(Core::DisplayObjectContainer& box);
     Core::DisplayObjectContainer* GetItemBox() const { return m_itemBox.Get(); }
 
@@ -26,6 +26,7 @@ public:
     int LastPage() const;
 
     void PostChildrenInit(const TWindowStyle& style) override;
+    void Update() override;
 
 private:
     Core::ObjectRef<Core::DisplayObjectContainer> m_itemBox;

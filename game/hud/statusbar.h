@@ -137,7 +137,9 @@ private:
     void PrepareToolButtons();
     void ListenTo(Core::DisplayObject* panel);
     void OnMultiItemPanelDone();
+    void HideContentPanels();
     void SetPanelMode(PanelMode mode);
+    bool IsItemPanelVisible() const;
     void SetItemPanelVisible(bool visible);
     void SelectTab(bool sympathy);
     void CheckTab(bool sympathy);
@@ -145,6 +147,7 @@ private:
     void SetPinned(bool pinned);
     void ShowPinState();
     void SlideBar(bool show);
+    void SetBackButtonImage(const TString& image);
     void PlaceBackButton(float rise);
     const Core::DisplayObject* FindItemAt(const TPoint& point) const;
 

@@ -65,8 +65,6 @@ protected:
     void CountFlightEnd() { --m_flights; }
 
 private:
-    class MultiItemAction;
-
     States::Scene* GetScene() const;
     FreeNavigationLibrary::Interactions::Item* GetInventoryItem() const;
     void Assemble();

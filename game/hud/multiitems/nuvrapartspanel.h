@@ -17,7 +17,7 @@ public:
     ~NuvraPartsPanel() override;
 
     /// Null selects the first item.
-    void Select(const PartsItem* item);
+    void Select(const PartsItem* selected);
     /// Selects the first item that is still to be assembled. When none is left the search is over, and with
     /// `leaveWhenDone` the scene shows what was found and closes.
     void SelectFirstPending(bool leaveWhenDone);
@@ -29,6 +29,7 @@ protected:
     void Layout() override;
 
 private:
+    void FinishMoves();
     void Shift(PartsItem& item, bool aside);
     void EndSearch(bool leave);
 

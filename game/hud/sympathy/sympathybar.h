@@ -15,7 +15,8 @@ public:
 };
 
 /// A character's sympathy as a gauge: its descendant "bar" is shown from the left as far as the level goes.
-/// Its task list is open while the pointer is over it. It starts hidden.
+/// The pointer opens its task list, which disables the bar; once it is enabled again, leaving closes the
+/// list. It starts hidden.
 class SympathyBar : public Core::DisplayObjectContainer {
     TF50_CLASS(SympathyBar, DisplayObjectContainer);
 

@@ -40,7 +40,7 @@ private:
     std::vector<ObjectivesList*> GetBars() const;
     ObjectivesList* CreateBar(const Character& character);
     static ConditionValue ReadLevel(const Character& character);
-    int Advance(const Character& character, const ConditionValue& stored);
+    void Advance(const Character& character, const ConditionValue& stored);
     void ShowAlone(const Character& character, bool show);
     void Relayout();
     void ScheduleStep();
