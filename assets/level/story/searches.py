@@ -1,0 +1,26 @@
+"""The story's hidden-object scenes. Each has a script of its name beside this file."""
+
+from _searchfiles import search_files
+from kit.places.searches import keepers_bench, net_loft, reading_desk
+
+# The items and tools that lie among a scene's objects. They are always on its list, in a colour of their own.
+REWARDS = {
+    "net_loft": ["oar_blade"],
+    "reading_desk": ["key"],
+    "keepers_bench": ["crank"],
+}
+
+# Each scene's picture, and the free spots in it where rewards can lie.
+SCENES = {
+    "net_loft": (net_loft, [(900, 588, 62, -24), (950, 400, 54, 15), (420, 332, 54, -10)]),
+    "reading_desk": (reading_desk, [(220, 588, 56, -14), (930, 508, 50, 8), (96, 514, 54, -6)]),
+    "keepers_bench": (keepers_bench, [(490, 428, 58, 20), (882, 412, 56, -8), (256, 612, 54, 6)]),
+}
+
+
+def make(out):
+    for scene, (picture, nooks) in SCENES.items():
+        search_files(out, scene, picture, nooks, REWARDS[scene])
+
+    keys = "".join(f'    "level/story/{scene}@{name}",\n' for scene in SCENES for name in REWARDS[scene])
+    out.text("/level/common/special_colors_for_items.lua", f"WordListWithSpecialColors = {{\n{keys}}}\n")
