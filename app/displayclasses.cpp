@@ -21,6 +21,7 @@
 #include "game/hud/widgets/nuvrazktbutton.h"
 #include "game/hud/widgets/pausablebitmap.h"
 #include "game/hud/widgets/sflag.h"
+#include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
@@ -62,6 +63,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"ObjectiveListItemsList", Create<ObjectiveListItemsList>},
     {"GameClock", Create<GameClock>},
     {"GameCountDownClock", Create<GameCountDownClock>},
+    {"MapPlace", Create<Maps::MapPlace>},
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games

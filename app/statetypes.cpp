@@ -2,6 +2,8 @@
 #include "framework/states/game.h"
 #include "game/scenes/clickscene.h"
 #include "game/scenes/dialogscene.h"
+#include "game/scenes/hidden/nuvralevel.h"
+#include "game/scenes/map/nuvramap.h"
 #include "game/scenes/minigame/puzzleroom.h"
 #include "game/scenes/minigame/stateminigamemessage.h"
 #include "game/shell/states/stateautovanish.h"
@@ -49,6 +51,9 @@ constexpr StateType kStateTypes[] = {
     {"StateTest", Create<StateTest>},
 
     // The scenes
+    {"StateNuvraLevel", Create<States::NuvraLevel>},
+    {"HiddenObject", Create<States::NuvraLevel>},
+    {"NuvraMap", Create<Maps::NuvraMap>},
     {"NavigationLevel", Create<FreeNavigationLibrary::States::NavigationLevel>},
     {"Scene", Create<States::Scene>},
     {"InteractionScene", Create<States::InteractionScene>},

@@ -1,6 +1,7 @@
 -- The game's main script. It opens the first screen and from then on runs the commands of the buttons.
 dofile("scripts/transitions/presets.lua")
 dofile("scripts/ui.lua")
+dofile("scripts/searches.lua")
 dofile("scripts/frontend.lua")
 dofile("scripts/minigame.lua")
 dofile("level/puzzleroom/open.lua")

@@ -1,6 +1,6 @@
 -- Makes the state of a hidden-object scene's script:
 --
---     Search{ ambient = "audio/ambience/room.ogg", after = "ForceConditionChecking()" }
+--     Search{ ambient = "audio/ambience/wind.ogg", after = "ForceConditionChecking()" }
 --
 -- The picture and its objects come from "textures_<script name>/assets.xml" beside the script; see
 -- level/story/searches.py. Open the scene with PushIntoTopNavLevel. It closes when all is found, or by the back
