@@ -11,10 +11,20 @@ function LoadCurrentPlayer()
     end
 end
 
+-- The menus share one piece, which plays on from each to the next.
+local kTheme = "audio/music/theme.ogg"
+local kLakeside = "audio/ambience/water.ogg"
+
+local function PlayMenuSounds()
+    PlayMusic(kTheme)
+    PlayAmbient(kLakeside)
+end
+
 -- Leaves everything for the main menu, by way of the name entry if there is no player.
 function GoToMainMenu()
     local screen = GetNumUsers() > 0 and "level/menus/mainmenu.lua" or "level/menus/newplayer.lua"
     GameToSingleState("SwapToNavLevel", screen)
+    PlayMenuSounds()
 end
 
 function HasBegunStory()
@@ -38,6 +48,7 @@ end
 -- The credits end in the main menu.
 function ShowCredits()
     GameToSingleState("SwapToNavLevel", "level/menus/credits.lua")
+    PlayMenuSounds()
 end
 
 function ConfirmQuit()

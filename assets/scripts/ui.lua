@@ -39,9 +39,9 @@ UI.styles = {
 UI.kLeft, UI.kCentre, UI.kRight, UI.kMiddle = 0, 1, 2, 4
 
 UI.sounds = {
-    over = "audio/fx/fx_button_over",
-    click = "audio/fx/fx_button_click",
-    dialog = "audio/fx/fx_dialog_open",
+    over = "audio/fx/fx_button_over.ogg",
+    click = "audio/fx/fx_button_click.ogg",
+    dialog = "audio/fx/fx_dialog_open.ogg",
 }
 
 -- The pictures' sizes, with their shadows.

@@ -23,7 +23,7 @@ UI.Dialog{
     name = "options",
     size = "medium",
     title = "menu_options",
-    sampleSound = "audio/fx/fx_piece_lift",
+    sampleSound = "audio/fx/fx_piece_lift.ogg",
     default = "btn_done",
     cancel = "btn_done",
 
