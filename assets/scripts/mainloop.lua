@@ -3,6 +3,7 @@ dofile("scripts/transitions/presets.lua")
 dofile("scripts/ui.lua")
 dofile("scripts/searches.lua")
 dofile("scripts/frontend.lua")
+dofile("scripts/hud.lua")
 dofile("scripts/minigame.lua")
 dofile("level/puzzleroom/open.lua")
 

@@ -1,0 +1,2 @@
+-- The animations that all scenes share. The parts of an item fly to the status bar along "dummyAnimation".
+dofile("level/stages/search.lua")
