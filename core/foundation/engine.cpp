@@ -6,6 +6,7 @@
 #include "core/foundation/log.h"
 #include "core/foundation/platformdata.h"
 #include "core/foundation/settings.h"
+#include "core/model/containerfile.h"
 #include "core/platform/displaywindow.h"
 #include "core/platform/framepacer.h"
 #include "core/platform/instancelock.h"
@@ -135,6 +136,7 @@ void TEngine::CreateServices(const TEngineSetup& setup)
 
     m_assets = std::make_unique<TAssetManager>();
     RegisterTextureAssets(*m_assets);
+    RegisterContainerAssets(*m_assets);
     m_windows = std::make_unique<TWindowManager>();
     m_assetLoader = std::make_unique<TAssetLoader>(*GetWindowScript());
     m_sound = std::make_unique<TSoundManager>(setup.manualTime ? TSoundManager::Output::Manual

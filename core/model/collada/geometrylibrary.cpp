@@ -1,0 +1,55 @@
+#include "core/model/collada/geometrylibrary.h"
+
+#include "core/model/collada/document.h"
+#include "core/model/collada/sourcestore.h"
+
+namespace TF50::Collada {
+namespace {
+
+/// In the order in which their meshes are made.
+constexpr PrimitiveKind kPrimitiveKinds[] = {
+    {"triangles", PrimitiveType::TriangleList, 3, 0},  {"trifans", PrimitiveType::TriangleFan, 1, 2},
+    {"tristrips", PrimitiveType::TriangleStrip, 1, 2}, {"lines", PrimitiveType::LineList, 2, 0},
+    {"linestrips", PrimitiveType::LineStrip, 1, 1},
+};
+
+const Element* FindPositionInput(const Element* mesh)
+{
+    const Element* last = nullptr;
+    for (const Element* vertices : ChildElements(mesh, "vertices")) {
+        if (const Element* input = FindInput(vertices, "POSITION")) {
+            last = input;
+        }
+    }
+    return last;
+}
+
+} // namespace
+
+GeometryLibrary::GeometryLibrary(Document& document, TColladaSourceStore& sources)
+{
+    for (const Element* geometry :
+         ChildElements(Child(&document.GetRoot(), "library_geometries"), "geometry")) {
+        const std::string_view id = Attribute(geometry, "id");
+        for (const Element* mesh : ChildElements(geometry, "mesh")) {
+            ReadMesh(document, sources, mesh, id);
+        }
+    }
+}
+
+void GeometryLibrary::ReadMesh(Document& document, TColladaSourceStore& sources, const Element* mesh,
+                               std::string_view geometryId)
+{
+    sources.ReadSources(mesh);
+    const FloatAccessor* positions = sources.FindFloats(FindPositionInput(mesh));
+    for (const PrimitiveKind& kind : kPrimitiveKinds) {
+        for (const Element* element : ChildElements(mesh, kind.elementName)) {
+            if (auto group = ReadPrimitiveGroup(document, sources, element, kind, positions, geometryId)) {
+                document.AddMesh(element, group->mesh);
+                m_groups[geometryId].push_back(std::move(*group));
+            }
+        }
+    }
+}
+
+} // namespace TF50::Collada
