@@ -1,13 +1,16 @@
 #include "core/foundation/log.h"
 
+#include "core/platform/localtime.h"
+
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <mutex>
 
 namespace TF50 {
 
 namespace {
+
+constexpr const char* kTimeFormat = "%a %b %e %H:%M:%S %Y";
 
 // A long run overwrites the second half of the file, so the start-up lines always survive.
 constexpr std::streamoff kWrapLimit = 102400;
@@ -24,13 +27,6 @@ LogFile& TheLog()
 {
     static LogFile log;
     return log;
-}
-
-std::string LocalTime()
-{
-    const std::time_t now = std::time(nullptr);
-    char text[32];
-    return {text, std::strftime(text, sizeof(text), "%a %b %e %H:%M:%S %Y", std::localtime(&now))};
 }
 
 // The file is closed after every line, so that a crash loses nothing.
@@ -70,7 +66,7 @@ void WriteLog(std::string_view message)
 {
     LogFile& log = TheLog();
     const std::scoped_lock lock(log.mutex);
-    const std::string line = LocalTime().append(": ").append(message).append("\n");
+    const std::string line = FormatLocalTime(kTimeFormat).append(": ").append(message).append("\n");
     if (log.path.empty() || !Append(log, line)) {
         std::fputs(line.c_str(), stderr);
     }

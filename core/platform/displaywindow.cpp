@@ -218,6 +218,9 @@ std::vector<InputEvent> DisplayWindow::PollEvents()
 {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            SDL_ResetHint(SDL_HINT_MOUSE_AUTO_CAPTURE);
+        }
         m_native->input.SetSizes(GetWindowSize(m_native->window.get()), m_gameSize);
         m_native->input.Translate(event);
     }
@@ -237,6 +240,12 @@ void DisplayWindow::WarpPointer(int x, int y)
     const PixelSize size = GetWindowSize(m_native->window.get());
     SDL_WarpMouseInWindow(m_native->window.get(), x * size.width / m_gameSize.width,
                           y * size.height / m_gameSize.height);
+}
+
+void DisplayWindow::ReleasePointer()
+{
+    // A capture that SDL began by itself ends only when that habit is off. The next press brings it back.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
 }
 
 bool DisplayWindow::SetImageCursor(std::span<const uint32_t> pixels, PixelSize size, int hotX, int hotY)

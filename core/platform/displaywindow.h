@@ -41,6 +41,8 @@ public:
     bool IsMinimized() const;
     /// Moves the pointer to a point given in game pixels.
     void WarpPointer(int x, int y);
+    /// Lets go of the pointer, which the window holds on to for as long as a button is down.
+    void ReleasePointer();
 
     /// `pixels` are rows from the top, without padding, each pixel 0xAARRGGBB with straight alpha.
     bool SetImageCursor(std::span<const uint32_t> pixels, PixelSize size, int hotX, int hotY);

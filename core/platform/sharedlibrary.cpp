@@ -1,0 +1,23 @@
+#include "core/platform/sharedlibrary.h"
+
+#include <dlfcn.h>
+
+namespace TF50 {
+
+bool SharedLibrary::Open(const std::filesystem::path& path)
+{
+    m_handle.reset(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
+    return m_handle != nullptr;
+}
+
+void* SharedLibrary::FindSymbol(const char* name) const
+{
+    return m_handle ? dlsym(m_handle.get(), name) : nullptr;
+}
+
+void SharedLibrary::Unloader::operator()(void* handle) const
+{
+    dlclose(handle);
+}
+
+} // namespace TF50
