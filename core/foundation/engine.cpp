@@ -9,6 +9,7 @@
 #include "core/model/containerfile.h"
 #include "core/platform/displaywindow.h"
 #include "core/platform/framepacer.h"
+#include "core/platform/hostsocket.h"
 #include "core/platform/instancelock.h"
 #include "core/platform/system.h"
 #include "core/platform/timesource.h"
@@ -18,7 +19,13 @@
 #include "core/render/textures/textureassets.h"
 #include "core/script/script.h"
 #include "core/script/windows/windowmanager.h"
+#include "core/services/dllgamestate.h"
 #include "core/services/gamestate.h"
+#include "core/services/metrics/computerspecs.h"
+#include "core/services/metrics/machineid.h"
+#include "core/services/metrics/metricsupload.h"
+#include "core/services/metrics/vistrelhandler.h"
+#include "core/services/portal/portallink.h"
 #include "core/sound/soundmanager.h"
 
 #include <algorithm>
@@ -52,6 +59,20 @@ bool CarriesPointer(EventType type)
     return type == EventType::MouseMove || type == EventType::MouseDown || type == EventType::MouseUp;
 }
 
+void OnSettingChanged(const TString& key, const TString& value)
+{
+    TRenderer::Instance().OnSettingChanged(key, value);
+    HandleComputerSpecsSetting(key, value);
+}
+
+void StartMetrics()
+{
+    SetSetting("computerid", GetMachineId());
+    if (GetSettingBool("vistrel") || PostSettings(false)) {
+        RegisterGameStateHandler(std::make_shared<TVistrelHandler>());
+    }
+}
+
 } // namespace
 
 TEngine::TEngine(TEngineCallbacks callbacks) : m_callbacks(std::move(callbacks)) {}
@@ -61,6 +82,11 @@ TEngine::~TEngine()
     if (m_platform) {
         StopGame();
         DestroyServices();
+        // The player should not have to look at a dead window while the server takes its time.
+        m_window.reset();
+        if (PostSettings(true)) {
+            PostExitStats();
+        }
         StopLog();
         UnmountFolders();
     }
@@ -68,20 +94,38 @@ TEngine::~TEngine()
 
 bool TEngine::Start(const TEngineSetup& setup)
 {
-    if (!ClaimDataFolder(setup) || !OpenDisplay(setup.commandLine)) {
+    if (!ConnectToHost(setup.commandLine) || !ClaimDataFolder(setup) || !OpenDisplay(setup.commandLine)) {
         return false;
     }
     const bool manualTime = setup.manualTime || setup.commandLine.constantFrameTime;
     TimeSource::Restart(manualTime ? TimeSource::Mode::Manual : TimeSource::Mode::RealTime);
     SetSetting("shutdown", "0");
     OpenFiles(setup.folders);
+    OpenPortalLink(setup.commandLine.text, m_host.get());
     CreateServices(setup);
+    StartMetrics();
+    if (IsPqMode()) {
+        SelectMsnMode();
+    }
     for (const auto& [key, value] : setup.commandLine.settings) {
         SetSetting(key, value);
     }
     SetNoFlipCenter(GetSettingBool("noflipcenter"));
+    LoadGameStateModules();
     PublishGameState();
     return InitGame();
+}
+
+bool TEngine::ConnectToHost(const TCommandLine& commandLine)
+{
+    if (!commandLine.hostWindow) {
+        return true;
+    }
+    m_host = HostSocket::Adopt(static_cast<int>(*commandLine.hostWindow));
+    if (!m_host) {
+        PrintError("The switch \"-wnd=\" does not name the socket of a portal host.");
+    }
+    return m_host != nullptr;
 }
 
 bool TEngine::ClaimDataFolder(const TEngineSetup& setup)
@@ -131,8 +175,7 @@ void TEngine::CreateServices(const TEngineSetup& setup)
     m_data->random.SeedArray(CreateGuid());
     m_data->strings.Load();
     m_platform = std::make_unique<TPlatform>(*m_data);
-    SetSettingHook(
-        [](const TString& key, const TString& value) { TRenderer::Instance().OnSettingChanged(key, value); });
+    SetSettingHook(OnSettingChanged);
 
     m_assets = std::make_unique<TAssetManager>();
     RegisterTextureAssets(*m_assets);
@@ -168,6 +211,7 @@ void TEngine::StopGame()
     m_callbacks.shutdown();
     m_windows->CloseAll();
     ReleaseGameState();
+    ClosePortalLink();
 }
 
 void TEngine::DestroyServices()
@@ -225,6 +269,7 @@ void TEngine::RunFrame(Picture picture)
 
 void TEngine::PumpEvents()
 {
+    PollPortalHost();
     for (const InputEvent& input : m_window->PollEvents()) {
         m_data->events.push_back({input.type, input.parameter, {input.x, input.y}, input.modifiers});
     }

@@ -10,6 +10,7 @@
 namespace TF50 {
 
 class DisplayWindow;
+class HostSocket;
 class InstanceLock;
 class TAssetLoader;
 class TAssetManager;
@@ -47,12 +48,13 @@ public:
 
     /// Events, update and draw.
     void RunFrame(Picture picture);
-    /// Hands the game what the window has reported and what has been posted.
+    /// Hands the game what the window and the portal host have reported and what has been posted.
     void PumpEvents();
     void DrawFrame(Picture picture);
     void AdvanceTime(uint32_t milliseconds);
 
 private:
+    bool ConnectToHost(const TCommandLine& commandLine);
     bool ClaimDataFolder(const TEngineSetup& setup);
     bool OpenDisplay(const TCommandLine& commandLine);
     void OpenFiles(const TFolders& folders);
@@ -67,6 +69,7 @@ private:
     void ToggleFullScreen();
 
     TEngineCallbacks m_callbacks;
+    std::unique_ptr<HostSocket> m_host;
     std::unique_ptr<InstanceLock> m_instanceLock;
     std::unique_ptr<DisplayWindow> m_window;
     std::unique_ptr<TPlatformData> m_data;

@@ -6,6 +6,8 @@
 #include "core/platform/system.h"
 #include "core/script/windows/windowmanager.h"
 
+#include <google/protobuf/message_lite.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,15 @@ bool EnterWorkingFolder(const TString& folder, TString& error)
     return !failure;
 }
 
+int RunEngine(const TCommandLine& commandLine, const TEngineCallbacks& callbacks)
+{
+    TEngine engine(callbacks);
+    if (!engine.Start({.commandLine = commandLine, .folders = GetPlayerFolders()})) {
+        return EXIT_FAILURE;
+    }
+    return engine.Run();
+}
+
 } // namespace
 
 TEngineCallbacks::TEngineCallbacks()
@@ -63,11 +74,9 @@ int EngineMain(int argc, const char* const* argv, const TEngineCallbacks& callba
     }
     SetSetting("version", NUVRA_VERSION);
 
-    TEngine engine(callbacks);
-    if (!engine.Start({.commandLine = *commandLine, .folders = GetPlayerFolders()})) {
-        return EXIT_FAILURE;
-    }
-    return engine.Run();
+    const int exitCode = RunEngine(*commandLine, callbacks);
+    google::protobuf::ShutdownProtobufLibrary();
+    return exitCode;
 }
 
 } // namespace TF50
