@@ -24,8 +24,8 @@ protected:
     bool m_finished = false;
 };
 
-/// A plug-in module is a shared object with ".cvmod" in its name, at the top of the assets folder or of a data
-/// folder, that defines these two functions.
+/// A plug-in module is a shared object with ".cvmod" in its name, at the top of the assets folder or of a
+/// data folder, that defines these two functions.
 extern "C" {
 /// Called once at start-up. A module that returns null is unloaded again.
 [[gnu::visibility("default")]] TGameStateHandler* CreateHandler();

@@ -21,7 +21,8 @@ TString GetMachineId()
         randombytes_buf(digest.data(), digest.size());
     } else {
         const std::string source = systemId + "/" + GetSetting("cvgamehandle").Str();
-        crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(source.data()), source.size());
+        crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(source.data()),
+                           source.size());
     }
     std::array<char, 2 * kIdBytes + 1> text{};
     return sodium_bin2hex(text.data(), text.size(), digest.data(), kIdBytes);

@@ -3,9 +3,9 @@
 #include "core/foundation/binaryreader.h"
 #include "core/foundation/binarywriter.h"
 #include "core/foundation/files/xmldocument.h"
-#include "core/platform/localtime.h"
 #include "core/foundation/platform.h"
 #include "core/foundation/settings.h"
+#include "core/platform/localtime.h"
 
 #include <fstream>
 

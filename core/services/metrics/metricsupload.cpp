@@ -97,7 +97,8 @@ void PostExitStats()
     http.AddFormField("portalname", portal);
     http.AddFormField("guid", guid);
     http.AddFormField("game_data", report);
-    Log("PostMetrics{ game = '%s', game_version = '%s', game_variant = '%s', portalname = '%s', guid = '%s' }",
+    Log("PostMetrics{ game = '%s', game_version = '%s', game_variant = '%s', portalname = '%s', guid = '%s' "
+        "}",
         game, version, kGameVariant, portal, guid);
     Perform(http);
 }

@@ -378,7 +378,8 @@ void PortalScoreBroadcast(int32_t score)
 void PortalGameBreak()
 {
     if (IsPortalLinkActive()) {
-        const TString payload = TString::Format("<data><breakpoint>%d</breakpoint></data>", ++g_link.breakCount);
+        const TString payload =
+            TString::Format("<data><breakpoint>%d</breakpoint></data>", ++g_link.breakCount);
         Send("GameBreak", payload, AfterSending::Pause);
     }
 }

@@ -5,8 +5,9 @@
 #include <cstdint>
 
 /// The link to a game portal's host program, one for the process: the game reports its progress in text
-/// commands, and the host pauses, mutes and restarts it with numbered notifications. `TMsnZylomHandler` drives
-/// it from the game state. Outside MSN and Zylom mode nothing is sent and nothing obeyed. Main thread only.
+/// commands, and the host pauses, mutes and restarts it with numbered notifications. `TMsnZylomHandler`
+/// drives it from the game state. Outside MSN and Zylom mode nothing is sent and nothing obeyed. Main thread
+/// only.
 namespace TF50 {
 
 class HostSocket;
