@@ -4,6 +4,7 @@ dofile("scripts/ui.lua")
 dofile("scripts/searches.lua")
 dofile("scripts/frontend.lua")
 dofile("scripts/hud.lua")
+dofile("scripts/scenes.lua")
 dofile("scripts/minigame.lua")
 dofile("level/puzzleroom/open.lua")
 

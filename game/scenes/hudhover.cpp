@@ -60,6 +60,8 @@ void HudHover::Update(Core::Text& label, const Core::DisplayObject& statusBar, c
     } else if (item->GetName() != m_shownName) {
         m_shownName = item->GetName();
         label.SetLabel(GetDisplayName(m_shownName));
+        // Taking an item into the hand hides the holder.
+        holder.SetVisible(true);
         label.SetVisible(true);
     }
 }

@@ -4,6 +4,6 @@ gNumberOfVisibleItems, gGridColumns = 5, 5
 gMaxItemsWidth, gMaxItemsHeight = 82, 82
 gSpaceBetweenItems, gVSpaceBetweenItems = 86, 0
 
--- The part of the scene that the magnifying glass takes in, and how much it enlarges it.
-gMagnifyingGlassX, gMagnifyingGlassY = 48, 48
+-- The size of the magnifying glass, whose frame level/common/items.py paints, and how much it enlarges.
+gMagnifyingGlassX, gMagnifyingGlassY = 200, 150
 gMagnifyingGlassScaleX, gMagnifyingGlassScaleY = 2, 2

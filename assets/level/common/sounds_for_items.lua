@@ -1,0 +1,13 @@
+-- The sound of using each item, under the item's name. "w_w" is the bare hand.
+key = "audio/fx/fx_door.ogg"
+crank = "audio/fx/fx_gears_door.ogg"
+matches = "audio/fx/fx_flame.ogg"
+tool_lantern = "audio/fx/fx_flame.ogg"
+lamp_oil = "audio/fx/fx_potion_bubbles.ogg"
+watering_can = "audio/fx/fx_potion_tubes.ogg"
+heart = "audio/fx/fx_bell.ogg"
+crest = "audio/fx/fx_item_place.ogg"
+oar = "audio/fx/fx_item_place.ogg"
+moonflower = "audio/fx/fx_item_place_generic.ogg"
+chart = "audio/fx/fx_page_turn.ogg"
+w_w = "audio/fx/fx_piece_slide.ogg"

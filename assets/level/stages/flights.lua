@@ -1,0 +1,45 @@
+-- What flies across a scene. A frame is one update. The game moves the keyframes "beforeHalfWay" and "halfway"
+-- onto the flight's middle point and "ending" onto its goal, and takes everything away with the last frame.
+
+local easeIn = { { type = "SimpleEase", ease = -1 } }
+local easeOut = { { type = "SimpleEase", ease = 1 } }
+local steadily = { { type = "SimpleEase", ease = 0 } }
+
+-- From the bottle to the target, then round it. The game counts frames 34 to 68 from the target; after them the
+-- sparks rest on it until they have died out.
+local function HintKeyframes()
+    local keyframes = {
+        { index = 0, x = 0, y = 0, tweens = easeOut },
+        { index = 31, label = "ending", x = 0, y = 0, tweens = steadily },
+    }
+    for frame = 34, 66, 2 do
+        local angle = (frame - 34) / 24 * 2 * math.pi
+        local x, y = 44 * math.cos(angle), 44 * math.sin(angle)
+        table.insert(keyframes, { index = frame, x = x, y = y, tweens = steadily })
+    end
+    table.insert(keyframes, { index = 68, x = 0, y = 0 })
+    table.insert(keyframes, { index = 135 })
+    return keyframes
+end
+
+mechanicHintAnimation = { keyframes = HintKeyframes() }
+
+-- Up to the middle point at that size, a moment's rest, and down into the status bar.
+local function ShowAndStow(scale, lastFrame)
+    return {
+        keyframes = {
+            { index = 0, x = 0, y = 0, scaleX = 0.9, scaleY = 0.9, tweens = easeOut },
+            { index = 20, label = "beforeHalfWay", x = 0, y = 0, scaleX = scale, scaleY = scale },
+            { index = 30, label = "halfway", x = 0, y = 0, scaleX = scale, scaleY = scale, alpha = 1, tweens = easeIn },
+            { index = 50, label = "ending", x = 0, y = 0, scaleX = 0.7, scaleY = 0.7, alpha = 0 },
+            { index = lastFrame, alpha = 0 },
+        },
+    }
+end
+
+-- An item that was picked up, and the sparks that go with it and outlast it.
+dummyAnimation_items = ShowAndStow(1.4, 51)
+achievedItemAnimation = ShowAndStow(1, 72)
+
+-- The picture of the button that opens a search for parts.
+mechanicAnimation = ShowAndStow(1.2, 72)
