@@ -15,7 +15,10 @@ std::shared_ptr<TSound> FindPreloadedSound(const TString& name)
         return nullptr;
     }
     AssetMapStack& maps = Game::Instance()->GetAssetMapStack();
-    return maps.Current() ? maps.Current()->GetSound(maps.MapSoundName(name)) : nullptr;
+    TAssetMap* const map = maps.Current();
+    const TString key = maps.MapSoundName(name);
+    // The map logs a miss, which is no fault while there is a file to fall back on.
+    return map && (map->Contains(key) || !FileExists(name)) ? map->GetSound(key) : nullptr;
 }
 
 } // namespace

@@ -28,6 +28,11 @@ bool TAssetMap::AddAsset(const TString& name)
     return true;
 }
 
+bool TAssetMap::Contains(const TString& name) const
+{
+    return m_assets.contains(WithForwardSlashes(name));
+}
+
 std::shared_ptr<TSound> TAssetMap::GetSound(const TString& name)
 {
     const TString key = WithForwardSlashes(name);

@@ -16,6 +16,8 @@ public:
     /// Loads the asset now and keeps it. A failure is logged and stores nothing.
     bool AddAsset(const TString& name);
 
+    bool Contains(const TString& name) const;
+
     /// The sound kept under the name. A miss is logged, unless loading on a miss is switched on.
     std::shared_ptr<TSound> GetSound(const TString& name);
 
