@@ -1,0 +1,182 @@
+#include "core/sound/soundmanager.h"
+#include "framework/display/text.h"
+#include "framework/display/widgets/simplebutton.h"
+#include "framework/display/widgets/slider.h"
+#include "framework/settings.h"
+#include "tests/support/quillmerefixture.h"
+
+namespace ZKT::Test {
+namespace {
+
+using Core::Settings;
+
+class FrontEnd : public QuillmereFixture {
+protected:
+    void AddPlayer(const TString& name)
+    {
+        ClickOn("btn_players");
+        ClickOn("btn_new");
+        Type(name);
+        ClickOn("btn_ok");
+        WaitForState("mainmenu");
+    }
+
+    static TString WelcomedName() { return Find<Core::Text>("username").GetLabel(); }
+    static TString PlayLabel()
+    {
+        return Find<Core::SimpleButton>("btn_play").GetStateLabel(Core::VisualState::Up);
+    }
+};
+
+TEST_F(FrontEnd, LeadsANewPlayerFromTheSplashScreenIntoTheStory)
+{
+    StepTime(1200);
+    Photograph("splash");
+    WaitForState("loading");
+    Step(20);
+    Photograph("loading");
+
+    WaitForState("newplayer");
+    Type("  ");
+    PressKey(Key::kEnter);
+    EXPECT_TRUE(IsShown("name_empty"));
+    Type("Wren");
+    Photograph("name_entry");
+    PressKey(Key::kEnter);
+
+    WaitForState("mainmenu");
+    EXPECT_EQ(Settings::Instance()->GetNumUsers(), 1);
+    EXPECT_EQ(WelcomedName(), "Wren");
+    EXPECT_EQ(PlayLabel(), "Play");
+    EXPECT_GE(TSoundManager::Instance()->GetInstances().size(), 2u) << "the music and the water";
+    Draw(); // Particles wait until they have been drawn.
+    StepTime(4000);
+    Photograph("main_menu");
+
+    RunLua("starts = 0; function StartStory() starts = starts + 1 end");
+    ClickOn("btn_play");
+    Photograph("difficulty");
+    ClickOn("btn_demanding");
+    EXPECT_TRUE(Progress().IsDemandingMode());
+    ClickOn("btn_play");
+    EXPECT_EQ(Evaluate("starts"), "2");
+
+    ASSERT_TRUE(Restart());
+    ReachMainMenu("Nobody");
+    EXPECT_EQ(WelcomedName(), "Wren");
+    EXPECT_EQ(PlayLabel(), "Continue");
+    EXPECT_TRUE(Progress().IsDemandingMode());
+}
+
+TEST_F(FrontEnd, KeepsThePlayersProgressApart)
+{
+    const auto held = [] { return Game().GetConditionBuffer(); };
+    ReachMainMenu("Ann");
+    Game().AddCondition("ann");
+    for (const char* name : {"O'\"); x=1 --", "Cy"}) {
+        AddPlayer(name);
+        EXPECT_TRUE(held().empty());
+        Game().AddCondition(name);
+    }
+
+    ClickOn("btn_players");
+    ClickOn("player_1");
+    EXPECT_EQ(held(), std::vector<TString>{"O'\"); x=1 --"});
+    Photograph("players");
+    ClickOn("btn_delete");
+    Photograph("confirm");
+    ClickOn("btn_yes");
+    Step();
+    Settle();
+    EXPECT_EQ(TryFind("player_2"), nullptr);
+    EXPECT_EQ(held(), std::vector<TString>{"ann"});
+
+    ClickOn("player_1");
+    PressKey(Key::kEnter);
+    WaitForState("mainmenu");
+    EXPECT_EQ(WelcomedName(), "Cy");
+    EXPECT_EQ(held(), std::vector<TString>{"Cy"});
+    EXPECT_EQ(Evaluate("x"), "nil");
+}
+
+TEST_F(FrontEnd, RefusesANameInUseAndAsksAgainWhenTheLastPlayerGoes)
+{
+    ReachMainMenu("Ann");
+    Game().AddCondition("ann");
+    ClickOn("btn_players");
+    ClickOn("btn_new");
+    Type("aNN");
+    PressKey(Key::kEnter);
+    EXPECT_TRUE(IsShown("name_taken"));
+    PressKey(Key::kEscape);
+    WaitForState("players");
+
+    ClickOn("btn_delete");
+    ClickOn("btn_yes");
+    WaitForState("newplayer");
+    Type("Bo");
+    PressKey(Key::kEnter);
+    WaitForState("mainmenu");
+    EXPECT_FALSE(Game().GetCondition("ann"));
+}
+
+TEST_F(FrontEnd, AppliesAndKeepsTheOptions)
+{
+    ReachMainMenu();
+    const float music = Settings::Instance()->GetMusicVolume();
+    ClickOn("btn_options");
+    Step(5);
+    Photograph("options");
+
+    const auto& slider = Find<Core::Slider>("soundVolumeSlider");
+    const auto along = [&](float share) {
+        const TVec2 point = slider.LocalToGlobal({8, share * static_cast<float>(slider.GetLength())});
+        return TPoint{static_cast<int>(point.x), static_cast<int>(point.y)};
+    };
+    Drag(along(0.85f), along(0.5f));
+    EXPECT_NEAR(TSoundManager::Instance()->GetGroupVolume(TSoundManager::kEffectsGroup), 0.5f, 0.01f);
+    EXPECT_NE(TPlatform::Instance()->GetCursorTexture(), nullptr);
+    ClickOn("checkboxCustomCursor");
+    EXPECT_EQ(TPlatform::Instance()->GetCursorTexture(), nullptr);
+    PressKey(Key::kEscape);
+    WaitForState("mainmenu");
+
+    ASSERT_TRUE(Restart());
+    EXPECT_NEAR(Settings::Instance()->GetSoundVolume(), 0.5f, 0.01f);
+    EXPECT_EQ(Settings::Instance()->GetMusicVolume(), music);
+    EXPECT_FALSE(Game().UsesCustomCursor());
+}
+
+TEST_F(FrontEnd, ShowsTheCreditsAndQuits)
+{
+    ReachMainMenu();
+    ClickOn("btn_credits");
+    WaitForState("credits");
+    StepTime(14'000);
+    Photograph("credits");
+    PressKey(Key::kEscape);
+    WaitForState("mainmenu");
+
+    ClickOn("btn_quit");
+    ClickOn("btn_no");
+    EXPECT_FALSE(HasQuit());
+    ClickOn("btn_quit");
+    ClickOn("btn_yes");
+    EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(FrontEnd, SaysSoWhenTheSavedGamesWereDamaged)
+{
+    ReachMainMenu();
+    Stop();
+    Folder().Put("user/prefsdb.dat", std::string(4096, 'x'));
+    ASSERT_TRUE(Start());
+    ClearLog();
+    WaitForState("damagedfile");
+    Photograph("damaged_file");
+    ClickOn("btn_ok");
+    WaitForState("newplayer");
+}
+
+} // namespace
+} // namespace ZKT::Test
