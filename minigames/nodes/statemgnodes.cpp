@@ -78,6 +78,9 @@ void StateMGNodes::Connect(int fromId, int toId)
 
 void StateMGNodes::AddNodeBackgrounds()
 {
+    if (m_solutionNodes.empty()) {
+        return;
+    }
     auto* const holder =
         RequireChild<Core::DisplayObjectContainer>(GetMainContainer(), "backgroundContainer");
     for (const auto& target : m_solutionNodes) {
