@@ -1,5 +1,6 @@
 #include "game/shell/nuvragame.h"
 
+#include "adventure/inventory/uiitems.h"
 #include "adventure/conditions.h"
 #include "adventure/events/interactioneventmanager.h"
 #include "adventure/interactivemovieclip.h"
@@ -86,6 +87,8 @@ void NuvraGame::LoadUserData()
     if (m_diaryBook) {
         m_diaryBook->RebuildFromProgress();
     }
+    // The pictures belong to the previous record. The next scene fills the box from this one.
+    GetItemsBar().GetItemBox().RemoveAllChildren();
     m_hints.Load();
     Maps::NuvraMap::SetCurrentMap("map.lua");
     ResetStatusBar();
