@@ -1,9 +1,9 @@
 #include "game/shell/nuvragame.h"
 
-#include "adventure/inventory/uiitems.h"
 #include "adventure/conditions.h"
 #include "adventure/events/interactioneventmanager.h"
 #include "adventure/interactivemovieclip.h"
+#include "adventure/inventory/uiitems.h"
 #include "adventure/mouse/interactionmouseeventnormalnuvra.h"
 #include "adventure/xmlattributetable.h"
 #include "core/foundation/files/filesystem.h"

@@ -1,0 +1,160 @@
+#include "adventure/inventory/uiitems.h"
+#include "game/hud/statusbar.h"
+#include "tests/minigames/minigamefixture.h"
+
+namespace ZKT::Test {
+namespace {
+
+constexpr const char* kSkip = "skipThisMinigame";
+constexpr const char* kComplete = "minigame_complete";
+constexpr uint32_t kLongerThanTheSkipWaitMs = 6000;
+
+using MiniGameFrame = MiniGameFixture;
+using PuzzleRoom = MiniGameFixture;
+
+TEST_F(MiniGameFrame, TheSkipWaitsForItsAnimationAndCostsNothing)
+{
+    const auto& game = OpenGame("lightsout");
+    const int charges = Progress().skipCharges;
+    Step(2);
+    ClickOn(kSkip);
+    EXPECT_FALSE(game.IsCompleted());
+    ClickSkip();
+    FinishGame();
+    EXPECT_EQ(Progress().skipCharges, charges);
+}
+
+TEST_F(MiniGameFrame, TheSkipNeedsAChargeAndTheRelaxedMode)
+{
+    const auto& game = OpenCustomGame(R"({ id = "nodes", type = "StateMGNodes",
+                                           function() AddCondition("_game_difficulty_@1") end })");
+    StepTime(kLongerThanTheSkipWaitMs);
+    EXPECT_EQ(TryFind(kSkip), nullptr);
+    EXPECT_FALSE(game.IsCompleted());
+    LeaveGame();
+
+    RunLua("ResetPuzzleProgress(); PushIntoTopNavLevel(MiniGame.ScriptOf('nodes'))");
+    Progress().skipCharges = 0;
+    StepTime(kLongerThanTheSkipWaitMs);
+    EXPECT_EQ(TryFind(kSkip), nullptr);
+    Progress().skipCharges = 1;
+    Step();
+    EXPECT_NE(TryFind(kSkip), nullptr);
+}
+
+TEST_F(MiniGameFrame, AScriptEndsTheGameAfterItsDelayAndOnlyOnce)
+{
+    OpenGame("nodes");
+    RunLua("EndMinigame(1500.9)");
+    StepTime(1400);
+    EXPECT_FALSE(IsInState(kComplete));
+    StepTime(200);
+    EXPECT_TRUE(IsInState(kComplete));
+    RunLua("EndMinigame(0)");
+    Settle();
+    Photograph("minigame_complete");
+    FinishGame();
+    RunLua("if EndMinigame then EndMinigame(0) end; if OnCompleteButtonOk then OnCompleteButtonOk() end");
+    Settle();
+    EXPECT_TRUE(IsInState("puzzleroom"));
+}
+
+TEST_F(MiniGameFrame, DoneEndsAGameThatWasStartedAgain)
+{
+    OpenCustomGame(R"({ id = "nodes", type = "StateMGNodes", done = true })");
+    for (const char* const again : {"btn_restart", "btn_again"}) {
+        const Core::ObjectRef before(&CurrentScene());
+        Game().AddCondition("halfway");
+        if (!TryFind(again)) {
+            ClickOn("btn_done");
+            WaitForState(kComplete);
+        }
+        ClickOn(again);
+        ASSERT_TRUE(StepUntil([&] { return !before; }));
+        Settle();
+        EXPECT_FALSE(Game().GetCondition("halfway"));
+    }
+    ClickOn("btn_done");
+    FinishGame();
+}
+
+TEST_F(MiniGameFrame, AMessageClosesAtItsNextUpdate)
+{
+    OpenGame("nodes");
+    WriteAsset("message.lua", "MakeState{ type = 'StateMinigameMessage', name = 'message' }");
+    RunLua("PushState('message.lua'); PopOnNextUpdate()");
+    EXPECT_TRUE(IsInState("message"));
+    WaitForState("mg_nodes");
+    Step(5);
+    EXPECT_TRUE(IsInState("mg_nodes"));
+}
+
+TEST_F(MiniGameFrame, InTheStoryAGameGivesTheStorysRewardAndReturnsToItsPlace)
+{
+    WriteAsset("story/place.lua", "MakeState{ type = 'Scene', ZktContainer{ name = 'MainContainer' } }");
+    WriteAsset("story/chart.lua", R"(MiniGame.InStory("nodes", { reward = "crank", onFinished = function()
+                                         AddCondition("chart_read"); MiniGame.Leave() end }))");
+    OpenLevel("story/place.lua");
+    RunLua("PushIntoTopNavLevel('story/chart.lua')");
+    WaitForState("chart");
+    CurrentScene<Nuvra::States::StateMiniGame>().EnableAvailableItems();
+    CollectReward();
+    WaitForState(kComplete);
+    EXPECT_EQ(TryFind("btn_again"), nullptr);
+    ClickOn("btn_continue");
+    WaitForState("place");
+    EXPECT_TRUE(Game().GetStatusBar()->IsVisible());
+
+    Restart();
+    for (const char* const condition : {"story/chart", "chart_read", "_zkt_item_@crank"}) {
+        EXPECT_TRUE(Game().GetCondition(condition)) << condition;
+    }
+}
+
+TEST_F(PuzzleRoom, OpensAndLeavesEveryGame)
+{
+    Photograph("puzzleroom");
+    const int count = Evaluate("#PuzzleRoomGames").ToInt();
+    ASSERT_GT(count, 0);
+    for (int row = 1; row <= count; ++row) {
+        OpenGame(Evaluate(TString::Format("PuzzleRoomGames[%d]", row)));
+        Step(10);
+        LeaveGame();
+    }
+}
+
+TEST_F(PuzzleRoom, ItsPrizesDoNotReachTheStorysInventory)
+{
+    OpenGame("nodes").EnableAvailableItems();
+    CollectReward();
+    FinishGame();
+    WriteAsset("story/place.lua", "MakeState{ type = 'Scene', ZktContainer{ name = 'MainContainer' } }");
+    OpenLevel("story/place.lua");
+    EXPECT_EQ(Game().GetItemsBar().GetItemBox().GetNumChildren(), 0);
+}
+
+TEST_F(PuzzleRoom, NeitherSeesNorChangesTheStorysProgress)
+{
+    ClickOn("btn_back");
+    Game().AddCondition("met_the_fox");
+    const std::vector<TString> story = Progress().GetConditions();
+    const auto playInTheRoom = [this] {
+        RunLua("OpenPuzzleRoom()");
+        WaitForState("puzzleroom");
+        OpenGame("lightsout");
+        EXPECT_FALSE(Game().GetCondition("met_the_fox"));
+        ClickSkip();
+        FinishGame();
+    };
+
+    playInTheRoom();
+    ClickOn("btn_back");
+    EXPECT_EQ(Progress().GetConditions(), story);
+
+    playInTheRoom();
+    Restart();
+    EXPECT_EQ(Progress().GetConditions(), story);
+}
+
+} // namespace
+} // namespace ZKT::Test
