@@ -147,7 +147,7 @@ TEST_F(SearchTest, TheTopmostObjectIsFoundFirstAndSceneryLetsClicksThrough)
     Click(110, 110);
     EXPECT_EQ(LeftToFind(), (Names{"bell"}));
     Click(110, 110);
-    Click(5, MissWindow::kStatusBarTop);
+    EXPECT_FALSE(Manager().OnMouseDown({5, MissWindow::kStatusBarTop}));
     EXPECT_EQ(Progress().finds, 1 + 2);
     EXPECT_EQ(Progress().clicks, 1 + 3);
 }
