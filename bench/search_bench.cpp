@@ -27,7 +27,8 @@ public:
         }
         const auto painting = ReadFileText("level/story/textures_net_loft/background_0.jpg");
         WriteAsset("test/textures_attic/background_0.jpg", *painting);
-        WriteAsset("strings_forty.xml", "<Workbook><Worksheet><Table>" + words + "</Table></Worksheet></Workbook>");
+        WriteAsset("strings_forty.xml",
+                   "<Workbook><Worksheet><Table>" + words + "</Table></Worksheet></Workbook>");
         ReachHall();
         TPlatform::Instance()->GetStringTable().AddFile("strings_forty.xml");
     }

@@ -2,5 +2,5 @@
 -- "object_<label>", until the last of them is left:
 --
 --     RegisterItem{ label = "shells", wordlist = { "seashell", "conch", "cockle" } }
-
-RegisterItem{ label = "hand_tools", wordlist = { "wrench", "screwdriver", "pliers" } }
+--
+-- The story has none: its pictures are so full that only a single name is beyond doubt.

@@ -10,7 +10,7 @@ REWARDS = {"net_loft": ["oar_blade"], "reading_desk": ["key"], "keepers_bench": 
 SCENES = {
     "net_loft": (net_loft, [(900, 588, 62, -24), (950, 400, 54, 15), (420, 332, 54, -10)]),
     "reading_desk": (reading_desk, [(220, 588, 56, -14), (930, 508, 50, 8), (96, 514, 54, -6)]),
-    "keepers_bench": (keepers_bench, [(490, 428, 58, 20), (882, 412, 56, -8), (256, 612, 54, 6)]),
+    "keepers_bench": (keepers_bench, [(882, 412, 62, -8), (490, 428, 58, 20), (256, 612, 54, 6)]),
 }
 
 

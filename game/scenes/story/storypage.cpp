@@ -90,6 +90,10 @@ void StoryPage::ShowBitmap(const TLuaTable& table, Core::DisplayObjectContainer&
     bitmap.InitFromLua(table);
     if (table.GetBool("flip")) {
         bitmap.GetDrawInfo().transform[0][0] *= -1;
+        // An animation starts from the pose that it was given to, and would undo the mirroring.
+        if (const auto animation = table.GetTable("animation")) {
+            clip.SetChildAnimation(bitmap, *animation, false);
+        }
     }
     if (const int repeatCount = table.GetInt("repeatCount"); repeatCount != 0) {
         clip.SetRepeatCount(static_cast<uint32_t>(repeatCount));

@@ -10,7 +10,8 @@ protected:
     {
         WriteAsset("level/books/diary/dynamicdiary.lua",
                    "tables = {}; for n = 1, 5 do tables[n] = { ZktContainer{ name = 'page' .. n } } end");
-        WriteAsset("test/diary.lua", R"(MakeState{ type = "StateDynamicDiary", ZktContainer{ name = "MainContainer",
+        WriteAsset("test/diary.lua",
+                   R"(MakeState{ type = "StateDynamicDiary", ZktContainer{ name = "MainContainer",
             ZktContainer{ name = "left_page" }, ZktContainer{ name = "right_page" },
             UI.RoundButton{ name = "btn_back_diary", glyph = "left", x = 100, y = 100,
                 command = function() BookGoToNextSheet(false) end },
@@ -23,7 +24,8 @@ protected:
 
     static TString PageIn(const TString& holder)
     {
-        const auto* page = Find<Core::DisplayObjectContainer>(holder).GetChildAt<Core::DisplayObjectContainer>(0);
+        const auto* page =
+            Find<Core::DisplayObjectContainer>(holder).GetChildAt<Core::DisplayObjectContainer>(0);
         return page ? page->GetChildAt(0)->GetName() : "";
     }
 

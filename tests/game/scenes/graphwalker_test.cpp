@@ -44,7 +44,8 @@ protected:
         WriteAsset("path.xml", R"(<Graph><Nodes><Node X="100" Y="100"/><Node X="100" Y="200"/></Nodes>
             <Edges><Edge From="0" To="1" Cost="1"/></Edges></Graph>)");
         Core::BaseGameState& state = PushState("{}");
-        const Core::SteeringBehaviors::VehicleSettings settings{.mass = 0.1f, .maxSpeed = 100, .maxForce = 10};
+        const Core::SteeringBehaviors::VehicleSettings settings{
+            .mass = 0.1f, .maxSpeed = 100, .maxForce = 10};
         return state.GetRootContainer().EmplaceChild<GraphWalker>(
             settings, graphFile, std::make_unique<Core::DisplayObjectContainer>(), 5.0f, state.GetClock());
     }

@@ -15,7 +15,8 @@ protected:
 
     MapTest() : QuillmereFixture(Launch::Later)
     {
-        WriteAsset("test/root.lua", R"(MakeState{ type = "NavigationLevel", children = { { name = "hall" } } })");
+        WriteAsset("test/root.lua",
+                   R"(MakeState{ type = "NavigationLevel", children = { { name = "hall" } } })");
         for (const char* scene : {"test/hall.lua", "test/tower.lua"}) {
             WriteAsset(scene, R"(MakeState{ type = "Scene", ZktContainer{ name = "MainContainer" } })");
         }

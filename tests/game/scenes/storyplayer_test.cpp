@@ -31,17 +31,24 @@ protected:
         Start();
         ReachMainMenu();
         OpenLevel("test/story.lua");
+        Step();
     }
 
-    static TString DoneLabel() { return Find<Core::SimpleButton>("btn_done").GetStateLabel(Core::VisualState::Up); }
-    static TString Text(const char* label) { return TPlatform::Instance()->GetStringTable().GetString(label); }
+    static TString DoneLabel()
+    {
+        return Find<Core::SimpleButton>("btn_done").GetStateLabel(Core::VisualState::Up);
+    }
+    static TString Text(const char* label)
+    {
+        return TPlatform::Instance()->GetStringTable().GetString(label);
+    }
 };
 
 TEST_F(StoryPlayerTest, AStepWaitsForItsAnimation)
 {
     Step(5);
     EXPECT_TRUE(IsShown("first") && IsShown("nested"));
-    EXPECT_EQ(Find("picture").GetDrawInfo().transform[0][0], -1);
+    EXPECT_FLOAT_EQ(Find("picture").GetDrawInfo().transform[0][0], -1);
     EXPECT_FALSE(TryFind("last"));
     Step(60);
     EXPECT_TRUE(IsShown("last"));

@@ -45,11 +45,19 @@ protected:
         StepTime(milliseconds);
     }
 
+    /// Their emitters follow a flight only in the frames that are drawn.
+    void WatchEveryFrame(int frames)
+    {
+        for (int count = 0; count < frames; ++count) {
+            Step();
+            Draw();
+        }
+    }
+
     void DismissLeavingDialog()
     {
         ASSERT_TRUE(StepUntil([] { return IsShown("btn_ok"); }, 10'000));
         Settle();
-        Photograph("search_reward");
         ClickOn("btn_ok");
     }
 
@@ -155,16 +163,18 @@ TEST_F(SearchTest, TheTopmostObjectIsFoundFirstAndSceneryLetsClicksThrough)
 TEST_F(SearchTest, ObjectsOfOneItemShareAWordThatCountsDown)
 {
     WriteAsset(kScript, "Search{ amountOfAssets = 2 }");
-    AddObjects({"wrench", "apple", "pliers", "screwdriver"});
+    WriteAsset("level/common/linked_assets.lua",
+               "RegisterItem{ label = 'fish', wordlist = { 'crab', 'starfish', 'seashell' } }");
+    AddObjects({"crab", "apple", "starfish", "seashell"});
     ReachHall();
     OpenSearch();
-    EXPECT_EQ(WordLabels(), (Names{"Hand tool x3", "Apple"}));
-    ClickObject("pliers");
-    EXPECT_EQ(WordLabels(), (Names{"Hand tool x2", "Apple"}));
-    ClickObject("wrench");
-    EXPECT_EQ(WordLabels(), (Names{"Screwdriver", "Apple"}));
-    ClickObject("screwdriver");
-    EXPECT_EQ(WordLabels(), (Names{"(Screwdriver)", "Apple"}));
+    EXPECT_EQ(WordLabels(), (Names{"Fish x3", "Apple"}));
+    ClickObject("starfish");
+    EXPECT_EQ(WordLabels(), (Names{"Fish x2", "Apple"}));
+    ClickObject("crab");
+    EXPECT_EQ(WordLabels(), (Names{"Seashell", "Apple"}));
+    ClickObject("seashell");
+    EXPECT_EQ(WordLabels(), (Names{"(Seashell)", "Apple"}));
 }
 
 TEST_F(SearchTest, AComponentOfWhatIsAlreadyCombinedIsNotAskedFor)
@@ -186,10 +196,9 @@ TEST_F(SearchTest, AToolIsGivenAtItsFind)
     OpenSearch();
     ClickObject("tool_lantern");
     EXPECT_TRUE(Game().GetCondition("_zkt_tool_@tool_lantern"));
-    Watch(600);
-    Photograph("search_tool_flight");
-    StepTime(2000);
-    EXPECT_TRUE(Game().GetStatusBar()->FindChildByName<Core::InteractiveObject>("tool_lantern")->TakesInput());
+    Watch(2600);
+    EXPECT_TRUE(
+        Game().GetStatusBar()->FindChildByName<Core::InteractiveObject>("tool_lantern")->TakesInput());
 }
 
 TEST_F(SearchTest, HintsGoRoundThePlainObjectsBeforeTheSpecialOnes)
@@ -234,6 +243,11 @@ TEST_F(SearchTest, FiftyHintsLeaveNothingBehind)
 TEST_F(SearchTest, AWordExplainsItselfAndPointsAtItsObject)
 {
     ReachHall(false);
+    const SearchConditions loft{"level/story/net_loft"};
+    Game().AddCondition(loft.Visited());
+    for (const char* name : {"fish", "lifebuoy", "hat"}) {
+        Game().AddCondition(loft.Chosen(name));
+    }
     RunLua("PushIntoTopNavLevel('level/story/net_loft.lua')");
     WaitForState("dictionary_words");
     Photograph("search_explanation");
@@ -241,16 +255,12 @@ TEST_F(SearchTest, AWordExplainsItselfAndPointsAtItsObject)
     WaitForState("net_loft");
     StepTime(600);
 
-    const auto words = Words();
-    const auto explained = std::ranges::find_if(words, [](const PlaneWord* word) {
-        return TPlatform::Instance()->GetStringTable().Contains("dict_" + word->GetWord());
-    });
-    ASSERT_NE(explained, words.end());
-    const TPoint point = (*explained)->GetGlobalBounds().Centre();
+    ASSERT_EQ(WordLabels().at(2), "Lifebuoy");
+    const TPoint point = Words()[2]->GetGlobalBounds().Centre();
     Click(point);
-    EXPECT_EQ(Manager().GetHintedObject(), &Object((*explained)->GetWord()));
+    EXPECT_EQ(Manager().GetHintedObject(), &Object("lifebuoy"));
     EXPECT_FALSE(Level().GetWordList()->GetDictionaryText().IsEmpty());
-    Watch(800);
+    WatchEveryFrame(45);
     ClickObject(LeftToFind().front());
     MouseMove(point);
     StepTime(200);
@@ -296,7 +306,8 @@ TEST_F(SearchTest, TheSixthQuickMissBlocksTheSearchUntilTheMistLifts)
 
 TEST_F(SearchTest, ASceneOpenedOverTheLastFindIsNotTakenForComplete)
 {
-    WriteAsset("test/note.lua", R"(MakeState{ type = "NavigationLevel", ZktContainer{ name = "MainContainer" } })");
+    WriteAsset("test/note.lua",
+               R"(MakeState{ type = "NavigationLevel", ZktContainer{ name = "MainContainer" } })");
     AddObject("apple", kPlain);
     ReachHall();
     OpenSearch();
@@ -326,13 +337,15 @@ TEST_F(SearchTest, ASceneWithoutObjectsEndsByItself)
 
 TEST_F(SearchTest, AnObjectCanRippleOrHaveParticlesBehindIt)
 {
-    AddObject("apple", kPlain, "x='100' y='100' particles='scripts/fx/items_sparkle.lua?x=10 y=20 sendToBack=1'");
+    AddObject("apple", kPlain,
+              "x='100' y='100' particles='scripts/fx/items_sparkle.lua?x=10 y=20 sendToBack=1'");
     AddEntry("pond", kScenery, "x='300' y='100' isTexturedMesh='1'");
     TF50::Test::WritePng("test/textures_attic/pond.png", 300, 120, kPaint);
     ReachHall();
     OpenSearch();
 
-    const auto* particles = Object("apple").GetChildAt<Core::DisplayObjectContainer>(0)->GetChildAt<Core::Particles>(0);
+    const auto* particles =
+        Object("apple").GetChildAt<Core::DisplayObjectContainer>(0)->GetChildAt<Core::Particles>(0);
     ASSERT_TRUE(particles);
     EXPECT_EQ(particles->GetPosition(), (TVec2{10, 20}));
     EXPECT_EQ(Object("apple").GetImageCentre(), (TVec2{120, 120}));

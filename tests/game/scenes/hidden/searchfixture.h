@@ -44,7 +44,8 @@ protected:
         StepTime(600); // for the word list to slide in
     }
 
-    /// Writes the scene of `kScript`. Each object is a square, beside the others unless `attributes` place it.
+    /// Writes the scene of `kScript`. Each object is a square, beside the others unless `attributes` place
+    /// it.
     void AddObject(const std::string& name, int group, std::string attributes = {})
     {
         constexpr int kSide = 40;
@@ -62,7 +63,8 @@ protected:
     /// An object whose image is the caller's business.
     void AddEntry(const std::string& name, int group, const std::string& attributes)
     {
-        m_objects += TString::Format("<object url='%s' group='%d' rows='1' cols='1' %s/>", name, group, attributes);
+        m_objects +=
+            TString::Format("<object url='%s' group='%d' rows='1' cols='1' %s/>", name, group, attributes);
         WriteAsset("test/textures_attic/assets.xml", "<objects>" + m_objects.Str() + "</objects>");
     }
 
