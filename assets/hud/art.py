@@ -42,8 +42,9 @@ def middle(surface, *parts):
 
 
 def slots():
+    """With the very lacquer that lies behind them, so that they hide what else is there without a seam."""
     row = "".join(socket(30 + SLOT_PITCH * i, 4, SLOT, SLOT) for i in range(SLOTS))
-    return document(486, 90, rect(0, 0, 486, 90, shade(NIGHT, -0.25), 6), row)
+    return document(486, 90, place(lacquer(232, 664, *MIDDLE, radius=8), -294, -668), row)
 
 
 def brass(outline):

@@ -96,7 +96,7 @@ local backButton = ZktContainer{
 -- A bottle sparkles 100 to the right of its own position and 30 above, so the flask is drawn there.
 local hints = HintsBar{
     name = "HintsBar",
-    transformMatrix = { x = 905, y = 657 },
+    transformMatrix = { x = 905, y = 654 },
     image = "hud/stand",
     rollOverImage = "hud/stand_over",
     hints = {

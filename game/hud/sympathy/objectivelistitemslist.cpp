@@ -39,15 +39,23 @@ void ObjectiveListItemsList::PostChildrenInit(const TWindowStyle& style)
 
 void ObjectiveListItemsList::Refresh()
 {
+    const float height = BuildRows();
+    if (DisplayObject* const bottom = FindChildByName("itemsListBottom")) {
+        bottom->SetPosition(bottom->GetPosition() + TVec2(0, height));
+    }
+}
+
+float ObjectiveListItemsList::BuildRows()
+{
     const auto* const owner = Core::ObjectCast<ObjectivesList>(GetParent());
     auto* const rows = owner ? owner->FindChildByName<DisplayObjectContainer>("itemsListContainer") : nullptr;
     if (!rows) {
-        return;
+        return 0;
     }
     rows->RemoveAllChildren();
     const Character* const character = NuvraGame::Instance()->GetCharacter(owner->GetName());
     if (!character) {
-        return;
+        return 0;
     }
 
     const float rowHeight = m_rowBackground ? static_cast<float>(m_rowBackground->GetHeight()) : 0;
@@ -56,9 +64,7 @@ void ObjectiveListItemsList::Refresh()
         rows->AddChild(MakeRow(task)).SetPosition(next);
         next.y += rowHeight;
     }
-    if (DisplayObject* const bottom = FindChildByName("itemsListBottom")) {
-        bottom->SetPosition(bottom->GetPosition() + next);
-    }
+    return next.y;
 }
 
 std::unique_ptr<Core::DisplayObjectContainer> ObjectiveListItemsList::MakeRow(const TString& task) const

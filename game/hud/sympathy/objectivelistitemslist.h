@@ -16,6 +16,8 @@ class ObjectiveListItemsList : public Core::DisplayObjectContainer {
 public:
     /// Builds the rows anew, and moves "itemsListBottom" down by their height.
     void Refresh();
+    /// Only the rows, as after a task is done. Answers their height.
+    float BuildRows();
 
     void PostChildrenInit(const TWindowStyle& style) override;
 

@@ -97,6 +97,8 @@ void SympathyBarManager::ShowCharacter(const Character& character, bool advance)
     Core::ObjectRef bar = FindObjectivesList(character.name);
     if (!bar) {
         bar = CreateBar(character);
+    } else if (ObjectiveListItemsList* const tasks = bar->GetItemsList()) {
+        tasks->BuildRows();
     }
     const ConditionValue level = ReadLevel(character);
     if (advance) {
