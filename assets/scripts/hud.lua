@@ -14,10 +14,12 @@ local function SelectTab(tasks)
     InvertHudSelection(tasks)
 end
 
--- Only for while the tasks are shown.
 function Hud.ShowInventory()
+    local showsTasks = GetPinCheckboxState("show_all_sympathy_btn")
     ForceShowSympathyBars(false)
-    SelectTab(false)
+    if showsTasks then
+        SelectTab(false)
+    end
 end
 
 -- Shows the card of everybody who has been met and still needs something.

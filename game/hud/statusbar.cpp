@@ -29,7 +29,7 @@ namespace {
 constexpr int kDefaultBarClosedY = 85;
 constexpr int kDefaultContentBoxClosedY = 200;
 constexpr int kSolidAlpha = 128;
-constexpr TVec2 kTooltipPosition{512, 620};
+constexpr TVec2 kTooltipPosition{512, 578};
 
 // How far the back button rises to stay clear of what has opened below it.
 constexpr float kRiseOverBar = 70;

@@ -10,7 +10,9 @@ ITEM_SIZE, PART_SIZE, WHOLE_SIZE = 76, 56, 96
 def picture(size, body, done=False):
     """What is done with steps back, so that the tick on it stands out."""
     drawing = group(place(body, scale=size * 0.0088), filter=shadow(1.2, 1.5))
-    return document(size, size, group(drawing, opacity=0.4 if done else None), centred=True)
+    return document(
+        size, size, group(drawing, filter=tinted(0.4, 0.45, 0.55) if done else None), centred=True
+    )
 
 
 def tick(size):

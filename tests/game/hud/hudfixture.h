@@ -48,7 +48,10 @@ protected:
         return held ? held->GetName() : TString();
     }
 
-    static bool IsOnScreen(const TString& name) { return IsShown(name) && Find(name).GetGlobalBounds().right < 1024; }
+    static bool IsOnScreen(const TString& name)
+    {
+        return IsShown(name) && Find(name).GetGlobalBounds().right < 1024;
+    }
 };
 
 } // namespace ZKT::Test

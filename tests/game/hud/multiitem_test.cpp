@@ -6,8 +6,8 @@ namespace ZKT::Test {
 namespace {
 
 using namespace Nuvra;
-using TF50::Test::WritePng;
 using Panels::MultiItemCommon;
+using TF50::Test::WritePng;
 
 class MultiItemTest : public HudFixture {
 protected:
@@ -26,7 +26,8 @@ protected:
             WritePng("level/test/" + name + ".png", 40, 40, TColor32(240, 200, 120));
         }
         WriteAsset("level/test/parts.xml", list + "</assets>");
-        OpenScene("type = 'MultiItemScene', AddAvailableMultiItem = 'level/test/parts.xml', brand = '" + brand + "',");
+        OpenScene("type = 'MultiItemScene', AddAvailableMultiItem = 'level/test/parts.xml', brand = '" +
+                  brand + "',");
         Step(40);
     }
 

@@ -17,7 +17,8 @@ protected:
 
     static const Core::Text& Row(const TString& character, int row)
     {
-        const auto* const rows = Manager().FindObjectivesList(character)->FindChildByName<Container>("itemsListContainer");
+        const auto* const rows =
+            Manager().FindObjectivesList(character)->FindChildByName<Container>("itemsListContainer");
         return *rows->GetChildAt<Container>(row)->GetChildAt<Core::Text>(1);
     }
 

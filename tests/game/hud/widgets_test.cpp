@@ -36,7 +36,10 @@ protected:
         return Game().GetCurrentCursorId();
     }
 
-    static bool Shows(const TString& name) { return Find<Core::DisplayObjectContainer>(name).GetChildAt(0)->IsVisible(); }
+    static bool Shows(const TString& name)
+    {
+        return Find<Core::DisplayObjectContainer>(name).GetChildAt(0)->IsVisible();
+    }
 };
 
 TEST_F(SceneWidgets, ButtonsAndClipsShowTheirCursors)

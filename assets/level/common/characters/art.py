@@ -19,7 +19,7 @@ def make(out):
     for name, pose in PORTRAITS.items():
         out.png(f"textures/{name}", portrait(*pose))
     out.png("card", document(252, 92, socket(1, 1, 250, 90)))
-    out.png("row", document(180, 22, rect(22, 21, 154, 1, horizontal((0, BRASS, 0.35), (1, BRASS, 0)))))
+    out.png("row", document(180, 27, rect(22, 23, 154, 1, horizontal((0, BRASS, 0.35), (1, BRASS, 0)))))
     box = rect(2, 5, 12, 12, INK, 3, stroke=BRASS, stroke_width=1.2)
     out.png("/level/common/buttons/btn_uncheckbar", document(20, 20, box))
     out.png("/level/common/buttons/btn_checkbar", document(20, 20, box, wire("M4 10L8 14L16 3", 2)))

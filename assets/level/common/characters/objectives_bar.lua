@@ -20,7 +20,7 @@ MakeDisplayHierarchy{
             textY = -1,
             checkListXPos = 0,
             checkListYPos = 0,
-            UI.Group{ name = "itemsListContainer", x = 70, y = 2 },
+            UI.Group{ name = "itemsListContainer", x = 72, y = 9 },
         },
         returnToInventory or nil,
     },
