@@ -34,6 +34,7 @@ end
 function ChooseDifficulty(difficulty)
     if not HasBegunStory() then
         AddCondition(kDifficultyKey .. difficulty)
+        RefreshHintsTime()
     end
 end
 

@@ -159,7 +159,6 @@ TEST_F(StatusBarTest, ABrokenBottleStartsAgainAndTakesLongerInTheDemandingMode)
 {
     OpenScene();
     SetDifficulty(Difficulty::Demanding);
-    RunLua("RefreshHintsTime()");
     for (int penalty = 0; penalty < 2; ++penalty) {
         Bar().GetHintsBar()->ResetHints();
         Step(14);
