@@ -32,8 +32,10 @@ public:
         if (!m_level) {
             return false;
         }
-        const auto current = NavigationGame::Instance()->GetCurrentLevel();
-        if (m_level != current.get()) {
+        // No scene can be popped during a transition, such as that of a dialog which has just closed over it.
+        NavigationGame& game = *NavigationGame::Instance();
+        const auto current = game.GetCurrentLevel();
+        if (m_level != current.get() || game.IsInputBlocked()) {
             return true;
         }
         current->RunActionOnComplete();

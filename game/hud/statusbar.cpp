@@ -286,6 +286,10 @@ void StatusBar::CloseContentBox()
     if (m_contentBoxOpen) {
         m_contentBoxOpen = false;
         m_contentBoxSlide.MoveTo(false);
+        // The scene that the search was opened over keeps its panels, and would be left without an inventory.
+        if (m_barPanel) {
+            m_barPanel->SetVisible(true);
+        }
     }
 }
 

@@ -69,7 +69,7 @@ public:
 
     // The content box.
 
-    /// Slides the box in, with that panel in it. The bar is hidden until `ResetContentPanels`.
+    /// Slides the box in, with that panel in it. The bar is hidden until the box closes or is reset.
     void ShowContentPanel(const TString& name, PanelMode mode);
     /// Starts sliding the box out, if it is open.
     void CloseContentBox();

@@ -14,7 +14,7 @@ void ConditionScene::SetUpInteractions()
     InteractionScene::SetUpInteractions();
     m_doneAtEntry = NuvraGame::Instance()->GetCondition(GetSceneCondition());
     SetAction([this](InteractiveLevel&, LevelEvent) { CheckInteractions(); }, LevelEvent::UseFinished);
-    SetAction([this](InteractiveLevel&, LevelEvent) { OnAllItemsCollected(); }, LevelEvent::AllItemsFound);
+    SetAction([this](InteractiveLevel&, LevelEvent) { CompleteWhenPossible(); }, LevelEvent::AllItemsFound);
     CheckInteractions();
 }
 
@@ -26,13 +26,13 @@ void ConditionScene::CheckInteractions()
     if (AnyAvailableItemVisible()) {
         EnableAvailableItems();
     } else {
-        CompleteScene();
+        CompleteWhenPossible();
     }
 }
 
-void ConditionScene::OnAllItemsCollected()
+void ConditionScene::CompleteWhenPossible()
 {
-    // The last item is still in the air, so this first attempt is usually refused.
+    // This attempt is refused while the last item, or a hint, is still in the air.
     CompleteScene();
     m_completeEachUpdate = true;
 }

@@ -24,7 +24,7 @@ protected:
 
 private:
     void CheckInteractions();
-    void OnAllItemsCollected();
+    void CompleteWhenPossible();
 
     bool m_doneAtEntry = false;
     bool m_completeEachUpdate = false;

@@ -210,8 +210,7 @@ bool TLuaParticleSystem::RunFile(const TString& fileName)
         return false;
     }
     m_script->GetGlobals().GetTableOrEmpty("package").Set("path", searchPath + ";?");
-    m_script->RunCode(*code);
-    return true;
+    return m_script->RunCode(*code);
 }
 
 TLuaObjectWrapper TLuaParticleSystem::Allocate(int width)
