@@ -230,7 +230,9 @@ Scenes.Trigger = Feature(function(draft, trigger)
             end
             AddCondition(trigger.once)
         end
-        trigger.run()
+        if trigger.run then
+            trigger.run()
+        end
         CheckCallToActions()
     end
     table.insert(draft.controls, Conditioned(trigger, UI.OnFirstUpdate(Run)))
@@ -390,15 +392,18 @@ function Scenes.CloseUp(description)
     }), UI.Shade())
 end
 
--- A search for the recipe's parts, whose "brand" is "parts" or "pieces". It is finished when the item is whole.
+-- A search for the recipe's parts of one item, whose "brand" is "parts" or "pieces". It is finished when the item
+-- is whole.
 function Scenes.Gathering(description)
     local draft = Compose(description)
+    -- At once, since the player may leave before the scene closes by itself.
+    Scenes.Trigger{ when = { draft.path .. "ALL_ASSETS_FOUND" }, once = draft.path }.addTo(draft)
     Build(draft, StateOf(description, {
         type = "MultiItemScene",
         brand = "parts",
         config = Transitions.fade,
         AddAvailableMultiItem = draft.textures .. "parts.xml",
-        actionOnComplete = string.format("AddCondition(%q); %s", draft.path, ClosingAction(description)),
+        actionOnComplete = ClosingAction(description),
         backCommand = Close,
     }))
 end
@@ -454,12 +459,13 @@ function Scenes.Conversation(description)
         name = "MainContainer",
         UI.Group{
             x = UI.width / 2 + 20,
-            y = 520,
+            y = 130,
             UI.Picture{ image = "level/common/ui/speech" },
             lines,
             UI.Picture{ image = "level/common/ui/speech_next", x = 340, y = 52 },
         },
-        Hotspot({ x = 0, y = 0, w = UI.width, h = UI.height }, {
+        -- Larger than the screen, since a picture's first row and column take no clicks.
+        Hotspot({ x = -20, y = -20, w = UI.width + 20, h = UI.height + 20 }, {
             name = "btn_next", cursorId = NORMAL_CURSOR, sound = "audio/fx/fx_page_turn.ogg", command = Advance,
         }),
     }

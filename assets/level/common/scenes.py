@@ -11,14 +11,14 @@ def way(look):
     """Points right."""
     lift = {"up": 1, "over": 1.14, "down": 1.04}[look]
     head = path(
-        "M20 0L-5 -19L-2 -7L-19 -9L-15 0L-19 9L-2 7L-5 19Z",
+        "M12 0L-6 -20L-11 -16L-2 0L-11 16L-6 20Z",
         diagonal(CANDLE, AMBER, shade(BRASS, -0.2)),
         stroke=BRASS_EDGE,
         stroke_width=1.5,
     )
     halo = glow(0, 0, 36, INK, 0.6) if look == "up" else glow(0, 0, 36, AMBER, 0.8)
-    arrowhead = place(head + gem(4, 0, 4.5, TEAL), scale=lift, filter=shadow(1.5, 0))
-    return document(72, 72, halo, arrowhead, centred=True)
+    chevrons = place(place(head, -9, 0, 0.8) + place(head, 8), scale=lift, filter=shadow(1.5, 0))
+    return document(72, 72, halo, chevrons, centred=True)
 
 
 def portrait(drawing, face):
@@ -45,5 +45,5 @@ def make(out):
     out.png("darkbg", document(1024, 768, rect(0, 0, 1024, 768, radial(NIGHT, shade(INK, -0.6), radius=0.7))))
     out.png(
         "backgrounds/instructions_mask",
-        document(368, 96, parchment(4, 4, 360, 88), frame(4, 4, 360, 88, 3, 6, 0)),
+        document(428, 96, parchment(2, 3, 424, 88), frame(2, 3, 424, 88, 2, 6, 0)),
     )

@@ -37,9 +37,10 @@ local function ShowAndStow(scale, lastFrame)
     }
 end
 
--- An item that was picked up, and the sparks that go with it and outlast it.
+-- An item that was picked up, and the sparks that go with it. Their end also brings the dialog of an assembled
+-- item, so they outlast the flight of its last part.
 dummyAnimation_items = ShowAndStow(1.4, 51)
-achievedItemAnimation = ShowAndStow(1, 72)
+achievedItemAnimation = ShowAndStow(1, 84)
 
 -- The picture of the button that opens a search for parts.
 mechanicAnimation = ShowAndStow(1.2, 72)
