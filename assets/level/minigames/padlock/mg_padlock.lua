@@ -14,7 +14,10 @@ end
 local function Shackle(open)
     return SContainer{
         conditions = { { name = "mg_padlock_solved", value = open } },
-        ZktContainer{ name = "conditioned_elements", UI.Backdrop(kFolder .. (open and "shackle_open" or "shackle_closed")) },
+        ZktContainer{
+            name = "conditioned_elements",
+            UI.Backdrop(kFolder .. (open and "shackle_open" or "shackle_closed")),
+        },
     }
 end
 
