@@ -25,6 +25,7 @@
 #include "game/shell/states/swfplayer.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
+#include "minigames/padlock/spintexture.h"
 
 namespace ZKT::Nuvra {
 
@@ -69,6 +70,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     // The mini-games
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
+    {"SpinTexture", Create<Padlock::SpinTexture>},
 };
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
+#include "minigames/padlock/statemgpadlock.h"
 
 namespace ZKT::Nuvra {
 
@@ -71,6 +72,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
+    {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
 };
 
 } // namespace
