@@ -23,6 +23,9 @@
 #include "game/hud/widgets/sflag.h"
 #include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
+#include "minigames/doorsmaze/door.h"
+#include "minigames/doorsmaze/map.h"
+#include "minigames/doorsmaze/piece.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 
@@ -69,6 +72,9 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     // The mini-games
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
+    {"DoorsMazeMap", Create<DoorsMaze::Map>},
+    {"DoorsMazePiece", Create<DoorsMaze::Piece>},
+    {"DoorsMazeDoor", Create<DoorsMaze::Door>},
 };
 
 } // namespace
