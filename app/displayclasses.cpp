@@ -23,6 +23,9 @@
 #include "game/hud/widgets/sflag.h"
 #include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
+#include "minigames/doorsmaze/door.h"
+#include "minigames/doorsmaze/map.h"
+#include "minigames/doorsmaze/piece.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
@@ -71,6 +74,9 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
     {"SpinTexture", Create<Padlock::SpinTexture>},
+    {"DoorsMazeMap", Create<DoorsMaze::Map>},
+    {"DoorsMazePiece", Create<DoorsMaze::Piece>},
+    {"DoorsMazeDoor", Create<DoorsMaze::Door>},
 };
 
 } // namespace

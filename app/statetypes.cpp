@@ -19,6 +19,7 @@
 #include "game/shell/states/statesplash.h"
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
+#include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
@@ -70,6 +71,7 @@ constexpr StateType kStateTypes[] = {
     {"PuzzleRoom", Create<States::PuzzleRoom>},
     {"StateMinigameMessage", Create<StateMinigameMessage>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
+    {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
