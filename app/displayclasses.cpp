@@ -23,6 +23,9 @@
 #include "game/hud/widgets/sflag.h"
 #include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
+#include "minigames/mathtriangle/countmarker.h"
+#include "minigames/mathtriangle/draggablenumber.h"
+#include "minigames/mathtriangle/numberplaceholder.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 
@@ -67,6 +70,9 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games
+    {"CountMarker", Create<MathTriangleMG::CountMarker>},
+    {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
+    {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
 };

@@ -20,6 +20,7 @@
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
 #include "minigames/lightsout/statemglightsout.h"
+#include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/nodes/statemgnodes.h"
 
 namespace ZKT::Nuvra {
@@ -68,6 +69,7 @@ constexpr StateType kStateTypes[] = {
     {"PuzzleRoom", Create<States::PuzzleRoom>},
     {"StateMinigameMessage", Create<StateMinigameMessage>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
+    {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
 };
 
