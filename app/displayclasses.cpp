@@ -26,6 +26,9 @@
 #include "minigames/doorsmaze/door.h"
 #include "minigames/doorsmaze/map.h"
 #include "minigames/doorsmaze/piece.h"
+#include "minigames/mathtriangle/countmarker.h"
+#include "minigames/mathtriangle/draggablenumber.h"
+#include "minigames/mathtriangle/numberplaceholder.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
@@ -71,6 +74,9 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games
+    {"CountMarker", Create<MathTriangleMG::CountMarker>},
+    {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
+    {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
     {"SpinTexture", Create<Padlock::SpinTexture>},

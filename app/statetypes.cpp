@@ -21,6 +21,7 @@
 #include "game/shell/states/statetest.h"
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/lightsout/statemglightsout.h"
+#include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/padlock/statemgpadlock.h"
@@ -72,6 +73,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMinigameMessage", Create<StateMinigameMessage>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
+    {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
