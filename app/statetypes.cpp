@@ -22,6 +22,7 @@
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
+#include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/padlock/statemgpadlock.h"
@@ -74,6 +75,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
     {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
+    {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},

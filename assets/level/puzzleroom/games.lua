@@ -2,6 +2,7 @@
 PuzzleRoomGames = {
     "lightsout",
     "mathtriangle",
+    "matchpairs",
     "nodes",
     "slidepuzzle",
     "padlock",
