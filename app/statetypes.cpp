@@ -19,6 +19,7 @@
 #include "game/shell/states/statesplash.h"
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
+#include "minigames/chinesecheckers/mgchinesechecker.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/nodes/statemgnodes.h"
 
@@ -69,6 +70,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMinigameMessage", Create<StateMinigameMessage>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
+    {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
 };
 
 } // namespace
