@@ -20,6 +20,7 @@
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
+#include "minigames/chinesecheckers/mgchinesechecker.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
@@ -79,6 +80,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
+    {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
 };
 
 } // namespace

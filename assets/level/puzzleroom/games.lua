@@ -7,4 +7,5 @@ PuzzleRoomGames = {
     "slidepuzzle",
     "padlock",
     "doorsmaze",
+    "chinesecheckers",
 }
