@@ -19,14 +19,14 @@
 #include "game/shell/states/statesplash.h"
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
-#include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/chinesecheckers/mgchinesechecker.h"
+#include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/lightsout/statemglightsout.h"
-#include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
+#include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/nodes/statemgnodes.h"
-#include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/padlock/statemgpadlock.h"
+#include "minigames/slidepuzzle/statemgslidepuzzle.h"
 
 namespace ZKT::Nuvra {
 
