@@ -25,6 +25,8 @@
 #include "game/shell/states/swfplayer.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
+#include "minigames/pushmarbles/map.h"
+#include "minigames/pushmarbles/marbles.h"
 
 namespace ZKT::Nuvra {
 
@@ -69,6 +71,8 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     // The mini-games
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
+    {"PushMarbleMap", Create<PushMarble::Map>},
+    {"PushMarbleMarbles", Create<PushMarble::Marbles>},
 };
 
 } // namespace

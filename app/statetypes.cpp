@@ -21,6 +21,7 @@
 #include "game/shell/states/statetest.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/nodes/statemgnodes.h"
+#include "minigames/pushmarbles/statemgpushmarble.h"
 
 namespace ZKT::Nuvra {
 
@@ -69,6 +70,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMinigameMessage", Create<StateMinigameMessage>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
+    {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
 };
 
 } // namespace

@@ -2,4 +2,5 @@
 PuzzleRoomGames = {
     "lightsout",
     "nodes",
+    "pushmarbles",
 }
