@@ -32,6 +32,8 @@
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
+#include "minigames/pushmarbles/map.h"
+#include "minigames/pushmarbles/marbles.h"
 
 namespace ZKT::Nuvra {
 
@@ -83,6 +85,8 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"DoorsMazeMap", Create<DoorsMaze::Map>},
     {"DoorsMazePiece", Create<DoorsMaze::Piece>},
     {"DoorsMazeDoor", Create<DoorsMaze::Door>},
+    {"PushMarbleMap", Create<PushMarble::Map>},
+    {"PushMarbleMarbles", Create<PushMarble::Marbles>},
 };
 
 } // namespace

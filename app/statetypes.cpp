@@ -27,6 +27,7 @@
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
+#include "minigames/pushmarbles/statemgpushmarble.h"
 
 namespace ZKT::Nuvra {
 
@@ -81,6 +82,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
+    {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
 };
 
 } // namespace

@@ -8,4 +8,5 @@ PuzzleRoomGames = {
     "padlock",
     "doorsmaze",
     "chinesecheckers",
+    "pushmarbles",
 }
