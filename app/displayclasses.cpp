@@ -28,6 +28,8 @@
 #include "minigames/doorsmaze/piece.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
+#include "minigames/turns/map.h"
+#include "minigames/turns/piece.h"
 
 namespace ZKT::Nuvra {
 
@@ -75,6 +77,8 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"DoorsMazeMap", Create<DoorsMaze::Map>},
     {"DoorsMazePiece", Create<DoorsMaze::Piece>},
     {"DoorsMazeDoor", Create<DoorsMaze::Door>},
+    {"TurnsMap", Create<Turns::Map>},
+    {"TurnsPiece", Create<Turns::Piece>},
 };
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/nodes/statemgnodes.h"
+#include "minigames/turns/statemgturns.h"
 
 namespace ZKT::Nuvra {
 
@@ -71,6 +72,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
+    {"StateMGTurns", Create<Turns::StateMGTurns>},
 };
 
 } // namespace
