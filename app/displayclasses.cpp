@@ -34,6 +34,8 @@
 #include "minigames/padlock/spintexture.h"
 #include "minigames/pushmarbles/map.h"
 #include "minigames/pushmarbles/marbles.h"
+#include "minigames/turns/map.h"
+#include "minigames/turns/piece.h"
 
 namespace ZKT::Nuvra {
 
@@ -87,6 +89,8 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"DoorsMazeDoor", Create<DoorsMaze::Door>},
     {"PushMarbleMap", Create<PushMarble::Map>},
     {"PushMarbleMarbles", Create<PushMarble::Marbles>},
+    {"TurnsMap", Create<Turns::Map>},
+    {"TurnsPiece", Create<Turns::Piece>},
 };
 
 } // namespace

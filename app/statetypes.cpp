@@ -28,6 +28,7 @@
 #include "minigames/padlock/statemgpadlock.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/pushmarbles/statemgpushmarble.h"
+#include "minigames/turns/statemgturns.h"
 
 namespace ZKT::Nuvra {
 
@@ -83,6 +84,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
     {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
+    {"StateMGTurns", Create<Turns::StateMGTurns>},
 };
 
 } // namespace

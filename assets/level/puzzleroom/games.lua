@@ -9,4 +9,5 @@ PuzzleRoomGames = {
     "doorsmaze",
     "chinesecheckers",
     "pushmarbles",
+    "turns",
 }
