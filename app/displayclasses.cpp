@@ -23,6 +23,7 @@
 #include "game/hud/widgets/sflag.h"
 #include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
+#include "minigames/filler/wall.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 
@@ -67,6 +68,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games
+    {"WallFiller", Create<Filler::Wall>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
 };

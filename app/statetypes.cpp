@@ -19,6 +19,7 @@
 #include "game/shell/states/statesplash.h"
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
+#include "minigames/filler/statemgfiller.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/nodes/statemgnodes.h"
 
@@ -67,6 +68,7 @@ constexpr StateType kStateTypes[] = {
     // The mini-games
     {"PuzzleRoom", Create<States::PuzzleRoom>},
     {"StateMinigameMessage", Create<StateMinigameMessage>},
+    {"StateMGFiller", Create<Filler::StateMGFiller>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
 };
