@@ -29,6 +29,7 @@
 #include "minigames/mathtriangle/countmarker.h"
 #include "minigames/mathtriangle/draggablenumber.h"
 #include "minigames/mathtriangle/numberplaceholder.h"
+#include "minigames/filler/wall.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
@@ -81,6 +82,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"CountMarker", Create<MathTriangleMG::CountMarker>},
     {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
     {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
+    {"WallFiller", Create<Filler::Wall>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
     {"SpinTexture", Create<Padlock::SpinTexture>},

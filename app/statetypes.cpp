@@ -21,6 +21,7 @@
 #include "game/shell/states/statetest.h"
 #include "minigames/chinesecheckers/mgchinesechecker.h"
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
+#include "minigames/filler/statemgfiller.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
@@ -75,6 +76,7 @@ constexpr StateType kStateTypes[] = {
     // The mini-games
     {"PuzzleRoom", Create<States::PuzzleRoom>},
     {"StateMinigameMessage", Create<StateMinigameMessage>},
+    {"StateMGFiller", Create<Filler::StateMGFiller>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
     {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
