@@ -23,6 +23,8 @@
 #include "game/hud/widgets/sflag.h"
 #include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
+#include "minigames/belongings/basket.h"
+#include "minigames/belongings/drawerbox.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 
@@ -67,6 +69,8 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games
+    {"MGBasket", Create<BelongingsMG::Basket>},
+    {"MGDrawerBox", Create<BelongingsMG::DrawerBox>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
 };

@@ -19,6 +19,7 @@
 #include "game/shell/states/statesplash.h"
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
+#include "minigames/belongings/statemgbelongings.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
@@ -68,6 +69,7 @@ constexpr StateType kStateTypes[] = {
     // The mini-games
     {"PuzzleRoom", Create<States::PuzzleRoom>},
     {"StateMinigameMessage", Create<StateMinigameMessage>},
+    {"StateMGBelongings", Create<BelongingsMG::StateMGBelongings>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
