@@ -25,6 +25,8 @@
 #include "game/shell/states/swfplayer.h"
 #include "minigames/belongings/basket.h"
 #include "minigames/belongings/drawerbox.h"
+#include "minigames/jump/map.h"
+#include "minigames/jump/piece.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 
@@ -71,6 +73,8 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     // The mini-games
     {"MGBasket", Create<BelongingsMG::Basket>},
     {"MGDrawerBox", Create<BelongingsMG::DrawerBox>},
+    {"JumpMap", Create<Jump::Map>},
+    {"JumpPiece", Create<Jump::Piece>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
 };

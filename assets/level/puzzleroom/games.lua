@@ -4,4 +4,5 @@ PuzzleRoomGames = {
     "nodes",
     "slidepuzzle",
     "belongings",
+    "jump",
 }
