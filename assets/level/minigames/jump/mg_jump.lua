@@ -24,8 +24,13 @@ MiniGame.Level{
     done = true,
 
     MiniGame.Board(kFolder .. "board"),
-    JumpMap{ rows = 5, columns = 7, startXPosition = 200, startYPosition = 200, pixelDistance = 84, map = kMap },
-    JumpPiece{ name = "frog", rowPositon = 5, columnPositon = 5, pieceType = 3, UI.Picture{ image = kFolder .. "frog" } },
+    JumpMap{
+        rows = 5, columns = 7, startXPosition = 200, startYPosition = 200, pixelDistance = 84, map = kMap,
+    },
+    JumpPiece{
+        name = "frog", rowPositon = 5, columnPositon = 5, pieceType = 3,
+        UI.Picture{ image = kFolder .. "frog" },
+    },
     Arrow("up", 0, kArrowsX, kArrowsY - kReach),
     Arrow("down", 1, kArrowsX, kArrowsY + kReach),
     Arrow("left", 2, kArrowsX - kReach, kArrowsY),
