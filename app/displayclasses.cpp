@@ -30,6 +30,10 @@
 #include "minigames/mathtriangle/draggablenumber.h"
 #include "minigames/mathtriangle/numberplaceholder.h"
 #include "minigames/filler/wall.h"
+#include "minigames/belongings/basket.h"
+#include "minigames/belongings/drawerbox.h"
+#include "minigames/jump/map.h"
+#include "minigames/jump/piece.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
@@ -83,6 +87,10 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
     {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
     {"WallFiller", Create<Filler::Wall>},
+    {"MGBasket", Create<BelongingsMG::Basket>},
+    {"MGDrawerBox", Create<BelongingsMG::DrawerBox>},
+    {"JumpMap", Create<Jump::Map>},
+    {"JumpPiece", Create<Jump::Piece>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
     {"SpinTexture", Create<Padlock::SpinTexture>},

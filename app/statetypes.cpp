@@ -22,6 +22,8 @@
 #include "minigames/chinesecheckers/mgchinesechecker.h"
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/filler/statemgfiller.h"
+#include "minigames/belongings/statemgbelongings.h"
+#include "minigames/jump/statemgjump.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
@@ -77,6 +79,8 @@ constexpr StateType kStateTypes[] = {
     {"PuzzleRoom", Create<States::PuzzleRoom>},
     {"StateMinigameMessage", Create<StateMinigameMessage>},
     {"StateMGFiller", Create<Filler::StateMGFiller>},
+    {"StateMGBelongings", Create<BelongingsMG::StateMGBelongings>},
+    {"StateMGJump", Create<Jump::StateMGJump>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
     {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},

@@ -11,4 +11,6 @@ PuzzleRoomGames = {
     "chinesecheckers",
     "pushmarbles",
     "turns",
+    "belongings",
+    "jump",
 }
