@@ -28,6 +28,7 @@
 #include "minigames/mathtriangle/numberplaceholder.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
+#include "minigames/spell/spelldisc.h"
 
 namespace ZKT::Nuvra {
 
@@ -75,6 +76,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
+    {"SpellDisc", Create<Spell::SpellDisc>},
 };
 
 } // namespace

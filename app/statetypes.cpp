@@ -22,6 +22,7 @@
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/nodes/statemgnodes.h"
+#include "minigames/spell/statemgspell.h"
 
 namespace ZKT::Nuvra {
 
@@ -71,6 +72,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
+    {"StateMGSpell", Create<Spell::StateMGSpell>},
 };
 
 } // namespace

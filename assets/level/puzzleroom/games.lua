@@ -3,4 +3,5 @@ PuzzleRoomGames = {
     "lightsout",
     "mathtriangle",
     "nodes",
+    "spell",
 }
