@@ -41,6 +41,7 @@
 #include "minigames/pushmarbles/marbles.h"
 #include "minigames/turns/map.h"
 #include "minigames/turns/piece.h"
+#include "minigames/spell/spelldisc.h"
 
 namespace ZKT::Nuvra {
 
@@ -101,6 +102,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"PushMarbleMarbles", Create<PushMarble::Marbles>},
     {"TurnsMap", Create<Turns::Map>},
     {"TurnsPiece", Create<Turns::Piece>},
+    {"SpellDisc", Create<Spell::SpellDisc>},
 };
 
 } // namespace

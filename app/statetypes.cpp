@@ -32,6 +32,7 @@
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/pushmarbles/statemgpushmarble.h"
 #include "minigames/turns/statemgturns.h"
+#include "minigames/spell/statemgspell.h"
 
 namespace ZKT::Nuvra {
 
@@ -91,6 +92,7 @@ constexpr StateType kStateTypes[] = {
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
     {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
     {"StateMGTurns", Create<Turns::StateMGTurns>},
+    {"StateMGSpell", Create<Spell::StateMGSpell>},
 };
 
 } // namespace

@@ -13,4 +13,5 @@ PuzzleRoomGames = {
     "turns",
     "belongings",
     "jump",
+    "spell",
 }
