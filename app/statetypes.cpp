@@ -20,6 +20,7 @@
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
 #include "minigames/chinesecheckers/mgchinesechecker.h"
+#include "minigames/freepharaoh/mgfreepharaon.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/nodes/statemgnodes.h"
 
@@ -71,6 +72,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
+    {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
 };
 
 } // namespace
