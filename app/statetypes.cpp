@@ -24,6 +24,7 @@
 #include "minigames/filler/statemgfiller.h"
 #include "minigames/belongings/statemgbelongings.h"
 #include "minigames/jump/statemgjump.h"
+#include "minigames/freepharaoh/mgfreepharaon.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
@@ -93,6 +94,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
     {"StateMGTurns", Create<Turns::StateMGTurns>},
     {"StateMGSpell", Create<Spell::StateMGSpell>},
+    {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
 };
 
 } // namespace

@@ -14,4 +14,5 @@ PuzzleRoomGames = {
     "belongings",
     "jump",
     "spell",
+    "freepharaoh",
 }
