@@ -256,6 +256,14 @@ TEST_F(SlidingPharaoh, AChamberSolvedIsKeptOnLeavingAndADragEndsWhenThePointerLe
     WaitForState(kScene);
     EXPECT_EQ(State().GetConfigIndex(), 1);
     EXPECT_NE(BlockAt(4, 4), nullptr);
+
+    // Every chamber solved, though the condition is gone: nothing to play, the reward at once.
+    Progress().freePharaohStage = MGFreePharaon::kConfigurations;
+    RunLua("SwapTopNavLevel(MiniGame.ScriptOf('freepharaoh'))");
+    Settle();
+    EXPECT_EQ(State().GetBoard(), nullptr);
+    CollectReward();
+    FinishGame();
 }
 
 TEST_F(SlidingPharaoh, TheCheatKeySkipsChambersAndTheSkipEndsTheGame)
