@@ -266,6 +266,20 @@ TEST_F(SlidingPharaoh, AChamberSolvedIsKeptOnLeavingAndADragEndsWhenThePointerLe
     FinishGame();
 }
 
+TEST_F(SlidingPharaoh, WhileConditionsAreLockedPlayStartsAtTheFirstChamberAndStillCounts)
+{
+    Progress().freePharaohStage = 1;
+    Game().SetConditionLock(true);
+    RunLua("PushIntoTopNavLevel(MiniGame.ScriptOf('freepharaoh'))");
+    WaitForState(kScene);
+    EXPECT_EQ(State().GetConfigIndex(), 0);
+    Clear({{0, 3, 1}, {0, 4, -3}, {1, 4, -1}, {1, 3, -1}, {2, 1, 3 + kOut}});
+    Step();
+    EXPECT_EQ(State().GetConfigIndex(), 1);
+    EXPECT_EQ(Progress().freePharaohStage, 2);
+    Game().SetConditionLock(false);
+}
+
 TEST_F(SlidingPharaoh, AChamberWithoutPitchesStandsAndDragsThirtySevenApart)
 {
     WriteAsset("level/minigames/unpitched.lua", R"(
