@@ -26,6 +26,7 @@
 #include "minigames/doorsmaze/door.h"
 #include "minigames/doorsmaze/map.h"
 #include "minigames/doorsmaze/piece.h"
+#include "minigames/mass/scale.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/turns/map.h"
@@ -79,6 +80,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"DoorsMazeDoor", Create<DoorsMaze::Door>},
     {"TurnsMap", Create<Turns::Map>},
     {"TurnsPiece", Create<Turns::Piece>},
+    {"MassScale", Create<Mass::Scale>},
 };
 
 } // namespace

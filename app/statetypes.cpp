@@ -21,6 +21,7 @@
 #include "game/shell/states/statetest.h"
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/lightsout/statemglightsout.h"
+#include "minigames/mass/statemgmass.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/turns/statemgturns.h"
 
@@ -73,6 +74,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGTurns", Create<Turns::StateMGTurns>},
+    {"StateMGMass", Create<Mass::StateMGMass>},
 };
 
 } // namespace

@@ -4,4 +4,5 @@ PuzzleRoomGames = {
     "nodes",
     "doorsmaze",
     "turns",
+    "mass",
 }
