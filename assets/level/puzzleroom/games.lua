@@ -1,8 +1,19 @@
 -- The games of the puzzle room, by their folders in level/minigames.
 PuzzleRoomGames = {
+    "filler",
     "lightsout",
+    "mathtriangle",
+    "matchpairs",
     "nodes",
+    "slidepuzzle",
+    "padlock",
     "doorsmaze",
+    "chinesecheckers",
+    "pushmarbles",
     "turns",
     "mass",
+    "belongings",
+    "jump",
+    "spell",
+    "freepharaoh",
 }
