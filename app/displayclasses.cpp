@@ -28,6 +28,7 @@
 #include "minigames/doorsmaze/door.h"
 #include "minigames/doorsmaze/map.h"
 #include "minigames/doorsmaze/piece.h"
+#include "minigames/mass/scale.h"
 #include "minigames/filler/wall.h"
 #include "minigames/jump/map.h"
 #include "minigames/jump/piece.h"
@@ -102,6 +103,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"PushMarbleMarbles", Create<PushMarble::Marbles>},
     {"TurnsMap", Create<Turns::Map>},
     {"TurnsPiece", Create<Turns::Piece>},
+    {"MassScale", Create<Mass::Scale>},
     {"SpellDisc", Create<Spell::SpellDisc>},
 };
 

@@ -26,6 +26,7 @@
 #include "minigames/freepharaoh/mgfreepharaon.h"
 #include "minigames/jump/statemgjump.h"
 #include "minigames/lightsout/statemglightsout.h"
+#include "minigames/mass/statemgmass.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/nodes/statemgnodes.h"
@@ -93,6 +94,7 @@ constexpr StateType kStateTypes[] = {
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
     {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
     {"StateMGTurns", Create<Turns::StateMGTurns>},
+    {"StateMGMass", Create<Mass::StateMGMass>},
     {"StateMGSpell", Create<Spell::StateMGSpell>},
     {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
 };

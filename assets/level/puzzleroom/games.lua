@@ -11,6 +11,7 @@ PuzzleRoomGames = {
     "chinesecheckers",
     "pushmarbles",
     "turns",
+    "mass",
     "belongings",
     "jump",
     "spell",
