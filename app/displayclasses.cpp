@@ -31,6 +31,7 @@
 #include "minigames/filler/wall.h"
 #include "minigames/jump/map.h"
 #include "minigames/jump/piece.h"
+#include "minigames/jigsaw/puzzle.h"
 #include "minigames/mathtriangle/countmarker.h"
 #include "minigames/mathtriangle/draggablenumber.h"
 #include "minigames/mathtriangle/numberplaceholder.h"
@@ -93,6 +94,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"JumpMap", Create<Jump::Map>},
     {"JumpPiece", Create<Jump::Piece>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
+    {"MGPuzzle", Create<Puzzles::Puzzle>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
     {"SpinTexture", Create<Padlock::SpinTexture>},
     {"DoorsMazeMap", Create<DoorsMaze::Map>},

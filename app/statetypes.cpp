@@ -25,6 +25,7 @@
 #include "minigames/filler/statemgfiller.h"
 #include "minigames/freepharaoh/mgfreepharaon.h"
 #include "minigames/jump/statemgjump.h"
+#include "minigames/jigsaw/statemgpuzzle.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
@@ -93,6 +94,7 @@ constexpr StateType kStateTypes[] = {
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
     {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
     {"StateMGTurns", Create<Turns::StateMGTurns>},
+    {"StateMGPuzzle", Create<PuzzleMG::StateMGPuzzle>},
     {"StateMGSpell", Create<Spell::StateMGSpell>},
     {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
 };
