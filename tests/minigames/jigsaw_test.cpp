@@ -173,6 +173,10 @@ TEST_F(Jigsaw, APieceThatFacesAwayOrLiesTooFarStaysLooseAndSelected)
     EXPECT_FALSE(away.IsTurning());
     EXPECT_TRUE(Board().DispatchMouseOther(ScreenPointOf(away)));
     EXPECT_TRUE(away.IsTurning());
+
+    Drag(ScreenPointOf(away), {1020, 765});
+    EXPECT_LE(away.GetPosition().x, 880);
+    EXPECT_LE(away.GetPosition().y, 590);
 }
 
 TEST_F(Jigsaw, AGameLeftInMidDragCanBeSkipped)
