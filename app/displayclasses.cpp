@@ -30,6 +30,7 @@
 #include "minigames/doorsmaze/piece.h"
 #include "minigames/mass/scale.h"
 #include "minigames/filler/wall.h"
+#include "minigames/jigsaw/puzzle.h"
 #include "minigames/jump/map.h"
 #include "minigames/jump/piece.h"
 #include "minigames/mathtriangle/countmarker.h"
@@ -94,6 +95,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"JumpMap", Create<Jump::Map>},
     {"JumpPiece", Create<Jump::Piece>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
+    {"MGPuzzle", Create<Puzzles::Puzzle>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
     {"SpinTexture", Create<Padlock::SpinTexture>},
     {"DoorsMazeMap", Create<DoorsMaze::Map>},

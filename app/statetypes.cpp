@@ -24,6 +24,7 @@
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/filler/statemgfiller.h"
 #include "minigames/freepharaoh/mgfreepharaon.h"
+#include "minigames/jigsaw/statemgpuzzle.h"
 #include "minigames/jump/statemgjump.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/mass/statemgmass.h"
@@ -95,6 +96,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
     {"StateMGTurns", Create<Turns::StateMGTurns>},
     {"StateMGMass", Create<Mass::StateMGMass>},
+    {"StateMGPuzzle", Create<PuzzleMG::StateMGPuzzle>},
     {"StateMGSpell", Create<Spell::StateMGSpell>},
     {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
 };
