@@ -25,6 +25,7 @@
 #include "game/shell/states/swfplayer.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
+#include "minigames/parkingzone/parkingzonepieces.h"
 
 namespace ZKT::Nuvra {
 
@@ -69,6 +70,10 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     // The mini-games
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
+    {"Holder", Create<ParkingZone::ParkingZoneHolder>},
+    {"HolderGlow", Create<ParkingZone::ParkingZoneHolderGlow>},
+    {"HolderPath", Create<ParkingZone::ParkingZoneHolderPath>},
+    {"Beetle", Create<ParkingZone::ParkingZoneBeetle>},
 };
 
 } // namespace

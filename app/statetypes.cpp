@@ -22,6 +22,7 @@
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/nodes/statemgnodes.h"
+#include "minigames/parkingzone/statemgparkingzone.h"
 
 namespace ZKT::Nuvra {
 
@@ -71,6 +72,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
+    {"StateMGParkingZone", Create<ParkingZone::StateMGParkingZone>},
 };
 
 } // namespace

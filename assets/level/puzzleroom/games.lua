@@ -3,4 +3,5 @@ PuzzleRoomGames = {
     "lightsout",
     "matchpairs",
     "nodes",
+    "parkingzone",
 }
