@@ -279,8 +279,9 @@ TEST_F(MatchingPairs, ATableThatCannotBeDealtIsReportedAndCanBeSkipped)
     WriteAsset("odd.lua", "Settings{ path = 'level/minigames/matchpairs', columnCount = 3, rowCount = 3 }");
     const auto& game = OpenCustomGame<MGMatchPairs>(R"({ id = "matchpairs", type = "StateMGMatchPairs",
         luaConfigFile = "odd.lua" })");
-    StepTime(1000);
+    StepTime(5000);
     EXPECT_TRUE(Cards(game).empty());
+    EXPECT_FALSE(game.GetController().IsPlaying());
     EXPECT_TRUE(LogContains("cannot be laid in pairs"));
     ClearLog();
     ClickSkip();
