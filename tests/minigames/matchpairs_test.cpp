@@ -166,6 +166,7 @@ TEST_F(MatchingPairs, TheShippedLevelIsClearedByClicksAndEndsAtTheNextWinTest)
     ASSERT_EQ(Cards(game).size(), 20U);
     EXPECT_EQ(CountFaceUp(game), 20) << "the cards are shown to be remembered";
     Photograph("mg_matchpairs");
+    EXPECT_EQ(ClockLabel(game), "01:30") << "the clock waits for play";
     ClickOn(*Cards(game).front());
     EXPECT_FALSE(game.GetController().IsPlaying()) << "a click while the cards are shown";
 
@@ -232,6 +233,20 @@ TEST_F(MatchingPairs, ATableClearedAsTheTimeRunsOutIsWon)
     EXPECT_TRUE(game.IsCompleted());
     EXPECT_FALSE(IsInState("continueplaying"));
     FinishGame();
+}
+
+TEST_F(MatchingPairs, TheTimeLimitWaitsUnderTheMenu)
+{
+    const auto& game = Open();
+    StepTime(10'000);
+    const TF50::TString left = ClockLabel(game);
+    RunLua("PushNavLevel('level/menus/pausemenu.lua')");
+    WaitForState("pausemenu");
+    StepTime(kRoundMs);
+    ClickOn("btn_resume");
+    WaitForState("mg_matchpairs");
+    EXPECT_EQ(ClockLabel(game), left);
+    EXPECT_TRUE(game.GetController().IsPlaying());
 }
 
 TEST_F(MatchingPairs, LockedConditionsDealAShorterRound)
