@@ -143,6 +143,11 @@ def make(out):
         piece(out, f"ring_{name}_lit", 140, 140, ring(colour, True))
         walk(out, f"beetle_{name}", colour)
 
-    stones = "".join(place(stone(), *stone_position(i)) for i in range(6)) + place(stone(True), *CENTRE)
-    bugs = place(beetle(WINE, 0), 512, 184, angle=90) + place(beetle(VERDIGRIS, 1), 512, 384, angle=-30)
-    thumbnail(out, 512, 300, 300, garden(), stones, bugs)
+    colours = list(SHELLS.values())
+    stones = "".join(
+        place(stone() + ring(colours[i], i in (0, 1)), *stone_position(i)) for i in range(6)
+    ) + place(stone(True), *CENTRE)
+    bugs = "".join(
+        place(beetle(colours[i], i % STEPS), *stone_position(i), angle=60 * i) for i in (0, 1, 2, 4, 5)
+    )
+    thumbnail(out, 512, 384, 620, garden(), stones, bugs)
