@@ -39,6 +39,7 @@
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
+#include "minigames/parkingzone/parkingzonepieces.h"
 #include "minigames/pushmarbles/map.h"
 #include "minigames/pushmarbles/marbles.h"
 #include "minigames/spell/spelldisc.h"
@@ -97,6 +98,10 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGPuzzle", Create<Puzzles::Puzzle>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
+    {"Holder", Create<ParkingZone::ParkingZoneHolder>},
+    {"HolderGlow", Create<ParkingZone::ParkingZoneHolderGlow>},
+    {"HolderPath", Create<ParkingZone::ParkingZoneHolderPath>},
+    {"Beetle", Create<ParkingZone::ParkingZoneBeetle>},
     {"SpinTexture", Create<Padlock::SpinTexture>},
     {"DoorsMazeMap", Create<DoorsMaze::Map>},
     {"DoorsMazePiece", Create<DoorsMaze::Piece>},

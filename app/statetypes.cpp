@@ -32,6 +32,7 @@
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
+#include "minigames/parkingzone/statemgparkingzone.h"
 #include "minigames/pushmarbles/statemgpushmarble.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/spell/statemgspell.h"
@@ -90,6 +91,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
     {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
+    {"StateMGParkingZone", Create<ParkingZone::StateMGParkingZone>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},

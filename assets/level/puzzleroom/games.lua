@@ -6,6 +6,7 @@ PuzzleRoomGames = {
     "mathtriangle",
     "matchpairs",
     "nodes",
+    "parkingzone",
     "slidepuzzle",
     "padlock",
     "doorsmaze",
