@@ -40,6 +40,9 @@
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
 #include "minigames/parkingzone/parkingzonepieces.h"
+#include "minigames/potions/cookware.h"
+#include "minigames/potions/gamecontroller.h"
+#include "minigames/potions/product.h"
 #include "minigames/pushmarbles/map.h"
 #include "minigames/pushmarbles/marbles.h"
 #include "minigames/spell/spelldisc.h"
@@ -112,6 +115,9 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"TurnsPiece", Create<Turns::Piece>},
     {"MassScale", Create<Mass::Scale>},
     {"SpellDisc", Create<Spell::SpellDisc>},
+    {"Potions", Create<PotionsMG::GameController>},
+    {"PotionsProduct", Create<PotionsMG::Product>},
+    {"PotionsCookware", Create<PotionsMG::Cookware>},
 };
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
 #include "minigames/parkingzone/statemgparkingzone.h"
+#include "minigames/potions/statemgpotions.h"
 #include "minigames/pushmarbles/statemgpushmarble.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/spell/statemgspell.h"
@@ -101,6 +102,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGPuzzle", Create<PuzzleMG::StateMGPuzzle>},
     {"StateMGSpell", Create<Spell::StateMGSpell>},
     {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
+    {"StateMGPotions", Create<PotionsMG::StateMGPotions>},
 };
 
 } // namespace
