@@ -23,8 +23,15 @@
 #include "game/hud/widgets/sflag.h"
 #include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
+#include "minigames/doorsmaze/door.h"
+#include "minigames/doorsmaze/map.h"
+#include "minigames/doorsmaze/piece.h"
+#include "minigames/mathtriangle/countmarker.h"
+#include "minigames/mathtriangle/draggablenumber.h"
+#include "minigames/mathtriangle/numberplaceholder.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
+#include "minigames/padlock/spintexture.h"
 
 namespace ZKT::Nuvra {
 
@@ -67,8 +74,15 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games
+    {"CountMarker", Create<MathTriangleMG::CountMarker>},
+    {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
+    {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
+    {"SpinTexture", Create<Padlock::SpinTexture>},
+    {"DoorsMazeMap", Create<DoorsMaze::Map>},
+    {"DoorsMazePiece", Create<DoorsMaze::Piece>},
+    {"DoorsMazeDoor", Create<DoorsMaze::Door>},
 };
 
 } // namespace

@@ -19,8 +19,13 @@
 #include "game/shell/states/statesplash.h"
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
+#include "minigames/chinesecheckers/mgchinesechecker.h"
+#include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/lightsout/statemglightsout.h"
+#include "minigames/matchpairs/mgmatchpairs.h"
+#include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/nodes/statemgnodes.h"
+#include "minigames/padlock/statemgpadlock.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 
 namespace ZKT::Nuvra {
@@ -69,8 +74,13 @@ constexpr StateType kStateTypes[] = {
     {"PuzzleRoom", Create<States::PuzzleRoom>},
     {"StateMinigameMessage", Create<StateMinigameMessage>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
+    {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
+    {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
+    {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
+    {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
+    {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
 };
 
 } // namespace
