@@ -19,14 +19,21 @@
 #include "game/shell/states/statesplash.h"
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
+#include "minigames/belongings/statemgbelongings.h"
 #include "minigames/chinesecheckers/mgchinesechecker.h"
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
+#include "minigames/filler/statemgfiller.h"
+#include "minigames/freepharaoh/mgfreepharaon.h"
+#include "minigames/jump/statemgjump.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
+#include "minigames/pushmarbles/statemgpushmarble.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
+#include "minigames/spell/statemgspell.h"
+#include "minigames/turns/statemgturns.h"
 
 namespace ZKT::Nuvra {
 
@@ -73,6 +80,9 @@ constexpr StateType kStateTypes[] = {
     // The mini-games
     {"PuzzleRoom", Create<States::PuzzleRoom>},
     {"StateMinigameMessage", Create<StateMinigameMessage>},
+    {"StateMGFiller", Create<Filler::StateMGFiller>},
+    {"StateMGBelongings", Create<BelongingsMG::StateMGBelongings>},
+    {"StateMGJump", Create<Jump::StateMGJump>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
     {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
@@ -81,6 +91,10 @@ constexpr StateType kStateTypes[] = {
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
+    {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
+    {"StateMGTurns", Create<Turns::StateMGTurns>},
+    {"StateMGSpell", Create<Spell::StateMGSpell>},
+    {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
 };
 
 } // namespace

@@ -24,11 +24,6 @@ DisplayObjectContainer* PieceOf(const Node& node)
     return node.GetChildAt<DisplayObjectContainer>(kPieceChild);
 }
 
-int16_t ToInt16(double number)
-{
-    return static_cast<int16_t>(static_cast<int32_t>(number));
-}
-
 } // namespace
 
 Board::Board(BoardImages images, const TString& scriptPath, const TString& mapName,

@@ -130,7 +130,7 @@ void MGChineseChecker::CreateBoard()
 
     TScript settings;
     settings.RunScript(InFolder(kBoardScript));
-    const auto goal = static_cast<int16_t>(static_cast<int32_t>(settings.GetGlobalNumber("goalPosition3")));
+    const int16_t goal = ToInt16(settings.GetGlobalNumber("goalPosition3"));
 
     m_board.reset();
     m_board = std::make_unique<Board>(std::move(images), InFolder(kBoardScript), kMapName,

@@ -22,6 +22,12 @@ inline constexpr uint8_t kAll = 255;
 bool IsVertical(int direction);
 } // namespace Direction
 
+/// A number of a board's script as the grid boards keep it: truncated toward zero, in 16 signed bits.
+inline int16_t ToInt16(double number)
+{
+    return static_cast<int16_t>(static_cast<int32_t>(number));
+}
+
 /// A place of a board whose neighbours are known by their links up, down, right and left; the diagonals are
 /// found through those. The linked nodes belong to the same board, and the container that holds them all
 /// owns them.

@@ -1,5 +1,6 @@
 -- The games of the puzzle room, by their folders in level/minigames.
 PuzzleRoomGames = {
+    "filler",
     "lightsout",
     "mathtriangle",
     "matchpairs",
@@ -8,4 +9,10 @@ PuzzleRoomGames = {
     "padlock",
     "doorsmaze",
     "chinesecheckers",
+    "pushmarbles",
+    "turns",
+    "belongings",
+    "jump",
+    "spell",
+    "freepharaoh",
 }
