@@ -48,10 +48,27 @@ function Pages.Screen(description)
             UI.Group{
                 name = "words",
                 x = UI.width / 2 - 300,
-                y = 322,
+                y = 350,
             },
-            UI.RoundButton{ name = "btn_previous", glyph = "left", x = 236, y = 706, command = StoryPreviousPage },
-            UI.RoundButton{ name = "btn_next", glyph = "right", x = 788, y = 706, command = StoryNextPage },
+            -- The screen binds these two once it exists, after its buttons are made.
+            UI.RoundButton{
+                name = "btn_previous",
+                glyph = "left",
+                x = 236,
+                y = 706,
+                command = function()
+                    StoryPreviousPage()
+                end,
+            },
+            UI.RoundButton{
+                name = "btn_next",
+                glyph = "right",
+                x = 788,
+                y = 706,
+                command = function()
+                    StoryNextPage()
+                end,
+            },
             UI.Button{ name = "btn_done", label = "ms_done", x = UI.width / 2, y = 706, command = Finish },
             UI.OnFirstUpdate(function()
                 ZktSetDefaultButton("btn_done")

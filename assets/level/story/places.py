@@ -1,7 +1,7 @@
 """The story's places, close-ups and gatherings. Each has a script of its name beside this file, which speaks of
 the things drawn here by their names."""
 
-from kit.assemblies import PARTS, piece, piece_count
+from kit.assemblies import PARTS, PIECES, piece, piece_count
 from kit.cast import VANTOR_HEART, fenn, odile
 from kit.furniture import *
 from kit.masonry import *
@@ -78,22 +78,27 @@ def make_library(out):
     scene.write()
 
 
-def _crumpled(item, index, x, y, angle, size=64):
-    return group(place(piece(item, index, 110), x, y, size / 110, angle), filter=shadow(2, 3))
+def _scrap(item, index, x, y, angle, size):
+    """A piece of the item, torn from one `size` wide, lying with its own middle at (x, y)."""
+    columns, rows = PIECES[item]
+    middle_x = ((index % columns + 0.5) / columns - 0.5) * size
+    middle_y = ((index // columns + 0.5) / rows - 0.5) * size
+    centred = place(piece(item, index, size), -middle_x, -middle_y)
+    return group(place(centred, x, y, angle=angle), filter=shadow(2, 3))
 
 
 def make_chart_scraps(out):
     scene = SceneFiles(out, "chart_scraps", library())
-    spots = [(120, 300, -20), (820, 160, 15), (980, 370, -8), (470, 540, 30), (690, 600, -25), (300, 620, 10)]
+    spots = [(190, 330, -20), (830, 190, 15), (820, 330, -8), (430, 580, 30), (640, 510, -25), (320, 470, 10)]
     for index, (x, y, angle) in enumerate(spots[: piece_count("chart")]):
-        scene.part("chart", _crumpled("chart", index, x, y, angle))
+        scene.part("chart", _scrap("chart", index, x, y, angle, 190))
     scene.write()
 
 
 def make_glasshouse(out):
     scene = SceneFiles(out, "glasshouse", glasshouse())
-    bloom = glow(512, 400, 80, MIST, 0.7) + prop("moonflower", 512, 396, 110)
-    scene.target("urn", before=(452, 380, 120, 90), after=bloom)
+    scene.target("urn", before=(452, 420, 120, 60), after=glow(512, 400, 90, MIST, 0.7))
+    scene.item("moonflower", 512, 350, size=110)
     scene.write()
 
 
@@ -131,9 +136,9 @@ def make_island(out):
 
 def make_crest_pieces(out):
     scene = SceneFiles(out, "crest_pieces", island())
-    spots = [(170, 610, -30), (880, 560, 20), (300, 470, 12), (760, 600, -14)]
+    spots = [(190, 560, -30), (880, 540, 20), (320, 470, 12), (760, 590, -14)]
     for index, (x, y, angle) in enumerate(spots[: piece_count("crest")]):
-        scene.part("crest", _crumpled("crest", index, x, y, angle, 70))
+        scene.part("crest", _scrap("crest", index, x, y, angle, 150))
     scene.write()
 
 
