@@ -29,6 +29,7 @@
 #include "minigames/jump/piece.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
+#include "minigames/popupbook/popupbookitem.h"
 
 namespace ZKT::Nuvra {
 
@@ -77,6 +78,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"JumpPiece", Create<Jump::Piece>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
+    {"PopUpBookItem", Create<PopUpBook::PopUpBookItem>},
 };
 
 } // namespace

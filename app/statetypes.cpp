@@ -23,6 +23,7 @@
 #include "minigames/jump/statemgjump.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/nodes/statemgnodes.h"
+#include "minigames/popupbook/statemgpopupbook.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 
 namespace ZKT::Nuvra {
@@ -74,6 +75,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGJump", Create<Jump::StateMGJump>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
+    {"StateMGPopUpBook", Create<PopUpBook::StateMGPopUpBook>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
 };
 

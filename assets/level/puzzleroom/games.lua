@@ -5,4 +5,5 @@ PuzzleRoomGames = {
     "slidepuzzle",
     "belongings",
     "jump",
+    "popupbook",
 }
