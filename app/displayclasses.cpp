@@ -25,11 +25,24 @@
 #include "game/shell/states/swfplayer.h"
 #include "minigames/belongings/basket.h"
 #include "minigames/belongings/drawerbox.h"
+#include "minigames/doorsmaze/door.h"
+#include "minigames/doorsmaze/map.h"
+#include "minigames/doorsmaze/piece.h"
+#include "minigames/filler/wall.h"
 #include "minigames/jump/map.h"
 #include "minigames/jump/piece.h"
+#include "minigames/mathtriangle/countmarker.h"
+#include "minigames/mathtriangle/draggablenumber.h"
+#include "minigames/mathtriangle/numberplaceholder.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/popupbook/popupbookitem.h"
+#include "minigames/padlock/spintexture.h"
+#include "minigames/pushmarbles/map.h"
+#include "minigames/pushmarbles/marbles.h"
+#include "minigames/spell/spelldisc.h"
+#include "minigames/turns/map.h"
+#include "minigames/turns/piece.h"
 
 namespace ZKT::Nuvra {
 
@@ -72,6 +85,10 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games
+    {"CountMarker", Create<MathTriangleMG::CountMarker>},
+    {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
+    {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
+    {"WallFiller", Create<Filler::Wall>},
     {"MGBasket", Create<BelongingsMG::Basket>},
     {"MGDrawerBox", Create<BelongingsMG::DrawerBox>},
     {"JumpMap", Create<Jump::Map>},
@@ -79,6 +96,15 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
     {"PopUpBookItem", Create<PopUpBook::PopUpBookItem>},
+    {"SpinTexture", Create<Padlock::SpinTexture>},
+    {"DoorsMazeMap", Create<DoorsMaze::Map>},
+    {"DoorsMazePiece", Create<DoorsMaze::Piece>},
+    {"DoorsMazeDoor", Create<DoorsMaze::Door>},
+    {"PushMarbleMap", Create<PushMarble::Map>},
+    {"PushMarbleMarbles", Create<PushMarble::Marbles>},
+    {"TurnsMap", Create<Turns::Map>},
+    {"TurnsPiece", Create<Turns::Piece>},
+    {"SpellDisc", Create<Spell::SpellDisc>},
 };
 
 } // namespace
