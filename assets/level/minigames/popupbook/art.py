@@ -45,8 +45,10 @@ def standing_animation(out, name):
             f'<sequence>\n<img name="{name}_sheet.png"/>\n<framelist>\n{frame_list}</framelist>\n'
             f'<timeline name="main" frametime="55">{keys}</timeline>\n</sequence>\n',
         )
-    # The folded picture, drawn as its position is the base.
-    piece(out, f"{name}_folded", width, 60, place(paper(body(), 0), 0, 20))
+    # The folded picture, drawn as its position is the base, with a tab to lift it by.
+    tab = path("M-16 0Q-16 -18 0 -18Q16 -18 16 0Z", PARCHMENT, stroke=SEPIA, stroke_width=1.2) + arrow(7, -90)
+    folded = paper(body(), 0) + place(group(tab, filter=shadow(1, 1, SEPIA, 0.5)), 0, 19)
+    piece(out, f"{name}_folded", width, 64, folded)
 
 
 def sun():
@@ -99,5 +101,15 @@ def make(out):
     piece(out, "sun", 132, 132, wheel(sun()))
     piece(out, "lantern_dark", 140, 170, lantern(False))
     piece(out, "lantern_lit", 140, 170, lantern(True))
-    _, _, lighthouse = STANDING["lighthouse"]
-    thumbnail(out, CENTRE_X, 380, 700, book(), place(paper(lighthouse(), 1), 300, 470))
+    standing = {name: paper(body(), 1) for name, (_, _, body) in STANDING.items()}
+    thumbnail(
+        out,
+        CENTRE_X,
+        400,
+        520,
+        book(),
+        place(standing["lighthouse"], 420, 540),
+        place(standing["heron"], 640, 560),
+        place(wheel(sun()), 340, 330, 0.8),
+        place(lantern(True), 700, 330, 0.8),
+    )
