@@ -40,6 +40,7 @@
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
 #include "minigames/parkingzone/parkingzonepieces.h"
+#include "minigames/popupbook/popupbookitem.h"
 #include "minigames/pushmarbles/map.h"
 #include "minigames/pushmarbles/marbles.h"
 #include "minigames/spell/spelldisc.h"
@@ -102,6 +103,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"HolderGlow", Create<ParkingZone::ParkingZoneHolderGlow>},
     {"HolderPath", Create<ParkingZone::ParkingZoneHolderPath>},
     {"Beetle", Create<ParkingZone::ParkingZoneBeetle>},
+    {"PopUpBookItem", Create<PopUpBook::PopUpBookItem>},
     {"SpinTexture", Create<Padlock::SpinTexture>},
     {"DoorsMazeMap", Create<DoorsMaze::Map>},
     {"DoorsMazePiece", Create<DoorsMaze::Piece>},

@@ -33,6 +33,7 @@
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
 #include "minigames/parkingzone/statemgparkingzone.h"
+#include "minigames/popupbook/statemgpopupbook.h"
 #include "minigames/pushmarbles/statemgpushmarble.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/spell/statemgspell.h"
@@ -92,6 +93,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGParkingZone", Create<ParkingZone::StateMGParkingZone>},
+    {"StateMGPopUpBook", Create<PopUpBook::StateMGPopUpBook>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},

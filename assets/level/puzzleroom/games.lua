@@ -16,6 +16,7 @@ PuzzleRoomGames = {
     "mass",
     "belongings",
     "jump",
+    "popupbook",
     "spell",
     "freepharaoh",
 }
