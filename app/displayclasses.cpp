@@ -25,6 +25,8 @@
 #include "game/shell/states/swfplayer.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
+#include "minigames/pipes/map.h"
+#include "minigames/pipes/pipe.h"
 #include "minigames/pushmarbles/map.h"
 #include "minigames/pushmarbles/marbles.h"
 
@@ -73,6 +75,8 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
     {"PushMarbleMap", Create<PushMarble::Map>},
     {"PushMarbleMarbles", Create<PushMarble::Marbles>},
+    {"PipesMap", Create<Pipes::Map>},
+    {"PipesPipe", Create<Pipes::Pipe>},
 };
 
 } // namespace

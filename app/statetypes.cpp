@@ -21,6 +21,7 @@
 #include "game/shell/states/statetest.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/nodes/statemgnodes.h"
+#include "minigames/pipes/statemgpipes.h"
 #include "minigames/pushmarbles/statemgpushmarble.h"
 
 namespace ZKT::Nuvra {
@@ -71,6 +72,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
+    {"StateMGPipes", Create<Pipes::StateMGPipes>},
 };
 
 } // namespace

@@ -3,4 +3,5 @@ PuzzleRoomGames = {
     "lightsout",
     "nodes",
     "pushmarbles",
+    "pipes",
 }
