@@ -23,6 +23,9 @@
 #include "game/hud/widgets/sflag.h"
 #include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
+#include "minigames/magnetmaze/iron.h"
+#include "minigames/magnetmaze/magnet.h"
+#include "minigames/magnetmaze/maze.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/pipes/map.h"
@@ -77,6 +80,9 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"PushMarbleMarbles", Create<PushMarble::Marbles>},
     {"PipesMap", Create<Pipes::Map>},
     {"PipesPipe", Create<Pipes::Pipe>},
+    {"MagnetMazeMagnet", Create<MagnetMaze::Magnet>},
+    {"MagnetMazeIron", Create<MagnetMaze::Iron>},
+    {"MagnetMazeMaze", Create<MagnetMaze::Maze>},
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
 #include "minigames/lightsout/statemglightsout.h"
+#include "minigames/magnetmaze/statemgmagnetmaze.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/pipes/statemgpipes.h"
 #include "minigames/pushmarbles/statemgpushmarble.h"
@@ -73,6 +74,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
     {"StateMGPipes", Create<Pipes::StateMGPipes>},
+    {"StateMGMagnetMaze", Create<MagnetMaze::StateMGMagnetMaze>},
 };
 
 } // namespace

@@ -4,4 +4,5 @@ PuzzleRoomGames = {
     "nodes",
     "pushmarbles",
     "pipes",
+    "magnetmaze",
 }
