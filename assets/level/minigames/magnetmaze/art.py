@@ -96,6 +96,4 @@ def make(out):
     piece(out, "textures/magnet", 58, 46, place(magnet(), scale=0.7))
     piece(out, "textures/obstacle", OBSTACLE[2], OBSTACLE[3], obstacle())
     piece(out, "textures/exit", 56, 56, way_out())
-    thumbnail(
-        out, 560, 300, 330, board_picture(), place(iron(), 520, 190), place(magnet(), 590, 190, angle=0)
-    )
+    thumbnail(out, 560, 260, 280, board_picture(), place(iron(), 540, 190), place(magnet(), 650, 190))
