@@ -148,7 +148,7 @@ TEST_F(MagnetMazeGame, TheShippedMazeIsWalkedByTheMouseAndEndedWithDone)
     FinishGame();
 }
 
-TEST_F(MagnetMazeGame, TheObstacleStopsTheIronInsideTheWays)
+TEST_F(MagnetMazeGame, TheObstacleStopsTheIronInsideTheWaysAndThePlayerMayLeaveMidPull)
 {
     OpenGame("magnetmaze");
     Pull({650, 190}, {588, 190});
@@ -160,11 +160,15 @@ TEST_F(MagnetMazeGame, TheObstacleStopsTheIronInsideTheWays)
     Step();
     MouseDown({868, 110});
     StepTime(4000);
-    MouseUp({868, 110});
     const TRect obstacle = Find("Obstacle").GetGlobalBounds();
     EXPECT_GT(TheIron().GetGlobalBounds().top, obstacle.bottom - 1);
     EXPECT_LT(TheIron().GetPosition().y, 588);
-    LeaveGame();
+    EXPECT_TRUE(TheIron().IsHeld());
+
+    RunLua("MiniGame.Leave()");
+    WaitForState("puzzleroom");
+    MouseUp({868, 110});
+    Step();
 }
 
 TEST_F(MagnetMazeGame, ALevelWithoutItsPartsIsReportedAndCanBeSkipped)
