@@ -23,15 +23,30 @@
 #include "game/hud/widgets/sflag.h"
 #include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
+#include "minigames/belongings/basket.h"
+#include "minigames/belongings/drawerbox.h"
+#include "minigames/doorsmaze/door.h"
+#include "minigames/doorsmaze/map.h"
+#include "minigames/doorsmaze/piece.h"
+#include "minigames/filler/wall.h"
+#include "minigames/jump/map.h"
+#include "minigames/jump/piece.h"
 #include "minigames/magnetmaze/iron.h"
 #include "minigames/magnetmaze/magnet.h"
 #include "minigames/magnetmaze/maze.h"
+#include "minigames/mathtriangle/countmarker.h"
+#include "minigames/mathtriangle/draggablenumber.h"
+#include "minigames/mathtriangle/numberplaceholder.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
+#include "minigames/padlock/spintexture.h"
 #include "minigames/pipes/map.h"
 #include "minigames/pipes/pipe.h"
 #include "minigames/pushmarbles/map.h"
 #include "minigames/pushmarbles/marbles.h"
+#include "minigames/spell/spelldisc.h"
+#include "minigames/turns/map.h"
+#include "minigames/turns/piece.h"
 
 namespace ZKT::Nuvra {
 
@@ -74,8 +89,20 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games
+    {"CountMarker", Create<MathTriangleMG::CountMarker>},
+    {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
+    {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
+    {"WallFiller", Create<Filler::Wall>},
+    {"MGBasket", Create<BelongingsMG::Basket>},
+    {"MGDrawerBox", Create<BelongingsMG::DrawerBox>},
+    {"JumpMap", Create<Jump::Map>},
+    {"JumpPiece", Create<Jump::Piece>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
+    {"SpinTexture", Create<Padlock::SpinTexture>},
+    {"DoorsMazeMap", Create<DoorsMaze::Map>},
+    {"DoorsMazePiece", Create<DoorsMaze::Piece>},
+    {"DoorsMazeDoor", Create<DoorsMaze::Door>},
     {"PushMarbleMap", Create<PushMarble::Map>},
     {"PushMarbleMarbles", Create<PushMarble::Marbles>},
     {"PipesMap", Create<Pipes::Map>},
@@ -83,6 +110,9 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"MagnetMazeMagnet", Create<MagnetMaze::Magnet>},
     {"MagnetMazeIron", Create<MagnetMaze::Iron>},
     {"MagnetMazeMaze", Create<MagnetMaze::Maze>},
+    {"TurnsMap", Create<Turns::Map>},
+    {"TurnsPiece", Create<Turns::Piece>},
+    {"SpellDisc", Create<Spell::SpellDisc>},
 };
 
 } // namespace
