@@ -33,6 +33,9 @@
 #include "minigames/jump/map.h"
 #include "minigames/jump/piece.h"
 #include "minigames/mass/scale.h"
+#include "minigames/magnetmaze/iron.h"
+#include "minigames/magnetmaze/magnet.h"
+#include "minigames/magnetmaze/maze.h"
 #include "minigames/mathtriangle/countmarker.h"
 #include "minigames/mathtriangle/draggablenumber.h"
 #include "minigames/mathtriangle/numberplaceholder.h"
@@ -41,6 +44,8 @@
 #include "minigames/padlock/spintexture.h"
 #include "minigames/parkingzone/parkingzonepieces.h"
 #include "minigames/popupbook/popupbookitem.h"
+#include "minigames/pipes/map.h"
+#include "minigames/pipes/pipe.h"
 #include "minigames/pushmarbles/map.h"
 #include "minigames/pushmarbles/marbles.h"
 #include "minigames/spell/spelldisc.h"
@@ -110,6 +115,11 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"DoorsMazeDoor", Create<DoorsMaze::Door>},
     {"PushMarbleMap", Create<PushMarble::Map>},
     {"PushMarbleMarbles", Create<PushMarble::Marbles>},
+    {"PipesMap", Create<Pipes::Map>},
+    {"PipesPipe", Create<Pipes::Pipe>},
+    {"MagnetMazeMagnet", Create<MagnetMaze::Magnet>},
+    {"MagnetMazeIron", Create<MagnetMaze::Iron>},
+    {"MagnetMazeMaze", Create<MagnetMaze::Maze>},
     {"TurnsMap", Create<Turns::Map>},
     {"TurnsPiece", Create<Turns::Piece>},
     {"MassScale", Create<Mass::Scale>},

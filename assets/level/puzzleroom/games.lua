@@ -12,6 +12,8 @@ PuzzleRoomGames = {
     "doorsmaze",
     "chinesecheckers",
     "pushmarbles",
+    "pipes",
+    "magnetmaze",
     "turns",
     "mass",
     "belongings",
