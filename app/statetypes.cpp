@@ -20,6 +20,7 @@
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
 #include "minigames/lightsout/statemglightsout.h"
+#include "minigames/marblefire/statemgmarblefire.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
 
@@ -69,6 +70,7 @@ constexpr StateType kStateTypes[] = {
     {"PuzzleRoom", Create<States::PuzzleRoom>},
     {"StateMinigameMessage", Create<StateMinigameMessage>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
+    {"StateMGMarbleFire", Create<MarbleFire::StateMGMarbleFire>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
 };

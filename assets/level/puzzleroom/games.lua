@@ -1,6 +1,7 @@
 -- The games of the puzzle room, by their folders in level/minigames.
 PuzzleRoomGames = {
     "lightsout",
+    "marblefire",
     "nodes",
     "padlock",
 }
