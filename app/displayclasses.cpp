@@ -24,6 +24,7 @@
 #include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
 #include "minigames/marblefire/canon.h"
+#include "minigames/mirrors/mirror.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
@@ -70,6 +71,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
 
     // The mini-games
     {"MarbleFireCanon", Create<MarbleFire::Canon>},
+    {"MirrorsMGMirror", Create<MirrorMG::Mirror>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
     {"SpinTexture", Create<Padlock::SpinTexture>},

@@ -21,6 +21,7 @@
 #include "game/shell/states/statetest.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/marblefire/statemgmarblefire.h"
+#include "minigames/mirrors/statemgmirrors.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
 
@@ -71,6 +72,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMinigameMessage", Create<StateMinigameMessage>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGMarbleFire", Create<MarbleFire::StateMGMarbleFire>},
+    {"StateMGMirrors", Create<MirrorMG::StateMGMirrors>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
 };

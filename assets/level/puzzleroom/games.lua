@@ -2,6 +2,7 @@
 PuzzleRoomGames = {
     "lightsout",
     "marblefire",
+    "mirrors",
     "nodes",
     "padlock",
 }
