@@ -1,4 +1,4 @@
-"""Mirrors and light: a lamp, a crystal and turning mirrors on a lacquered board with seven by four sockets."""
+"""Mirrors and light: a lamp, a crystal and turning mirrors on a lacquered board of seven by four sockets."""
 
 from kit.puzzle import *
 
