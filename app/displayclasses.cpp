@@ -25,9 +25,25 @@
 #include "game/shell/states/swfplayer.h"
 #include "minigames/marblefire/canon.h"
 #include "minigames/mirrors/mirror.h"
+#include "minigames/belongings/basket.h"
+#include "minigames/belongings/drawerbox.h"
+#include "minigames/doorsmaze/door.h"
+#include "minigames/doorsmaze/map.h"
+#include "minigames/doorsmaze/piece.h"
+#include "minigames/filler/wall.h"
+#include "minigames/jump/map.h"
+#include "minigames/jump/piece.h"
+#include "minigames/mathtriangle/countmarker.h"
+#include "minigames/mathtriangle/draggablenumber.h"
+#include "minigames/mathtriangle/numberplaceholder.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
+#include "minigames/pushmarbles/map.h"
+#include "minigames/pushmarbles/marbles.h"
+#include "minigames/spell/spelldisc.h"
+#include "minigames/turns/map.h"
+#include "minigames/turns/piece.h"
 
 namespace ZKT::Nuvra {
 
@@ -72,9 +88,25 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     // The mini-games
     {"MarbleFireCanon", Create<MarbleFire::Canon>},
     {"MirrorsMGMirror", Create<MirrorMG::Mirror>},
+    {"CountMarker", Create<MathTriangleMG::CountMarker>},
+    {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
+    {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
+    {"WallFiller", Create<Filler::Wall>},
+    {"MGBasket", Create<BelongingsMG::Basket>},
+    {"MGDrawerBox", Create<BelongingsMG::DrawerBox>},
+    {"JumpMap", Create<Jump::Map>},
+    {"JumpPiece", Create<Jump::Piece>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
     {"SpinTexture", Create<Padlock::SpinTexture>},
+    {"DoorsMazeMap", Create<DoorsMaze::Map>},
+    {"DoorsMazePiece", Create<DoorsMaze::Piece>},
+    {"DoorsMazeDoor", Create<DoorsMaze::Door>},
+    {"PushMarbleMap", Create<PushMarble::Map>},
+    {"PushMarbleMarbles", Create<PushMarble::Marbles>},
+    {"TurnsMap", Create<Turns::Map>},
+    {"TurnsPiece", Create<Turns::Piece>},
+    {"SpellDisc", Create<Spell::SpellDisc>},
 };
 
 } // namespace

@@ -19,11 +19,23 @@
 #include "game/shell/states/statesplash.h"
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
+#include "minigames/belongings/statemgbelongings.h"
+#include "minigames/chinesecheckers/mgchinesechecker.h"
+#include "minigames/doorsmaze/statemgdoorsmaze.h"
+#include "minigames/filler/statemgfiller.h"
+#include "minigames/freepharaoh/mgfreepharaon.h"
+#include "minigames/jump/statemgjump.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/marblefire/statemgmarblefire.h"
 #include "minigames/mirrors/statemgmirrors.h"
+#include "minigames/matchpairs/mgmatchpairs.h"
+#include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
+#include "minigames/pushmarbles/statemgpushmarble.h"
+#include "minigames/slidepuzzle/statemgslidepuzzle.h"
+#include "minigames/spell/statemgspell.h"
+#include "minigames/turns/statemgturns.h"
 
 namespace ZKT::Nuvra {
 
@@ -70,11 +82,23 @@ constexpr StateType kStateTypes[] = {
     // The mini-games
     {"PuzzleRoom", Create<States::PuzzleRoom>},
     {"StateMinigameMessage", Create<StateMinigameMessage>},
+    {"StateMGFiller", Create<Filler::StateMGFiller>},
+    {"StateMGBelongings", Create<BelongingsMG::StateMGBelongings>},
+    {"StateMGJump", Create<Jump::StateMGJump>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGMarbleFire", Create<MarbleFire::StateMGMarbleFire>},
     {"StateMGMirrors", Create<MirrorMG::StateMGMirrors>},
+    {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
+    {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
+    {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
+    {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
+    {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
+    {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
+    {"StateMGTurns", Create<Turns::StateMGTurns>},
+    {"StateMGSpell", Create<Spell::StateMGSpell>},
+    {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
 };
 
 } // namespace

@@ -1,8 +1,20 @@
 -- The games of the puzzle room, by their folders in level/minigames.
 PuzzleRoomGames = {
+    "filler",
     "lightsout",
     "marblefire",
     "mirrors",
+    "mathtriangle",
+    "matchpairs",
     "nodes",
+    "slidepuzzle",
     "padlock",
+    "doorsmaze",
+    "chinesecheckers",
+    "pushmarbles",
+    "turns",
+    "belongings",
+    "jump",
+    "spell",
+    "freepharaoh",
 }

@@ -1,0 +1,293 @@
+#include "core/foundation/random.h"
+#include "framework/display/text.h"
+#include "minigames/filler/bullet.h"
+#include "minigames/filler/physicsworld.h"
+#include "minigames/filler/statemgfiller.h"
+#include "minigames/filler/weight.h"
+#include "tests/minigames/minigamefixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZKT::Test {
+namespace {
+
+using namespace Filler;
+
+constexpr const char* kComplete = "minigame_complete";
+
+TEST(FillerRules, TheGoalMustBeExceededAndTheAllowanceCountsTheLost)
+{
+    const PlayableArea field{0, 0, 100, 50};
+    FillTally tally(3, 50, field);
+    EXPECT_FALSE(tally.AddFilled(2500));
+    EXPECT_FLOAT_EQ(tally.GetFilled(), 50);
+    EXPECT_TRUE(tally.AddFilled(1));
+
+    EXPECT_TRUE(tally.CanStart(2));
+    tally.CountDestroyed();
+    EXPECT_FALSE(tally.CanStart(2));
+    EXPECT_EQ(tally.Remaining(1), 1);
+    EXPECT_FLOAT_EQ(DiscArea(21), 100 * std::numbers::pi_v<float>);
+}
+
+TEST(FillerRules, AGrowingDiscTouchesTheOneItOverlapsMost)
+{
+    const Disc growing{{0, 0}, 40};
+    const std::vector<Disc> others{{{100, 0}, 40}, {{30, 0}, 21}, {{0, 30}, 21}, {{-35, 0}, 40}};
+    // Overlaps: none; 20 + 10 - 30 = 0, which is none; the same; 40 - 35 = 5.
+    EXPECT_EQ(FindMostOverlapping(growing, others), 3u);
+    const std::vector<Disc> tie{{{0, 39}, 40}, {{39, 0}, 40}};
+    EXPECT_EQ(FindMostOverlapping(growing, tie), 0u);
+    EXPECT_EQ(FindMostOverlapping(growing, std::vector<Disc>{{{100, 100}, 40}}), std::nullopt);
+
+    EXPECT_EQ(TouchingPosition({{-30, 0}, 40}, others[3]), (TVec2{5, 0}));
+    EXPECT_EQ(TouchingPosition({{100, 0}, 40}, others[0]), (TVec2{100, 0}));
+}
+
+TEST(FillerRules, TheFieldAndTheWorldMeasureInTheirOwnDirections)
+{
+    const PhysicsScale scale{768};
+    EXPECT_NEAR(scale.ToPhysics({200, 768}).x, 3, 1e-5);
+    EXPECT_NEAR(scale.ToPhysics({200, 68}).y, 10.5, 1e-5);
+    const TVec2 back = scale.ToDisplay(scale.ToPhysics({123, 456}));
+    EXPECT_NEAR(back.x, 123, 1e-3);
+    EXPECT_NEAR(back.y, 456, 1e-3);
+    EXPECT_FLOAT_EQ(PhysicsScale::Radius(201), 100 / kPixelsPerUnit);
+
+    const PlayableArea field{10, 20, 110, 220};
+    EXPECT_TRUE(field.Contains({10, 20}));
+    EXPECT_FALSE(field.Contains({110, 100}));
+    EXPECT_FALSE(field.IsLeftBy({10, 20, 110, 220}));
+    EXPECT_TRUE(field.IsLeftBy({9, 30, 50, 60}));
+    EXPECT_TRUE(field.IsLeftBy({20, 30, 50, 221}));
+}
+
+TEST(FillerRules, DrawsKeepFifteenBitsAndFollowTheirSeed)
+{
+    TRandom first;
+    TRandom second;
+    first.Seed(5);
+    second.Seed(5);
+    for (int draw = 0; draw < 200; ++draw) {
+        const float unit = DrawUnit(first);
+        EXPECT_EQ(unit, DrawUnit(second));
+        EXPECT_GE(unit, 0);
+        EXPECT_LE(unit, 1);
+        EXPECT_FLOAT_EQ(std::round(unit * 32767), unit * 32767);
+    }
+}
+
+TEST(PhysicsWorld, DiscsPileUpOnAFloorAndStopWhenTheyLeaveTheBounds)
+{
+    PhysicsWorld world({-10, -10}, {10, 10}, {0, -10});
+    world.AddBox({0, -1}, {5, 1}, {.friction = 1});
+    PhysicsBody lower = world.AddDisc({0, 1}, 0.5f, {.density = 1, .friction = 1});
+    PhysicsBody beside = world.AddDisc({3, 3}, 0.5f, {.density = 1, .friction = 1});
+    PhysicsBody lost = world.AddDisc({8, 5}, 0.5f, {.density = 1});
+    for (int step = 0; step < 300; ++step) {
+        world.Step(1.0f / 60, 10);
+    }
+    EXPECT_NEAR(lower.GetPosition().y, 0.5, 0.05);
+    EXPECT_NEAR(beside.GetPosition().y, 0.5, 0.05);
+    EXPECT_FALSE(lost.IsEnabled());
+    EXPECT_LT(lost.GetPosition().y, -10);
+    EXPECT_GT(lost.GetPosition().y, -12);
+    EXPECT_TRUE(lower.IsEnabled());
+
+    lost.Destroy();
+    EXPECT_EQ(world.GetBodyCount(), 3);
+}
+
+TEST(PhysicsWorld, ABodyOutlivesItsWorldHarmlessly)
+{
+    PhysicsBody body;
+    {
+        PhysicsWorld world({-10, -10}, {10, 10}, {0, -10});
+        body = world.AddDisc({0, 0}, 1, {.density = 1});
+        EXPECT_TRUE(body);
+    }
+    EXPECT_FALSE(body);
+    body.SetVelocity({1, 1});
+    body.Destroy();
+}
+
+class LakePearls : public MiniGameFixture {
+protected:
+    static StateMGFiller& Filler() { return CurrentScene<StateMGFiller>(); }
+
+    static bool IsNear(const TRect& pearl, const TRect& wisp, int margin)
+    {
+        return pearl.left - margin < wisp.right && wisp.left < pearl.right + margin &&
+               pearl.top - margin < wisp.bottom && wisp.top < pearl.bottom + margin;
+    }
+
+    /// Room for a pearl about the point: to the nearest wall, pearl, or wisp with the way it may come.
+    static float RoomAt(TVec2 point)
+    {
+        const PlayableArea& field = Filler().GetPlayableArea();
+        float room =
+            std::min({point.x - static_cast<float>(field.x1), static_cast<float>(field.x2) - point.x,
+                      point.y - static_cast<float>(field.y1), static_cast<float>(field.y2) - point.y});
+        for (const Weight* const pearl : Filler().GetWeights()) {
+            const Disc disc = pearl->GetDisc();
+            room = std::min(room, Distance(point, disc.centre) - static_cast<float>(disc.width) / 2);
+        }
+        for (const Bullet* const wisp : Filler().GetBullets()) {
+            const float reach = static_cast<float>(wisp->GetGlobalBounds().Width()) / 2 + 40;
+            room = std::min(room, Distance(point, wisp->GetPosition()) - reach);
+        }
+        return room;
+    }
+
+    static TPoint RoomiestPlace()
+    {
+        const PlayableArea& field = Filler().GetPlayableArea();
+        TPoint best{field.x1 + 1, field.y1 + 1};
+        float bestRoom = -1e9f;
+        for (int y = field.y1 + 8; y < field.y2; y += 8) {
+            for (int x = field.x1 + 8; x < field.x2; x += 8) {
+                const float room = RoomAt(ToVec2({x, y}));
+                if (room > bestRoom) {
+                    bestRoom = room;
+                    best = {x, y};
+                }
+            }
+        }
+        return best;
+    }
+
+    /// As a careful player: grows a pearl in the widest gap, and lets go when a wisp comes near.
+    void GrowPearl()
+    {
+        const TPoint place = RoomiestPlace();
+        MouseMove(place);
+        MouseDown(place);
+        Step();
+        const std::vector<Weight*> pearls = Filler().GetWeights();
+        const Core::ObjectRef<Weight> pearl(pearls.empty() ? nullptr : pearls.back());
+        while (pearl && pearl->IsGrowing()) {
+            const auto wispNear = [&](const Bullet* wisp) {
+                return IsNear(pearl->GetGlobalBounds(), wisp->GetGlobalBounds(), 30);
+            };
+            if (std::ranges::any_of(Filler().GetBullets(), wispNear)) {
+                break;
+            }
+            Step();
+        }
+        MouseUp(place);
+        Step(40);
+    }
+};
+
+TEST_F(LakePearls, TheShippedLevelIsFilledByPressesAndEnds)
+{
+    const auto& game = OpenGame<StateMGFiller>("filler");
+    Step(30);
+    Photograph("mg_filler");
+    while (!IsInState(kComplete) && game.GetTally().Remaining(game.GetWeights().size()) > 0) {
+        GrowPearl();
+        if (game.GetWeights().size() == 8) {
+            Photograph("mg_filler_half");
+        }
+    }
+    EXPECT_GT(game.GetTally().GetFilled(), game.GetTally().GetGoal());
+    EXPECT_EQ(game.GetRootContainer().FindChildByName<Core::Text>("areaText")->GetLabel(), "You Rule!");
+    Photograph("mg_filler_solved");
+    FinishGame();
+}
+
+// Without balls or gravity, so that the discs stay where they stop.
+constexpr const char* kStillField = R"({
+    id = "filler", type = "StateMGFiller", maxWeightNumber = 4, growfactor = 0.5, areaGoal = 90,
+    x1PlayableArea = 100, y1PlayableArea = 100, x2PlayableArea = 900, y2PlayableArea = 600 })";
+
+TEST_F(LakePearls, APearlStopsWhenLetGoFullGrownAtASideOrAgainstAnother)
+{
+    OpenCustomGame<StateMGFiller>(kStillField);
+    const auto newest = [] { return Filler().GetWeights().back(); };
+    Click(300, 300);
+    Step();
+    EXPECT_FALSE(newest()->IsGrowing());
+    EXPECT_NEAR(newest()->GetScale().x, Weight::kStartScale, 0.02);
+    const float smallest = Filler().GetTally().GetFilled();
+    EXPECT_FLOAT_EQ(smallest, DiscArea(newest()->GetGlobalWidth()) * 100 / (800 * 500));
+
+    MouseMove({500, 350});
+    MouseDown({500, 350});
+    StepTime(1800);
+    EXPECT_TRUE(newest()->IsGrowing());
+    StepTime(200);
+    EXPECT_FALSE(newest()->IsGrowing());
+    EXPECT_LE(newest()->GetScale().x, 1);
+    EXPECT_GT(newest()->GetScale().x, 0.95);
+    MouseUp({500, 350});
+    const Disc full = newest()->GetDisc();
+
+    MouseMove({650, 350});
+    MouseDown({650, 350});
+    ASSERT_TRUE(StepUntil([&] { return !newest()->IsGrowing(); }));
+    MouseUp({650, 350});
+    const Disc beside = newest()->GetDisc();
+    EXPECT_NEAR(Distance(beside.centre, full.centre), (full.width / 2 + beside.width / 2), 0.5);
+
+    MouseMove({880, 550});
+    MouseDown({880, 550});
+    ASSERT_TRUE(StepUntil([&] { return !newest()->IsGrowing(); }));
+    EXPECT_LT(newest()->GetGlobalWidth(), 60);
+    EXPECT_EQ(newest()->GetPosition(), (TVec2{880, 550}));
+    MouseUp({880, 550});
+    EXPECT_FALSE(IsInState(kComplete));
+}
+
+TEST_F(LakePearls, RefusesPressesOutsideOnAPearlAndBeyondTheAllowance)
+{
+    OpenCustomGame<StateMGFiller>(R"({
+        id = "filler", type = "StateMGFiller", maxWeightNumber = 3, bulletNumber = 1, growfactor = 0.5,
+        areaGoal = 90, x1PlayableArea = 20, y1PlayableArea = 20, x2PlayableArea = 1000, y2PlayableArea = 740 })");
+    const auto counter = [] { return Find<Core::Text>("counterText").GetLabel(); };
+    EXPECT_EQ(counter(), "3");
+    EXPECT_FALSE(Game().OnMouseDown({10, 10}));
+    Game().OnMouseUp({10, 10});
+    Click(800, 600);
+    Step();
+    const TPoint onIt = ToPoint(Filler().GetWeights().front()->GetPosition());
+    EXPECT_FALSE(Game().OnMouseDown(onIt));
+    EXPECT_EQ(Filler().GetWeights().size(), 1u);
+
+    const TPoint onTheBall = ToPoint(Filler().GetBullets().front()->GetPosition());
+    MouseMove(onTheBall);
+    MouseDown(onTheBall);
+    Step();
+    EXPECT_EQ(Filler().GetTally().GetDestroyed(), 1);
+    EXPECT_EQ(Filler().GetWeights().size(), 1u);
+    MouseUp(onTheBall);
+    EXPECT_EQ(counter(), "1");
+
+    Click(200, 600);
+    EXPECT_EQ(counter(), "0");
+    EXPECT_TRUE(Game().OnMouseDown({500, 650}));
+    Game().OnMouseUp({500, 650});
+    EXPECT_EQ(Filler().GetWeights().size(), 2u);
+}
+
+TEST_F(LakePearls, SurvivesLeavingWhilePearlsGrowAndFallAndCanBeSkipped)
+{
+    OpenGame<StateMGFiller>("filler");
+    Click(200, 200);
+    MouseMove({400, 200});
+    MouseDown({400, 200});
+    Step(5);
+    ASSERT_TRUE(Filler().GetWeights().back()->IsGrowing());
+    RunLua("MiniGame.Leave()");
+    WaitForState("puzzleroom");
+    MouseUp({400, 200});
+
+    OpenGame<StateMGFiller>("filler");
+    EXPECT_TRUE(Filler().GetWeights().empty());
+    ClickSkip();
+    FinishGame();
+}
+
+} // namespace
+} // namespace ZKT::Test
