@@ -199,8 +199,11 @@ TEST_F(MarbleShooter, TheShippedLevelIsWonByShotsAndEndsAfterItsAnimation)
     Photograph("mg_marblefire");
 
     bool photographed = false;
+    float biggestGain = 0;
     for (int frame = 0; frame < 60'000 && !game.IsWon(); ++frame) {
+        const float before = game.GetScore();
         TakeTurn(game);
+        biggestGain = std::max(biggestGain, game.GetScore() - before);
         if (!photographed && game.GetScore() >= 50) {
             Draw();
             Photograph("mg_marblefire_playing");
@@ -209,6 +212,8 @@ TEST_F(MarbleShooter, TheShippedLevelIsWonByShotsAndEndsAfterItsAnimation)
     }
     ASSERT_TRUE(game.IsWon()) << game.GetScore();
     EXPECT_GT(game.GetScore(), 100);
+    // Now and then a closing gap brings a colour together, and that second run counts double.
+    EXPECT_GE(biggestGain, 10);
     EXPECT_TRUE(game.GetChain().empty());
     StepTime(600);
     Photograph("mg_marblefire_won");

@@ -106,6 +106,11 @@ TEST_F(Mirrors, TurningAMirrorAwaySwitchesOffEverythingBelowIt)
     LetTheLightRun();
     EXPECT_EQ(MirrorNamed("mirror4").GetSource(), nullptr);
     EXPECT_TRUE(Lights("mirror1", "mirror2"));
+
+    // Leaving while a ray still grows.
+    Turn("mirror2", 3);
+    ASSERT_TRUE(MirrorNamed("mirror2").GetRay().IsGrowing());
+    LeaveGame();
 }
 
 TEST_F(Mirrors, ARingOfMirrorsThatFeedsItselfGoesDark)
