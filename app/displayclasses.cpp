@@ -29,9 +29,11 @@
 #include "minigames/doorsmaze/map.h"
 #include "minigames/doorsmaze/piece.h"
 #include "minigames/filler/wall.h"
+#include "minigames/jigsaw/puzzle.h"
 #include "minigames/jump/map.h"
 #include "minigames/jump/piece.h"
 #include "minigames/marblefire/canon.h"
+#include "minigames/mass/scale.h"
 #include "minigames/mathtriangle/countmarker.h"
 #include "minigames/mathtriangle/draggablenumber.h"
 #include "minigames/mathtriangle/numberplaceholder.h"
@@ -39,6 +41,7 @@
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
+#include "minigames/parkingzone/parkingzonepieces.h"
 #include "minigames/pushmarbles/map.h"
 #include "minigames/pushmarbles/marbles.h"
 #include "minigames/spell/spelldisc.h"
@@ -97,7 +100,12 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"JumpMap", Create<Jump::Map>},
     {"JumpPiece", Create<Jump::Piece>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
+    {"MGPuzzle", Create<Puzzles::Puzzle>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
+    {"Holder", Create<ParkingZone::ParkingZoneHolder>},
+    {"HolderGlow", Create<ParkingZone::ParkingZoneHolderGlow>},
+    {"HolderPath", Create<ParkingZone::ParkingZoneHolderPath>},
+    {"Beetle", Create<ParkingZone::ParkingZoneBeetle>},
     {"SpinTexture", Create<Padlock::SpinTexture>},
     {"DoorsMazeMap", Create<DoorsMaze::Map>},
     {"DoorsMazePiece", Create<DoorsMaze::Piece>},
@@ -106,6 +114,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"PushMarbleMarbles", Create<PushMarble::Marbles>},
     {"TurnsMap", Create<Turns::Map>},
     {"TurnsPiece", Create<Turns::Piece>},
+    {"MassScale", Create<Mass::Scale>},
     {"SpellDisc", Create<Spell::SpellDisc>},
 };
 

@@ -24,14 +24,17 @@
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/filler/statemgfiller.h"
 #include "minigames/freepharaoh/mgfreepharaon.h"
+#include "minigames/jigsaw/statemgpuzzle.h"
 #include "minigames/jump/statemgjump.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/marblefire/statemgmarblefire.h"
+#include "minigames/mass/statemgmass.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/mirrors/statemgmirrors.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
+#include "minigames/parkingzone/statemgparkingzone.h"
 #include "minigames/pushmarbles/statemgpushmarble.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/spell/statemgspell.h"
@@ -92,11 +95,14 @@ constexpr StateType kStateTypes[] = {
     {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
     {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
+    {"StateMGParkingZone", Create<ParkingZone::StateMGParkingZone>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
     {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
     {"StateMGTurns", Create<Turns::StateMGTurns>},
+    {"StateMGMass", Create<Mass::StateMGMass>},
+    {"StateMGPuzzle", Create<PuzzleMG::StateMGPuzzle>},
     {"StateMGSpell", Create<Spell::StateMGSpell>},
     {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
 };

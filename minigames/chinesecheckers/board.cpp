@@ -95,8 +95,10 @@ void Board::Undo()
     }
     move.from->SetPiece(move.to->GetPiece());
     move.to->SetPiece(kEmptyHole);
-    move.over->Adopt(*move.capturedPiece);
-    move.capturedPiece->SetVisible(true);
+    if (move.capturedPiece) {
+        move.over->Adopt(*move.capturedPiece);
+        move.capturedPiece->SetVisible(true);
+    }
     move.over->SetPiece(move.capturedType);
     m_score -= kPointsPerMove;
 }

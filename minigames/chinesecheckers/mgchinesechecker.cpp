@@ -61,7 +61,8 @@ void MGChineseChecker::PostChildrenInit(const TWindowStyle& style)
 void MGChineseChecker::Update(Object& owner)
 {
     RewardMiniGame::Update(owner);
-    if (m_board && m_board->IsSolved() && !NuvraGame::Instance()->GetCondition(kSolvedCondition)) {
+    if (m_board && !m_solved && m_board->IsSolved() &&
+        !NuvraGame::Instance()->GetCondition(kSolvedCondition)) {
         OnSolved();
     }
 }
@@ -152,6 +153,7 @@ void MGChineseChecker::CreateBoard()
 
 void MGChineseChecker::OnSolved()
 {
+    m_solved = true;
     MiniGames::SetVisibleIfPresent(m_undoButton, false);
     OfferReward(kSolvedCondition);
 }

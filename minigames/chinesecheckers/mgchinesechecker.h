@@ -57,6 +57,7 @@ private:
     std::vector<std::shared_ptr<TTexture>> m_pieceImages;
     std::unique_ptr<ChineseChecker::Board> m_board;
     TScriptBindings m_bindings;
+    bool m_solved = false; // so that a refused condition does not solve the board again at every update
 };
 
 } // namespace ZKT::Nuvra::States::Minigames

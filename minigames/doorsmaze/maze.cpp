@@ -10,13 +10,12 @@ namespace {
 
 constexpr int kCorners = 4;
 
-/// For each corner: entering this way opens the door, entering that way closes it. Leaving by the first of
-/// those sides' opposites needs it closed, and opens it; leaving by the other needs it open, and closes it.
+/// The moves that swing the door of a corner. Every other move leaves it as it is.
 struct Swing {
-    Direction opensEntering;
-    Direction closesEntering;
-    Direction leavesClosed;
-    Direction leavesOpen;
+    Direction opensEntering;  ///< Coming into the cell this way pushes the door open,
+    Direction closesEntering; ///< and this way pushes it shut.
+    Direction leavesClosed;   ///< Going out this way needs it shut, and opens it;
+    Direction leavesOpen;     ///< this way needs it open, and shuts it.
 };
 
 constexpr Swing kSwings[kCorners] = {

@@ -22,6 +22,11 @@ GamePhasePrepare::~GamePhasePrepare() = default;
 void GamePhasePrepare::Enter()
 {
     m_toDeal = m_controller.NewDeal();
+    if (m_toDeal.empty()) {
+        // Nothing can be played; the player may still skip or leave.
+        m_controller.m_current = nullptr;
+        return;
+    }
     m_lastDeal = m_controller.GetDealTime();
     m_nextDeal = m_lastDeal + kFirstDealDelayMs;
 }

@@ -146,6 +146,11 @@ void MatchPairsController::SetPhase(GamePhase* phase)
 std::vector<std::unique_ptr<Card>> MatchPairsController::NewDeal()
 {
     m_turn = {};
+    if (m_clock) {
+        // The player sees the time of the round while the cards are dealt and shown.
+        m_clock->Start(RoundTimeMs(m_settings.startLevelTimeMs, m_roundsWon));
+        m_clock->Pause();
+    }
     if (m_cards) {
         m_cards->RemoveFromParent();
     }

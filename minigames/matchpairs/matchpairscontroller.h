@@ -91,7 +91,8 @@ private:
     GamePhasePrepare m_prepare{*this};
     GamePhaseMemorize m_memorize{*this};
     GamePhasePlay m_play{*this};
-    GamePhase* m_current = nullptr; ///< None while a wrong pair is shown, and once the game is won.
+    GamePhase* m_current =
+        nullptr; ///< None while a wrong pair is shown, once the game is won, and without a deal.
 
     PairsTurn m_turn;
     Core::ObjectRef<Core::DisplayObjectContainer> m_board;

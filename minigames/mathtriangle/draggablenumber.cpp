@@ -109,8 +109,9 @@ bool DraggableNumber::OnMouseUp(const TPoint&)
 
 void DraggableNumber::Show(const std::shared_ptr<TTexture>& texture)
 {
+    // A look that the level leaves out would make the number vanish.
     if (m_picture) {
-        m_picture->SetImage(texture);
+        m_picture->SetImage(texture ? texture : m_normalTexture);
     }
 }
 

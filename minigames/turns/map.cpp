@@ -35,10 +35,7 @@ void Map::Turn(int kind)
         return;
     }
     m_turning = kind;
-    Animator* const rotation = kind == kTurnLeft    ? m_leftRotation.get()
-                               : kind == kTurnRight ? m_rightRotation.get()
-                                                    : nullptr;
-    if (rotation) {
+    if (Animator* const rotation = FindTurnAnimation(kind)) {
         rotation->PlayFromStart();
     } else {
         m_turning = 0;
@@ -48,6 +45,18 @@ void Map::Turn(int kind)
             piece->MoveTo(m_layout.PositionOf(slide.to));
             piece->SetOnGoal(m_board.GetPieces()[slide.piece].onGoal);
         }
+    }
+}
+
+Animator* Map::FindTurnAnimation(int kind) const
+{
+    switch (kind) {
+    case kTurnLeft:
+        return m_leftRotation.get();
+    case kTurnRight:
+        return m_rightRotation.get();
+    default:
+        return nullptr;
     }
 }
 

@@ -39,6 +39,8 @@ public:
     void Update() override;
 
 private:
+    /// The animation of that kind of turn; null for another kind, or when the level has none.
+    Core::Tweening::Animator* FindTurnAnimation(int kind) const;
     void AddWalls();
     std::unique_ptr<Core::Tweening::Animator> MakeAnimator(const TWindowStyle& style, const TString& key);
     void OnTurnFinished();

@@ -200,6 +200,49 @@ TEST_F(ChineseCheckers, LeavingWithAPieceInHandAndSkippingKeepThePosition)
     FinishGame();
 }
 
+TEST_F(ChineseCheckers, AScoreBoardStartsAgainWhenNoMoveIsLeftAndUndoesToItsStart)
+{
+    WriteAsset("level/minigames/scored.lua", "rows = { { 1, 1, 0, 1, 1 } }");
+    const TString folder = MGChineseChecker::kFolder;
+    ChineseChecker::BoardImages images{{Game().GetTexture(folder + "chinessechecker_piece0")},
+                                       Game().GetTexture(folder + "chinessechecker_backpiece1"),
+                                       Game().GetTexture(folder + "chinessechecker_goal")};
+    ChineseChecker::Board board(images, "level/minigames/scored.lua", "rows", nullptr, 0, 1000);
+    board.SetDirectionMask(Direction::kEast | Direction::kWest);
+    const auto container = board.TakeContainer();
+    ASSERT_NE(container, nullptr);
+    // Away from a goal the holes stand 55 pixels apart, so their pictures overlap.
+    const auto hole = [](int column) { return TPoint{55 * column + 50, 44}; };
+    const auto pieces = [&] {
+        std::string row;
+        for (const Node* const node : board.GetNodes()) {
+            row += node->HasPiece() ? 'o' : '.';
+        }
+        return row;
+    };
+
+    EXPECT_TRUE(board.OnMouseDown(hole(4)));
+    board.Undo(); // nothing to take back, but the selection goes
+    EXPECT_EQ(board.GetSelected(), nullptr);
+    EXPECT_TRUE(board.OnMouseDown(hole(4)));
+    EXPECT_FALSE(board.OnMouseDown(hole(1))); // not free
+    EXPECT_TRUE(board.OnMouseDown(hole(0)));
+    EXPECT_TRUE(board.OnMouseDown(hole(2)));
+    EXPECT_EQ(pieces(), "..ooo");
+    EXPECT_EQ(board.GetScore(), 100);
+    board.Undo();
+    EXPECT_EQ(pieces(), "oo.oo");
+    EXPECT_EQ(board.GetScore(), 0);
+
+    for (const int column : {0, 2, 3, 1}) {
+        board.OnMouseDown(hole(column));
+    }
+    EXPECT_EQ(pieces(), "oo.oo"); // two moves, then none: the first position again
+    EXPECT_EQ(board.GetScore(), 0);
+    EXPECT_TRUE(board.GetMoves().empty());
+    EXPECT_FALSE(board.IsSolved());
+}
+
 TEST_F(ChineseCheckers, ASolvedGameOffersItsRewardAgainWithoutABoard)
 {
     RunLua("PushIntoTopNavLevel(MiniGame.ScriptOf('chinesecheckers'))");

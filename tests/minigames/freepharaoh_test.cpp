@@ -256,6 +256,56 @@ TEST_F(SlidingPharaoh, AChamberSolvedIsKeptOnLeavingAndADragEndsWhenThePointerLe
     WaitForState(kScene);
     EXPECT_EQ(State().GetConfigIndex(), 1);
     EXPECT_NE(BlockAt(4, 4), nullptr);
+
+    // Every chamber solved, though the condition is gone: nothing to play, the reward at once.
+    Progress().freePharaohStage = MGFreePharaon::kConfigurations;
+    RunLua("SwapTopNavLevel(MiniGame.ScriptOf('freepharaoh'))");
+    Settle();
+    EXPECT_EQ(State().GetBoard(), nullptr);
+    CollectReward();
+    FinishGame();
+}
+
+TEST_F(SlidingPharaoh, WhileConditionsAreLockedPlayStartsAtTheFirstChamberAndStillCounts)
+{
+    Progress().freePharaohStage = 1;
+    Game().SetConditionLock(true);
+    RunLua("PushIntoTopNavLevel(MiniGame.ScriptOf('freepharaoh'))");
+    WaitForState(kScene);
+    EXPECT_EQ(State().GetConfigIndex(), 0);
+    Clear({{0, 3, 1}, {0, 4, -3}, {1, 4, -1}, {1, 3, -1}, {2, 1, 3 + kOut}});
+    Step();
+    EXPECT_EQ(State().GetConfigIndex(), 1);
+    EXPECT_EQ(Progress().freePharaohStage, 2);
+    Game().SetConditionLock(false);
+}
+
+TEST_F(SlidingPharaoh, AChamberWithoutPitchesStandsAndDragsThirtySevenApart)
+{
+    WriteAsset("level/minigames/unpitched.lua", R"(
+        piece0 = { texture = "level/minigames/freepharaoh/block_h2", movementDirection = 4, lenght = 2 }
+        gConfigMap0 = { xInit = 5, piecesPositions = { { 0, -1, -1 }, "no row", { -1, 0, -1 }, { 9 } } })");
+    FreePharaoh::Board board("level/minigames/unpitched.lua", nullptr);
+    board.LoadConfig(0);
+    const auto container = board.TakeContainer();
+    ASSERT_EQ(board.GetCells().size(), 7u);
+    EXPECT_EQ(board.GetCells()[3]->GetPosition(), TVec2(5, 74)); // the text still takes a row's place
+    EXPECT_EQ(board.GetCells()[1]->GetPosition(), TVec2(42, 0));
+    EXPECT_EQ(board.GetCells()[0]->GetNeighbour(Direction::kSouth), board.GetCells()[3]);
+    EXPECT_EQ(board.GetPlacedPieces().size(), 2u);
+    EXPECT_TRUE(LogContains("there is no block template 9"));
+    ClearLog();
+    EXPECT_EQ(board.GetPitch(), TVec2(37, 37));
+
+    board.OnMouseDown({10, 10});
+    board.SetMouse({30, 90});
+    board.Update();
+    EXPECT_TRUE(board.EndDrag());
+    EXPECT_EQ(board.GetPlacedPieces()[0]->GetCells().front(), board.GetCells()[1]);
+
+    board.LoadConfig(1); // none: only the background
+    EXPECT_TRUE(board.GetCells().empty());
+    EXPECT_EQ(board.GetContainer()->GetNumChildren(), 1);
 }
 
 TEST_F(SlidingPharaoh, TheCheatKeySkipsChambersAndTheSkipEndsTheGame)

@@ -166,6 +166,7 @@ TEST_F(MatchingPairs, TheShippedLevelIsClearedByClicksAndEndsAtTheNextWinTest)
     ASSERT_EQ(Cards(game).size(), 20U);
     EXPECT_EQ(CountFaceUp(game), 20) << "the cards are shown to be remembered";
     Photograph("mg_matchpairs");
+    EXPECT_EQ(ClockLabel(game), "01:30") << "the clock waits for play";
     ClickOn(*Cards(game).front());
     EXPECT_FALSE(game.GetController().IsPlaying()) << "a click while the cards are shown";
 
@@ -234,6 +235,20 @@ TEST_F(MatchingPairs, ATableClearedAsTheTimeRunsOutIsWon)
     FinishGame();
 }
 
+TEST_F(MatchingPairs, TheTimeLimitWaitsUnderTheMenu)
+{
+    const auto& game = Open();
+    StepTime(10'000);
+    const TF50::TString left = ClockLabel(game);
+    RunLua("PushNavLevel('level/menus/pausemenu.lua')");
+    WaitForState("pausemenu");
+    StepTime(kRoundMs);
+    ClickOn("btn_resume");
+    WaitForState("mg_matchpairs");
+    EXPECT_EQ(ClockLabel(game), left);
+    EXPECT_TRUE(game.GetController().IsPlaying());
+}
+
 TEST_F(MatchingPairs, LockedConditionsDealAShorterRound)
 {
     Game().SetConditionLock(true);
@@ -279,8 +294,9 @@ TEST_F(MatchingPairs, ATableThatCannotBeDealtIsReportedAndCanBeSkipped)
     WriteAsset("odd.lua", "Settings{ path = 'level/minigames/matchpairs', columnCount = 3, rowCount = 3 }");
     const auto& game = OpenCustomGame<MGMatchPairs>(R"({ id = "matchpairs", type = "StateMGMatchPairs",
         luaConfigFile = "odd.lua" })");
-    StepTime(1000);
+    StepTime(5000);
     EXPECT_TRUE(Cards(game).empty());
+    EXPECT_FALSE(game.GetController().IsPlaying());
     EXPECT_TRUE(LogContains("cannot be laid in pairs"));
     ClearLog();
     ClickSkip();

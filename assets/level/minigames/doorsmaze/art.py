@@ -85,8 +85,18 @@ def arrow_button(name, look):
     return round_button(66, arrow(13, ARROW_ANGLES[name]), look)
 
 
+def pad():
+    """The dial that the four arrows sit on."""
+    x, y = ARROWS
+    dial = circle(x, y, 112, lit(WALNUT, 0.25), stroke=BRASS_EDGE, stroke_width=2, filter=texture(0.05, 0.4))
+    ring = circle(x, y, 104, "none", stroke=BRASS_METAL, stroke_width=4)
+    rose = place(star(0, 0, 30, 9, 4, BRASS_METAL, stroke=BRASS_EDGE) + gem(0, 0, 8, TEAL), x, y)
+    rivets = place(around(rivet(0, -104, 2.5), 8), x, y)
+    return group(dial, ring, rivets, rose, filter=shadow(4, 5))
+
+
 def make(out):
-    board(out, garden(), lying("watering_can", 842, 180, 130, -8), lying("acorn", 880, 560, 60, 20))
+    board(out, garden(), pad(), lying("watering_can", 850, 170, 120, -8), lying("acorn", 890, 580, 60, 20))
     piece(out, "hedge", 96, 96, hedge())
     piece(out, "cheese", 80, 80, cheese())
     piece(out, "mouse", 80, 60, place(mouse(), scale=1.3))

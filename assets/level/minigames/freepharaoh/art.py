@@ -39,13 +39,18 @@ def floor():
 def doorway():
     """The gap in the right wall, with lamplight beyond it."""
     top, bottom = MARGIN + CELL * EXIT_ROW, MARGIN + CELL * (EXIT_ROW + 1)
-    light = rect(BOX - MARGIN, top + 4, MARGIN + 80, CELL - 8, horizontal((0, AMBER, 0.75), (1, AMBER, 0)))
-    sill = rect(BOX - MARGIN - 4, top, MARGIN + 8, CELL, vertical(shade(SANDSTONE, -0.2), SANDSTONE))
+    passage = rect(
+        BOX - MARGIN - 4,
+        top + 3,
+        MARGIN + 8,
+        CELL - 6,
+        horizontal((0, shade(NIGHT, -0.3)), (0.6, shade(AMBER, -0.25)), (1, CANDLE)),
+    )
     posts = "".join(
         rect(BOX - MARGIN - 6, y - 7, MARGIN + 12, 14, BRASS_METAL, 4, stroke=BRASS_EDGE)
         for y in (top, bottom)
     )
-    return sill + light + posts + glow(BOX + 10, (top + bottom) / 2, 70, CANDLE, 0.45, 0.7)
+    return passage + posts + glow(BOX + 14, (top + bottom) / 2, 48, CANDLE, 0.7, 1.1)
 
 
 def chamber():

@@ -119,11 +119,11 @@ def make(out):
         out,
         CENTRE_X,
         CENTRE_Y,
-        300,
+        420,
         place(
             tray() + walls + place(cup(), 0, 0) + place(pearl(), -CELL, 2 * CELL) + place(pearl(), CELL, 0),
             CENTRE_X,
             CENTRE_Y,
-            angle=-12,
+            angle=-18,
         ),
     )
