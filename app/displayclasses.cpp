@@ -35,10 +35,12 @@
 #include "minigames/magnetmaze/iron.h"
 #include "minigames/magnetmaze/magnet.h"
 #include "minigames/magnetmaze/maze.h"
+#include "minigames/marblefire/canon.h"
 #include "minigames/mass/scale.h"
 #include "minigames/mathtriangle/countmarker.h"
 #include "minigames/mathtriangle/draggablenumber.h"
 #include "minigames/mathtriangle/numberplaceholder.h"
+#include "minigames/mirrors/mirror.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
@@ -93,6 +95,8 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games
+    {"MarbleFireCanon", Create<MarbleFire::Canon>},
+    {"MirrorsMGMirror", Create<MirrorMG::Mirror>},
     {"CountMarker", Create<MathTriangleMG::CountMarker>},
     {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
     {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},

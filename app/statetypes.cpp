@@ -28,9 +28,11 @@
 #include "minigames/jump/statemgjump.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/magnetmaze/statemgmagnetmaze.h"
+#include "minigames/marblefire/statemgmarblefire.h"
 #include "minigames/mass/statemgmass.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
+#include "minigames/mirrors/statemgmirrors.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
 #include "minigames/parkingzone/statemgparkingzone.h"
@@ -90,6 +92,8 @@ constexpr StateType kStateTypes[] = {
     {"StateMGBelongings", Create<BelongingsMG::StateMGBelongings>},
     {"StateMGJump", Create<Jump::StateMGJump>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
+    {"StateMGMarbleFire", Create<MarbleFire::StateMGMarbleFire>},
+    {"StateMGMirrors", Create<MirrorMG::StateMGMirrors>},
     {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
     {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
     {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},

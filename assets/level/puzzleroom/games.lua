@@ -3,6 +3,8 @@ PuzzleRoomGames = {
     "filler",
     "jigsaw",
     "lightsout",
+    "marblefire",
+    "mirrors",
     "mathtriangle",
     "matchpairs",
     "nodes",
