@@ -24,6 +24,9 @@
 #include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
 #include "minigames/filler/wall.h"
+#include "minigames/mozaic/map.h"
+#include "minigames/mozaic/piece.h"
+#include "minigames/mozaic/piecebar.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 
@@ -69,6 +72,9 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
 
     // The mini-games
     {"WallFiller", Create<Filler::Wall>},
+    {"MozaicMap", Create<Mozaic::Map>},
+    {"MozaicPiece", Create<Mozaic::Piece>},
+    {"MozaicPieceBar", Create<Mozaic::PieceBar>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
 };

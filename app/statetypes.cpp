@@ -21,6 +21,7 @@
 #include "game/shell/states/statetest.h"
 #include "minigames/filler/statemgfiller.h"
 #include "minigames/lightsout/statemglightsout.h"
+#include "minigames/mozaic/statemgmozaic.h"
 #include "minigames/nodes/statemgnodes.h"
 
 namespace ZKT::Nuvra {
@@ -70,6 +71,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMinigameMessage", Create<StateMinigameMessage>},
     {"StateMGFiller", Create<Filler::StateMGFiller>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
+    {"StateMGMozaic", Create<Mozaic::StateMGMozaic>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
 };
 

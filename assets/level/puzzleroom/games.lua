@@ -2,5 +2,6 @@
 PuzzleRoomGames = {
     "filler",
     "lightsout",
+    "mozaic",
     "nodes",
 }
