@@ -55,7 +55,7 @@ def wedge_points(shrink=0.92):
 def wedge(colour, shrink=0.92):
     points = wedge_points(shrink)
     middle = [sum(axis) / 3 for axis in zip(*points)]
-    glow_paint = radial((0, shade(colour, 0.35)), (0.6, colour), (1, shade(colour, -0.35)), radius=0.7)
+    glow_paint = radial((0, shade(colour, 0.45)), (0.5, colour), (1, shade(colour, -0.55)), radius=0.62)
     face = polygon(points, glow_paint, stroke=shade(colour, -0.5), stroke_width=1.2)
     glint = circle(middle[0] - 4, middle[1] - 6, 5, "#fffdf6", opacity=0.35, filter=blur(2))
     return face + glint
