@@ -182,6 +182,8 @@ protected:
 
 TEST_F(LakePearls, TheShippedLevelIsFilledByPressesAndEnds)
 {
+    // The wisps' throws follow the game's generator, whatever ran before.
+    Game().GetRandom().Seed(1);
     const auto& game = OpenGame<StateMGFiller>("filler");
     Step(30);
     Photograph("mg_filler");

@@ -1,3 +1,4 @@
+#include "core/foundation/random.h"
 #include "framework/display/bitmap.h"
 #include "minigames/mozaic/hexagon.h"
 #include "minigames/mozaic/map.h"
@@ -150,6 +151,8 @@ protected:
 
 TEST_F(GlassMosaic, TheShippedWindowIsMadeWholeByClicksAndEndsWithDone)
 {
+    // The rack's draws follow the game's generator, whatever ran before.
+    Game().GetRandom().Seed(1);
     OpenGame<StateMGMozaic>("mozaic");
     Photograph("mg_mozaic");
     ASSERT_NE(Mosaic().GetBoard(), nullptr);
