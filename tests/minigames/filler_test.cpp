@@ -273,7 +273,7 @@ TEST_F(LakePearls, RefusesPressesOutsideOnAPearlAndBeyondTheAllowance)
     EXPECT_EQ(Filler().GetWeights().size(), 2u);
 }
 
-TEST_F(LakePearls, SurvivesLeavingWhilePearlsGrowAndFallAndCanBeSkipped)
+TEST_F(LakePearls, SurvivesLeavingOrRestartingWhilePearlsGrowAndFallAndCanBeSkipped)
 {
     OpenGame<StateMGFiller>("filler");
     Click(200, 200);
@@ -286,6 +286,11 @@ TEST_F(LakePearls, SurvivesLeavingWhilePearlsGrowAndFallAndCanBeSkipped)
     MouseUp({400, 200});
 
     OpenGame<StateMGFiller>("filler");
+    EXPECT_TRUE(Filler().GetWeights().empty());
+    Click(300, 300);
+    Step(20);
+    ClickOn("btn_restart");
+    WaitForState("mg_filler");
     EXPECT_TRUE(Filler().GetWeights().empty());
     ClickSkip();
     FinishGame();

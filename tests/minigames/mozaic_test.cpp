@@ -261,7 +261,7 @@ TEST_F(GlassMosaic, TheRackClosesUpAndTheTrashTakesTheWholeClick)
     EXPECT_EQ(RackPlaces(), slots);
 }
 
-TEST_F(GlassMosaic, SurvivesLeavingWithATileInHandAndCanBeSkipped)
+TEST_F(GlassMosaic, SurvivesLeavingOrRestartingWithATileInHandAndCanBeSkipped)
 {
     OpenGame<StateMGMozaic>("mozaic");
     ClickOn(*Rack().GetPieces().front());
@@ -273,6 +273,11 @@ TEST_F(GlassMosaic, SurvivesLeavingWithATileInHandAndCanBeSkipped)
     EXPECT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), nullptr);
 
     OpenGame<StateMGMozaic>("mozaic");
+    ClickOn(*Rack().GetPieces().front());
+    ClickOn("btn_restart");
+    WaitForState("mg_mozaic");
+    EXPECT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), nullptr);
+    EXPECT_EQ(Rack().GetPieces().size(), 5u);
     ClickSkip();
     FinishGame();
 }
