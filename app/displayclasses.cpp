@@ -23,12 +23,31 @@
 #include "game/hud/widgets/sflag.h"
 #include "game/scenes/map/mapplace.h"
 #include "game/shell/states/swfplayer.h"
+#include "minigames/belongings/basket.h"
+#include "minigames/belongings/drawerbox.h"
+#include "minigames/doorsmaze/door.h"
+#include "minigames/doorsmaze/map.h"
+#include "minigames/doorsmaze/piece.h"
 #include "minigames/filler/wall.h"
 #include "minigames/mozaic/map.h"
 #include "minigames/mozaic/piece.h"
 #include "minigames/mozaic/piecebar.h"
+#include "minigames/jigsaw/puzzle.h"
+#include "minigames/jump/map.h"
+#include "minigames/jump/piece.h"
+#include "minigames/mass/scale.h"
+#include "minigames/mathtriangle/countmarker.h"
+#include "minigames/mathtriangle/draggablenumber.h"
+#include "minigames/mathtriangle/numberplaceholder.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
+#include "minigames/padlock/spintexture.h"
+#include "minigames/parkingzone/parkingzonepieces.h"
+#include "minigames/pushmarbles/map.h"
+#include "minigames/pushmarbles/marbles.h"
+#include "minigames/spell/spelldisc.h"
+#include "minigames/turns/map.h"
+#include "minigames/turns/piece.h"
 
 namespace ZKT::Nuvra {
 
@@ -71,12 +90,34 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games
+    {"CountMarker", Create<MathTriangleMG::CountMarker>},
+    {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
+    {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
     {"WallFiller", Create<Filler::Wall>},
     {"MozaicMap", Create<Mozaic::Map>},
     {"MozaicPiece", Create<Mozaic::Piece>},
     {"MozaicPieceBar", Create<Mozaic::PieceBar>},
+    {"MGBasket", Create<BelongingsMG::Basket>},
+    {"MGDrawerBox", Create<BelongingsMG::DrawerBox>},
+    {"JumpMap", Create<Jump::Map>},
+    {"JumpPiece", Create<Jump::Piece>},
     {"MGDraggableNode", Create<NodesMG::DraggableNode>},
+    {"MGPuzzle", Create<Puzzles::Puzzle>},
     {"MGSolutionNode", Create<NodesMG::SolutionNode>},
+    {"Holder", Create<ParkingZone::ParkingZoneHolder>},
+    {"HolderGlow", Create<ParkingZone::ParkingZoneHolderGlow>},
+    {"HolderPath", Create<ParkingZone::ParkingZoneHolderPath>},
+    {"Beetle", Create<ParkingZone::ParkingZoneBeetle>},
+    {"SpinTexture", Create<Padlock::SpinTexture>},
+    {"DoorsMazeMap", Create<DoorsMaze::Map>},
+    {"DoorsMazePiece", Create<DoorsMaze::Piece>},
+    {"DoorsMazeDoor", Create<DoorsMaze::Door>},
+    {"PushMarbleMap", Create<PushMarble::Map>},
+    {"PushMarbleMarbles", Create<PushMarble::Marbles>},
+    {"TurnsMap", Create<Turns::Map>},
+    {"TurnsPiece", Create<Turns::Piece>},
+    {"MassScale", Create<Mass::Scale>},
+    {"SpellDisc", Create<Spell::SpellDisc>},
 };
 
 } // namespace

@@ -19,10 +19,25 @@
 #include "game/shell/states/statesplash.h"
 #include "game/shell/states/statestory.h"
 #include "game/shell/states/statetest.h"
+#include "minigames/belongings/statemgbelongings.h"
+#include "minigames/chinesecheckers/mgchinesechecker.h"
+#include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "minigames/filler/statemgfiller.h"
+#include "minigames/freepharaoh/mgfreepharaon.h"
+#include "minigames/jigsaw/statemgpuzzle.h"
+#include "minigames/jump/statemgjump.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/mozaic/statemgmozaic.h"
+#include "minigames/mass/statemgmass.h"
+#include "minigames/matchpairs/mgmatchpairs.h"
+#include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/nodes/statemgnodes.h"
+#include "minigames/padlock/statemgpadlock.h"
+#include "minigames/parkingzone/statemgparkingzone.h"
+#include "minigames/pushmarbles/statemgpushmarble.h"
+#include "minigames/slidepuzzle/statemgslidepuzzle.h"
+#include "minigames/spell/statemgspell.h"
+#include "minigames/turns/statemgturns.h"
 
 namespace ZKT::Nuvra {
 
@@ -70,9 +85,24 @@ constexpr StateType kStateTypes[] = {
     {"PuzzleRoom", Create<States::PuzzleRoom>},
     {"StateMinigameMessage", Create<StateMinigameMessage>},
     {"StateMGFiller", Create<Filler::StateMGFiller>},
+    {"StateMGBelongings", Create<BelongingsMG::StateMGBelongings>},
+    {"StateMGJump", Create<Jump::StateMGJump>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGMozaic", Create<Mozaic::StateMGMozaic>},
+    {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
+    {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
+    {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
+    {"StateMGParkingZone", Create<ParkingZone::StateMGParkingZone>},
+    {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
+    {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
+    {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
+    {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
+    {"StateMGTurns", Create<Turns::StateMGTurns>},
+    {"StateMGMass", Create<Mass::StateMGMass>},
+    {"StateMGPuzzle", Create<PuzzleMG::StateMGPuzzle>},
+    {"StateMGSpell", Create<Spell::StateMGSpell>},
+    {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
 };
 
 } // namespace

@@ -212,7 +212,9 @@ void InteractionManager::PurgeInventory(UIItems& inventory)
     for (Core::DisplayObject* const picture :
          inventory.GetItemBox().GetChildrenOfKind<Core::DisplayObject>()) {
         const TString& name = picture->GetName();
-        const bool fading = picture->GetAlpha() < 1 && ConditionHolds(OwnedCondition(ItemKind::Item, name));
+        // A picture that is coming into view, such as an item just assembled, is not on its way out.
+        const bool fading = picture->GetAlpha() < 1 && !picture->IsFadingIn() &&
+                            ConditionHolds(OwnedCondition(ItemKind::Item, name));
         if (fading || ConditionHolds(ErasedCondition(name))) {
             m_purgedPictures.push_back(picture->RemoveFromParent());
         }

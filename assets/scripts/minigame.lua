@@ -136,3 +136,13 @@ function MiniGame.Level(description)
     state[1], state[2], state[3] = Desk(description.id), ZktContainer(main), Controls(description)
     MakeState(state)
 end
+
+-- Opens a dialog over a game that reads what the player chose from gDialogTable when it runs again:
+-- DisplayStateDialog{ description, frame }. The first script returns the dialog's description for UI.Dialog,
+-- and the second is the state that shows it, such as "level/menus/dummydialog.lua".
+function DisplayStateDialog(scripts)
+    gDialogTable = gDialogTable or {}
+    gDialogTable.exitOnResume = false
+    UI.stateDialog = scripts[1]
+    PushNavLevel(scripts[2])
+end

@@ -229,6 +229,11 @@ void DisplayObject::FadeIn()
     m_fadeInAnimator->PlayFromStart();
 }
 
+bool DisplayObject::IsFadingIn() const
+{
+    return m_fadeInAnimator && m_fadeInAnimator->IsPlaying();
+}
+
 int DisplayObject::GetSortKey() const
 {
     return m_zLayer >= 0 ? m_zLayer : Truncate(GetPosition().y);

@@ -86,6 +86,7 @@ public:
     virtual void FadeOut();
     /// Fades from nothing to the object's alpha over eight updates.
     virtual void FadeIn();
+    bool IsFadingIn() const;
 
     void SetZLayer(int zLayer) { m_zLayer = zLayer; }
     /// What a sorting container orders by: the z-layer, or the y position when that is negative.

@@ -1,7 +1,22 @@
 -- The games of the puzzle room, by their folders in level/minigames.
 PuzzleRoomGames = {
     "filler",
+    "jigsaw",
     "lightsout",
     "mozaic",
+    "mathtriangle",
+    "matchpairs",
     "nodes",
+    "parkingzone",
+    "slidepuzzle",
+    "padlock",
+    "doorsmaze",
+    "chinesecheckers",
+    "pushmarbles",
+    "turns",
+    "mass",
+    "belongings",
+    "jump",
+    "spell",
+    "freepharaoh",
 }

@@ -1,3 +1,4 @@
+#include "adventure/inventory/uiitems.h"
 #include "game/hud/hint.h"
 #include "game/hud/hintsbar.h"
 #include "game/hud/statusbar.h"
@@ -168,6 +169,8 @@ TEST_F(SceneKindsTest, PiecesAreGathered)
     ClickOn("btn_ok");
     ExpectFinished();
     EXPECT_TRUE(Owns("crest"));
+    EXPECT_NE(Game().GetItemsBar().GetItemBox().FindChildByName("crest"), nullptr)
+        << "the whole item is at hand";
 }
 
 TEST_F(SceneKindsTest, AGatheringThatWasOverWhenTheGameEndedClosesOnReturn)

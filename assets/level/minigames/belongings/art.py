@@ -1,0 +1,177 @@
+"""Lost and Found: a chest of twelve drawers at the harbour office, and a basket for each owner."""
+
+from kit.furniture import EDGE
+from kit.masonry import beam
+from kit.prop import prop
+from kit.puzzle import *
+
+COLUMNS, ROWS = 4, 3
+PITCH_X, PITCH_Y = 132, 108
+FRONT_W, FRONT_H = 120, 90
+# A drawer's position is this far above the middle of its front, where an opened drawer shows its floor.
+FRONT_DROP = 40
+DRAWERS_X = [CENTRE_X + PITCH_X * (column - 1.5) for column in range(COLUMNS)]
+DRAWERS_Y = [128 + PITCH_Y * row for row in range(ROWS)]
+BASKETS_X, BASKETS_Y = (290, 512, 734), 578
+
+OPENING_FRAMES = 5
+CELL_W, CELL_H, CELL_Y = 136, 176, 72  # One frame of a drawer, with its position CELL_Y from the top.
+
+OWNERS = {  # basket: (emblem, belongings)
+    "scribe": ("book", ("quill", "inkwell", "scroll")),
+    "clockmaker": ("gear", ("watch", "spring", "screwdriver")),
+    "boatman": ("anchor", ("fishhook", "compass", "rope")),
+}
+
+
+def drawer(opened):
+    """A drawer about its position, pulled out by `opened` from 0 to 1; and the top of what it shows."""
+    grow = 1 + 0.05 * opened
+    centre = FRONT_DROP + 6 * opened
+    half_w, half_h = FRONT_W / 2 * grow, FRONT_H / 2 * grow
+    front_top = centre - half_h
+    back = FRONT_DROP - FRONT_H / 2 - 58 * opened
+    body = ""
+    if opened:
+        floor = polygon(
+            [(-half_w + 4, front_top), (-half_w + 14, back), (half_w - 14, back), (half_w - 4, front_top)],
+            vertical(shade(WALNUT, -0.6), shade(OAK, -0.35)),
+            **EDGE,
+        )
+        sides = polygon(
+            [(-half_w, front_top), (-half_w + 4, front_top), (-half_w + 14, back), (-half_w + 8, back)],
+            lit(OAK, 0.2),
+        ) + polygon(
+            [(half_w, front_top), (half_w - 4, front_top), (half_w - 14, back), (half_w - 8, back)],
+            shade(OAK, -0.2),
+        )
+        body += floor + sides + line(f"M{-half_w + 14} {back}H{half_w - 14}", PINE, 2)
+    face = lit(OAK, 0.25)
+    body += (
+        rect(
+            -half_w - 2,
+            front_top + 4,
+            2 * half_w + 4,
+            2 * half_h,
+            INK,
+            4,
+            filter=blur(3),
+            opacity=0.6 * opened,
+        )
+        + rect(
+            -half_w, front_top, 2 * half_w, 2 * half_h, face, 3, filter=texture("0.012 0.25", 0.35), **EDGE
+        )
+        + rect(
+            -half_w + 7, front_top + 7, 2 * half_w - 14, 2 * half_h - 14, "none", 2, stroke=shade(OAK, -0.4)
+        )
+        + place(knob(), 0, centre, grow)
+    )
+    return body, min(back, front_top) - 3
+
+
+def knob():
+    plate = ellipse(0, 0, 17, 9, BRASS_METAL, stroke=BRASS_EDGE, stroke_width=1)
+    return plate + circle(0, 0, 6, sphere(BRASS), stroke=BRASS_EDGE) + rivet(-12, 0, 1.8) + rivet(12, 0, 1.8)
+
+
+def drawer_animation(out):
+    frames, cells = [], ""
+    for index in range(OPENING_FRAMES):
+        body, top = drawer(index / (OPENING_FRAMES - 1))
+        cells += place(body, CELL_W * index + CELL_W / 2, CELL_Y)
+        y = int(CELL_Y + top)
+        frames.append(
+            f'<frame x="{CELL_W * index}" y="{y}" w="{CELL_W}" h="{CELL_H - y}" regx="{CELL_W // 2}" '
+            f'regy="{CELL_Y - y}"/>\n'
+        )
+    out.png("drawer_sheet", document(CELL_W * OPENING_FRAMES, CELL_H, cells))
+
+    keys = "".join(f'<keyframe frame="{frame}"/>' for frame in range(1, OPENING_FRAMES + 1))
+    out.text(
+        "drawer_open.xml",
+        f'<sequence>\n<img name="drawer_sheet.png"/>\n<framelist>\n{"".join(frames)}</framelist>\n'
+        f'<timeline name="main" frametime="45">{keys}</timeline>\n</sequence>\n',
+    )
+    piece(out, "drawer_closed", FRONT_W + 8, FRONT_H + 8, place(drawer(0)[0], 0, -FRONT_DROP))
+
+
+def chest():
+    left, right = DRAWERS_X[0] - PITCH_X / 2 - 10, DRAWERS_X[-1] + PITCH_X / 2 + 10
+    top, bottom = DRAWERS_Y[0] + FRONT_DROP - PITCH_Y / 2 - 8, DRAWERS_Y[-1] + FRONT_DROP + PITCH_Y / 2 + 6
+    width = right - left
+    feet = "".join(
+        path(f"M{x - 16} {bottom}h32l-6 26h-20Z", cylinder(shade(WALNUT, -0.1)), **EDGE)
+        for x in (left + 30, right - 30)
+    )
+    slots = "".join(
+        rect(
+            x - FRONT_W / 2 - 3,
+            y + FRONT_DROP - FRONT_H / 2 - 3,
+            FRONT_W + 6,
+            FRONT_H + 6,
+            INK,
+            4,
+            opacity=0.85,
+        )
+        for x in DRAWERS_X
+        for y in DRAWERS_Y
+    )
+    return (
+        ellipse(CENTRE_X, bottom + 26, width * 0.56, 14, INK, filter=blur(8), opacity=0.8)
+        + feet
+        + rect(left, top, width, bottom - top, vertical(shade(WALNUT, 0.15), shade(WALNUT, -0.3)), 4, **EDGE)
+        + group(rect(left, top, width, bottom - top, "none", 4), filter=texture("0.006 0.2", 0.5))
+        + slots
+        + beam(left - 14, top - 22, width + 28, 24, OAK)
+    )
+
+
+def basket(emblem):
+    """A basket whose opening is about (0, 0), with a tag that shows whose it is."""
+    weave = "".join(f"M{x} 18Q{x * 1.02} 40 {x * 0.8} 64" for x in range(-80, 90, 14))
+    rows = "".join(
+        f"M{-86 + row * 3} {row * 12}Q0 {row * 12 + 12} {86 - row * 3} {row * 12}" for row in range(1, 6)
+    )
+    body = "M-88 -2Q-84 46 -64 66Q0 80 64 66Q84 46 88 -2Z"
+    sign = gear(0, 0, 13, 10) if emblem == "gear" else prop(emblem, size=28)
+    tag = line("M40 14L58 34", SEPIA, 1.5) + place(parchment(-24, -18, 48, 36, 5) + sign, 70, 52, angle=-8)
+    return (
+        ellipse(0, 70, 90, 12, INK, filter=blur(6), opacity=0.8)
+        + path(body, cylinder(PINE), filter=texture("0.2 0.05", 0.4), **EDGE)
+        + line(weave, shade(OAK, -0.3), 1.2)
+        + line(rows, shade(OAK, -0.2), 1.6)
+        + ellipse(0, 0, 86, 21, radial(shade(OAK, -0.4), shade(WALNUT, -0.75), y=0.35))
+        + ellipse(0, 0, 88, 22, "none", stroke=lit(PINE, 0.3), stroke_width=9)
+        + ellipse(0, 0, 88, 22, "none", stroke=shade(OAK, -0.5), stroke_width=1.2)
+        + group(tag, filter=shadow(2, 2))
+    )
+
+
+def belonging(name):
+    return group(prop(name, size=60), filter=shadow(2, 3))
+
+
+def make(out):
+    board(
+        out,
+        chest(),
+        lying("lantern", 118, 300, 130),
+        lying("teacup", 910, 250, 80),
+        lying("envelope", 915, 430, 100, 20),
+    )
+    drawer_animation(out)
+    for name, (emblem, things) in OWNERS.items():
+        piece(out, f"basket_{name}", 200, 180, basket(emblem))
+        for thing in things:
+            piece(out, thing, 72, 72, belonging(thing))
+    closed = "".join(place(drawer(0)[0], x, y) for x in DRAWERS_X for y in DRAWERS_Y)
+    thumbnail(
+        out,
+        CENTRE_X,
+        300,
+        600,
+        chest(),
+        closed,
+        place(drawer(1)[0], DRAWERS_X[1], DRAWERS_Y[1]),
+        place(belonging("watch"), DRAWERS_X[1], DRAWERS_Y[1] - 10),
+    )

@@ -1,0 +1,53 @@
+local kFolder = "level/minigames/belongings/"
+
+-- Where the drawers and the baskets stand; see art.py.
+local kDrawersX, kDrawersY = { 314, 446, 578, 710 }, { 128, 236, 344 }
+-- A drawer's front stands this far below its position, which is where an open drawer shows what it holds.
+local kFrontDrop = 40
+local kBasketsX, kBasketsY = { scribe = 290, clockmaker = 512, boatman = 734 }, 578
+
+local function Drawers()
+    local drawers = {}
+    for _, y in ipairs(kDrawersY) do
+        for _, x in ipairs(kDrawersX) do
+            drawers[#drawers + 1] = MGDrawerBox{
+                transformMatrix = { x = x, y = y },
+                UI.Picture{ name = "closed", image = kFolder .. "drawer_closed", y = kFrontDrop },
+                UI.Picture{ name = "open", image = kFolder .. "drawer_open" },
+            }
+        end
+    end
+    return drawers
+end
+
+local function Basket(owner)
+    return MGBasket{
+        name = owner,
+        transformMatrix = { x = kBasketsX[owner], y = kBasketsY },
+        UI.Picture{ image = kFolder .. "basket_" .. owner },
+    }
+end
+
+local function Things(...)
+    local things = {}
+    for index, name in ipairs({ ... }) do
+        things[index] = UI.Picture{ image = kFolder .. name }
+    end
+    return things
+end
+
+MiniGame.Level{
+    id = "belongings",
+    type = "StateMGBelongings",
+    belongingGroups = {
+        scribe = Things("quill", "inkwell", "scroll"),
+        clockmaker = Things("watch", "spring", "screwdriver"),
+        boatman = Things("fishhook", "compass", "rope"),
+    },
+
+    MiniGame.Board(kFolder .. "board"),
+    Basket("scribe"),
+    Basket("clockmaker"),
+    Basket("boatman"),
+    Drawers(),
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/foundation/vec.h"
+
+#include <optional>
+#include <vector>
+
+namespace TF50 {
+class TRandom;
+}
+
+// The rules of the belongings game, apart from its pictures.
+
+namespace ZKT::BelongingsMG {
+
+/// How near its basket's position a belonging must be let go of to go in, in the stage's pixels.
+inline constexpr float kBasketReach = 30;
+
+bool LandsInBasket(TF50::TVec2 dropped, TF50::TVec2 basket);
+
+/// The drawer that each of `belongings` goes into, in order: each takes a random one of those still empty.
+/// Belongings for which no drawer is left get none.
+std::vector<std::optional<size_t>> ChooseDrawers(TF50::TRandom& random, size_t belongings, size_t drawers);
+
+} // namespace ZKT::BelongingsMG

@@ -1,0 +1,189 @@
+#include "core/foundation/random.h"
+#include "minigames/belongings/basket.h"
+#include "minigames/belongings/belonging.h"
+#include "minigames/belongings/belongingsrules.h"
+#include "minigames/belongings/drawerbox.h"
+#include "minigames/belongings/statemgbelongings.h"
+#include "tests/minigames/minigamefixture.h"
+
+#include <algorithm>
+#include <set>
+
+namespace ZKT::Test {
+namespace {
+
+using namespace BelongingsMG;
+
+class LostAndFound : public MiniGameFixture {
+protected:
+    StateMGBelongings& Open() { return OpenGame<StateMGBelongings>("belongings"); }
+
+    static std::vector<DrawerBox*> Drawers()
+    {
+        return Find<Core::DisplayObjectContainer>("MainContainer").GetChildrenOfKind<DrawerBox>();
+    }
+
+    static std::vector<Basket*> Baskets()
+    {
+        return Find<Core::DisplayObjectContainer>("MainContainer").GetChildrenOfKind<Basket>();
+    }
+
+    /// The drawers in which something lies.
+    static std::vector<DrawerBox*> FullDrawers()
+    {
+        std::vector<DrawerBox*> full = Drawers();
+        std::erase_if(full, [](const DrawerBox* drawer) { return !drawer->GetItem(); });
+        return full;
+    }
+
+    /// Carries what the open drawer shows to where it should be let go of.
+    void Carry(const Belonging& belonging, TVec2 to)
+    {
+        Drag(ToPoint(belonging.GetGlobalPosition()), ToPoint(to));
+        Settle();
+    }
+
+    static const Basket& OtherBasket(const Basket& basket)
+    {
+        for (const Basket* const other : Baskets()) {
+            if (other != &basket) {
+                return *other;
+            }
+        }
+        throw std::runtime_error("There is only one basket");
+    }
+};
+
+TEST(BelongingsRules, ABelongingGoesInWithinThirtyPixels)
+{
+    const TVec2 basket{100, 100};
+    EXPECT_TRUE(LandsInBasket({130, 100}, basket));
+    EXPECT_TRUE(LandsInBasket({118, 124}, basket));
+    EXPECT_FALSE(LandsInBasket({130.01f, 100}, basket));
+    EXPECT_FALSE(LandsInBasket({119, 124}, basket));
+}
+
+TEST(BelongingsRules, EachBelongingTakesADrawerOfItsOwnWhileThereAreAny)
+{
+    const auto choose = [](uint32_t seed, size_t belongings, size_t drawers) {
+        TRandom random;
+        random.Seed(seed);
+        return ChooseDrawers(random, belongings, drawers);
+    };
+    EXPECT_EQ(choose(5, 9, 12), choose(5, 9, 12));
+    EXPECT_NE(choose(5, 9, 12), choose(6, 9, 12));
+    const auto chosen = choose(5, 9, 12);
+    EXPECT_EQ(std::set(chosen.begin(), chosen.end()).size(), 9u);
+    EXPECT_TRUE(std::ranges::all_of(chosen, [](auto drawer) { return drawer && *drawer < 12; }));
+
+    const auto crowded = choose(5, 4, 3);
+    EXPECT_EQ(std::ranges::count(crowded, std::optional<size_t>()), 1);
+    EXPECT_FALSE(crowded.back());
+}
+
+TEST_F(LostAndFound, TheShippedLevelIsSortedByDragsAndCompletes)
+{
+    auto& game = Open();
+    Photograph("mg_belongings");
+    ASSERT_EQ(game.CountRemaining(), 9u);
+    ASSERT_EQ(FullDrawers().size(), 9u);
+
+    bool refused = false;
+    for (DrawerBox* const drawer : FullDrawers()) {
+        ClickOn(*drawer);
+        ASSERT_TRUE(drawer->IsOpen());
+        Belonging& belonging = *drawer->GetItem();
+        ASSERT_TRUE(belonging.IsVisible());
+        const Basket& basket = *game.FindBasketOf(belonging);
+        if (!refused) {
+            StepTime(500);
+            Photograph("mg_belongings_open");
+            const TVec2 home = belonging.GetPosition();
+            Carry(belonging, OtherBasket(basket).GetGlobalPosition());
+            EXPECT_EQ(belonging.GetPosition(), home);
+            EXPECT_FALSE(drawer->IsOpen());
+            EXPECT_FALSE(belonging.IsVisible());
+            ClickOn(*drawer);
+            Carry(belonging, basket.GetGlobalPosition() + TVec2{31, 0});
+            EXPECT_EQ(belonging.GetParent(), drawer->GetParent());
+            ClickOn(*drawer);
+            refused = true;
+        }
+        Carry(belonging, basket.GetGlobalPosition() + TVec2{18, -20});
+        EXPECT_EQ(belonging.GetParent(), &basket);
+        EXPECT_EQ(drawer->GetItem(), nullptr);
+        EXPECT_FALSE(drawer->IsOpen());
+        EXPECT_FALSE(belonging.TakesInput());
+    }
+    EXPECT_EQ(game.CountRemaining(), 0u);
+    Photograph("mg_belongings_sorted");
+    FinishGame();
+}
+
+TEST_F(LostAndFound, OneDrawerIsOpenAtATimeAndAnEmptiedOneStaysEmpty)
+{
+    auto& game = Open();
+    const auto full = FullDrawers();
+    DrawerBox& first = *full[0];
+    DrawerBox& second = *full[1];
+    ClickOn(first);
+    ClickOn(second);
+    EXPECT_FALSE(first.IsOpen());
+    EXPECT_FALSE(first.GetItem()->IsVisible());
+    EXPECT_TRUE(second.IsOpen());
+    ClickOn(second);
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_FALSE(second.GetItem()->IsVisible());
+
+    ClickOn(first);
+    Belonging& belonging = *first.GetItem();
+    Carry(belonging, game.FindBasketOf(belonging)->GetGlobalPosition());
+    ClickOn(first);
+    EXPECT_TRUE(first.IsOpen());
+    EXPECT_EQ(first.GetItem(), nullptr);
+    EXPECT_EQ(game.CountRemaining(), 8u);
+}
+
+TEST_F(LostAndFound, CanBeLeftInMidDragAndSkipped)
+{
+    Open();
+    DrawerBox& drawer = *FullDrawers()[0];
+    ClickOn(drawer);
+    const TPoint grip = ToPoint(drawer.GetItem()->GetGlobalPosition());
+    MouseMove(grip);
+    MouseDown(grip);
+    MouseMove({grip.x + 40, grip.y + 90});
+    Step();
+    ASSERT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), drawer.GetItem());
+    LeaveGame();
+    EXPECT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), nullptr);
+
+    Open();
+    ClickSkip();
+    FinishGame();
+}
+
+TEST_F(LostAndFound, ALevelWithMoreThingsThanDrawersOrAMissingBasketIsReported)
+{
+    auto& game = OpenCustomGame<StateMGBelongings>(R"({
+        id = "belongings", type = "StateMGBelongings",
+        belongingGroups = {
+            pail = { UI.Picture{ image = "level/minigames/belongings/rope" },
+                     UI.Picture{ image = "level/minigames/belongings/quill" } },
+            cart = { UI.Picture{ image = "level/minigames/belongings/watch" } },
+        },
+        MGBasket{ name = "pail", transformMatrix = { x = 700, y = 400 } },
+        MGDrawerBox{ transformMatrix = { x = 300, y = 300 },
+                     UI.Picture{ image = "level/minigames/belongings/drawer_closed" } } })");
+    EXPECT_TRUE(LogContains("no basket named \"cart\""));
+    EXPECT_TRUE(LogContains("more belongings than drawers"));
+    ClearLog();
+    EXPECT_EQ(game.CountRemaining(), 1u);
+    DrawerBox& drawer = *Drawers()[0];
+    ClickOn(drawer);
+    Carry(*drawer.GetItem(), {700, 400});
+    FinishGame();
+}
+
+} // namespace
+} // namespace ZKT::Test
