@@ -36,6 +36,9 @@
 #include "minigames/jump/map.h"
 #include "minigames/jump/piece.h"
 #include "minigames/mass/scale.h"
+#include "minigames/magnetmaze/iron.h"
+#include "minigames/magnetmaze/magnet.h"
+#include "minigames/magnetmaze/maze.h"
 #include "minigames/mathtriangle/countmarker.h"
 #include "minigames/mathtriangle/draggablenumber.h"
 #include "minigames/mathtriangle/numberplaceholder.h"
@@ -43,6 +46,9 @@
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
 #include "minigames/parkingzone/parkingzonepieces.h"
+#include "minigames/popupbook/popupbookitem.h"
+#include "minigames/pipes/map.h"
+#include "minigames/pipes/pipe.h"
 #include "minigames/pushmarbles/map.h"
 #include "minigames/pushmarbles/marbles.h"
 #include "minigames/spell/spelldisc.h"
@@ -108,12 +114,18 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"HolderGlow", Create<ParkingZone::ParkingZoneHolderGlow>},
     {"HolderPath", Create<ParkingZone::ParkingZoneHolderPath>},
     {"Beetle", Create<ParkingZone::ParkingZoneBeetle>},
+    {"PopUpBookItem", Create<PopUpBook::PopUpBookItem>},
     {"SpinTexture", Create<Padlock::SpinTexture>},
     {"DoorsMazeMap", Create<DoorsMaze::Map>},
     {"DoorsMazePiece", Create<DoorsMaze::Piece>},
     {"DoorsMazeDoor", Create<DoorsMaze::Door>},
     {"PushMarbleMap", Create<PushMarble::Map>},
     {"PushMarbleMarbles", Create<PushMarble::Marbles>},
+    {"PipesMap", Create<Pipes::Map>},
+    {"PipesPipe", Create<Pipes::Pipe>},
+    {"MagnetMazeMagnet", Create<MagnetMaze::Magnet>},
+    {"MagnetMazeIron", Create<MagnetMaze::Iron>},
+    {"MagnetMazeMaze", Create<MagnetMaze::Maze>},
     {"TurnsMap", Create<Turns::Map>},
     {"TurnsPiece", Create<Turns::Piece>},
     {"MassScale", Create<Mass::Scale>},

@@ -29,11 +29,14 @@
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/mozaic/statemgmozaic.h"
 #include "minigames/mass/statemgmass.h"
+#include "minigames/magnetmaze/statemgmagnetmaze.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
 #include "minigames/parkingzone/statemgparkingzone.h"
+#include "minigames/popupbook/statemgpopupbook.h"
+#include "minigames/pipes/statemgpipes.h"
 #include "minigames/pushmarbles/statemgpushmarble.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/spell/statemgspell.h"
@@ -94,10 +97,13 @@ constexpr StateType kStateTypes[] = {
     {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGParkingZone", Create<ParkingZone::StateMGParkingZone>},
+    {"StateMGPopUpBook", Create<PopUpBook::StateMGPopUpBook>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
     {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
+    {"StateMGPipes", Create<Pipes::StateMGPipes>},
+    {"StateMGMagnetMaze", Create<MagnetMaze::StateMGMagnetMaze>},
     {"StateMGTurns", Create<Turns::StateMGTurns>},
     {"StateMGMass", Create<Mass::StateMGMass>},
     {"StateMGPuzzle", Create<PuzzleMG::StateMGPuzzle>},

@@ -13,10 +13,13 @@ PuzzleRoomGames = {
     "doorsmaze",
     "chinesecheckers",
     "pushmarbles",
+    "pipes",
+    "magnetmaze",
     "turns",
     "mass",
     "belongings",
     "jump",
+    "popupbook",
     "spell",
     "freepharaoh",
 }
