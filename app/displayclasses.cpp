@@ -41,6 +41,9 @@
 #include "minigames/mathtriangle/draggablenumber.h"
 #include "minigames/mathtriangle/numberplaceholder.h"
 #include "minigames/mirrors/mirror.h"
+#include "minigames/mozaic/map.h"
+#include "minigames/mozaic/piece.h"
+#include "minigames/mozaic/piecebar.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
@@ -101,6 +104,9 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
     {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
     {"WallFiller", Create<Filler::Wall>},
+    {"MozaicMap", Create<Mozaic::Map>},
+    {"MozaicPiece", Create<Mozaic::Piece>},
+    {"MozaicPieceBar", Create<Mozaic::PieceBar>},
     {"MGBasket", Create<BelongingsMG::Basket>},
     {"MGDrawerBox", Create<BelongingsMG::DrawerBox>},
     {"JumpMap", Create<Jump::Map>},

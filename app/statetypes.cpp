@@ -33,6 +33,7 @@
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/mirrors/statemgmirrors.h"
+#include "minigames/mozaic/statemgmozaic.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
 #include "minigames/parkingzone/statemgparkingzone.h"
@@ -94,6 +95,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
     {"StateMGMarbleFire", Create<MarbleFire::StateMGMarbleFire>},
     {"StateMGMirrors", Create<MirrorMG::StateMGMirrors>},
+    {"StateMGMozaic", Create<Mozaic::StateMGMozaic>},
     {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
     {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
     {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},

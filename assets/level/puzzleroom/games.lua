@@ -5,6 +5,7 @@ PuzzleRoomGames = {
     "lightsout",
     "marblefire",
     "mirrors",
+    "mozaic",
     "mathtriangle",
     "matchpairs",
     "nodes",
