@@ -69,5 +69,22 @@ TEST_F(InstalledGame, WithoutASoundDevicePlaysOnInSilence)
     EXPECT_THAT(LogText(), Not(HasSubstr("ERROR")));
 }
 
+TEST_F(InstalledGame, WithAReadOnlyDataFolderPlaysOnAndTellsWhyNothingIsSaved)
+{
+    Install(Content::Present);
+    ASSERT_EQ(Run(kShortRun), 0) << Errors();
+    const std::string before = LogText();
+    // The administrator's rights would write through the folder's.
+    const std::string launcher =
+        geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search" : "";
+
+    const int exitCode = Run(kShortRun, "chmod -R a-w data", launcher);
+    std::system(("chmod -R u+w '" + m_folder.Path("data").string() + "'").c_str());
+    EXPECT_EQ(exitCode, 0) << Errors();
+    EXPECT_THAT(Errors(), HasSubstr("ERROR: The preferences file cannot be used; nothing will be saved."));
+    EXPECT_THAT(Errors(), HasSubstr("Starting Quillmere The Vantor"));
+    EXPECT_EQ(LogText(), before);
+}
+
 } // namespace
 } // namespace TF50::Test
