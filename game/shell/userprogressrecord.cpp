@@ -59,7 +59,18 @@ void UserProgressRecord::Save() const
 {
     if (const Core::Settings* settings = Core::Settings::Instance(); settings && m_savingEnabled) {
         const ProgressData& data = *this;
-        settings->GetPrefs().SetBytes(kRecordKey, &data, sizeof(data));
+        m_unsaved = !settings->GetPrefs().SetBytes(kRecordKey, &data, sizeof(data));
+        if (m_unsaved) {
+            Log("ERROR: The progress could not be saved; the game tries again with the next change, and at "
+                "exit.");
+        }
+    }
+}
+
+void UserProgressRecord::SaveIfUnsaved() const
+{
+    if (m_unsaved) {
+        Save();
     }
 }
 
@@ -70,6 +81,7 @@ bool UserProgressRecord::LoadRecord()
     if (!settings || !settings->GetPrefs().GetBytes(kRecordKey, &data, sizeof(data))) {
         return false;
     }
+    m_unsaved = false;
     RepairLoadedData();
     RebuildIndex();
     return true;
@@ -91,6 +103,7 @@ void UserProgressRecord::Clear()
     // Too large for a temporary on the stack.
     ProgressData::operator=(*std::make_unique<ProgressData>());
     m_index.clear();
+    m_unsaved = false;
 }
 
 TString UserProgressRecord::SlotText(int slot) const
