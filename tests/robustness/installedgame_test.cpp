@@ -82,6 +82,7 @@ TEST_F(InstalledGame, WithAReadOnlyDataFolderPlaysOnAndTellsWhyNothingIsSaved)
     std::system(("chmod -R u+w '" + m_folder.Path("data").string() + "'").c_str());
     EXPECT_EQ(exitCode, 0) << Errors();
     EXPECT_THAT(Errors(), HasSubstr("ERROR: The preferences file cannot be used; nothing will be saved."));
+    EXPECT_THAT(Errors(), HasSubstr("The preferences are read from the file as they stand"));
     EXPECT_THAT(Errors(), HasSubstr("Starting Quillmere The Vantor"));
     EXPECT_EQ(LogText(), before);
 }
