@@ -32,6 +32,7 @@
 #include "minigames/jigsaw/puzzle.h"
 #include "minigames/jump/map.h"
 #include "minigames/jump/piece.h"
+#include "minigames/library/librarypuzzleitem.h"
 #include "minigames/mass/scale.h"
 #include "minigames/mathtriangle/countmarker.h"
 #include "minigames/mathtriangle/draggablenumber.h"
@@ -112,6 +113,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"TurnsPiece", Create<Turns::Piece>},
     {"MassScale", Create<Mass::Scale>},
     {"SpellDisc", Create<Spell::SpellDisc>},
+    {"LibraryBook", Create<LibraryPuzzle::LibraryPuzzleItem>},
 };
 
 } // namespace

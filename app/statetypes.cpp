@@ -26,6 +26,7 @@
 #include "minigames/freepharaoh/mgfreepharaon.h"
 #include "minigames/jigsaw/statemgpuzzle.h"
 #include "minigames/jump/statemgjump.h"
+#include "minigames/library/statemglibrarypuzzle.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/mass/statemgmass.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
@@ -100,6 +101,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGMass", Create<Mass::StateMGMass>},
     {"StateMGPuzzle", Create<PuzzleMG::StateMGPuzzle>},
     {"StateMGSpell", Create<Spell::StateMGSpell>},
+    {"StateMGLibraryPuzzle", Create<LibraryPuzzle::StateMGLibraryPuzzle>},
     {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
 };
 

@@ -18,4 +18,5 @@ PuzzleRoomGames = {
     "jump",
     "spell",
     "freepharaoh",
+    "library",
 }
