@@ -1,0 +1,18 @@
+-- The Vantor's island. Its door has a round seat for the heron crest, and a lock of lamps behind that.
+local seated = Progress.Changed("island", "seat")
+
+Scenes.Place{
+    ambient = "audio/ambience/wind.ogg",
+    back = "jetty",
+    Scenes.Look{ at = "crest_pieces", area = { 60, 560, 260, 90 } },
+    Scenes.Use{ target = "seat", item = "crest" },
+    Scenes.Look{ at = "door_lamps", area = { 432, 430, 160, 120 }, when = { seated } },
+    Scenes.Exit{
+        to = "lantern_room",
+        area = { 432, 300, 160, 250 },
+        direction = "up",
+        sound = "audio/fx/fx_door.ogg",
+        when = { seated, Progress.Finished("door_lamps") },
+    },
+    Scenes.Exit{ to = "jetty", area = { 430, 570, 200, 80 }, direction = "down", sound = "audio/fx/fx_water_MG.ogg" },
+}

@@ -1,0 +1,15 @@
+-- The top of the tower, where the Vantor waits for its heart. The gear must be wound and the lenses aligned first.
+local wound = Progress.Changed("lantern_room", "gear")
+local aligned = Progress.Finished("lenses")
+
+Scenes.Place{
+    ambient = "audio/ambience/clockwork.ogg",
+    back = "island",
+    Scenes.Look{ at = "keepers_bench", area = { 730, 400, 290, 230 } },
+    Scenes.Use{ target = "gear", item = "crank" },
+    Scenes.Look{ at = "lenses", area = { 330, 160, 200, 160 }, when = { wound } },
+    Scenes.Look{ at = "heart_parts", area = { 620, 240, 140, 120 }, when = { aligned } },
+    Scenes.Use{ target = "vantor", item = "heart" },
+    Scenes.Trigger{ when = { Progress.Changed("lantern_room", "vantor") }, run = Story.End },
+    Scenes.Exit{ to = "island", area = { 430, 570, 200, 80 }, direction = "down" },
+}
