@@ -7,6 +7,7 @@
 #include "framework/settings.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace ZKT::Nuvra {
@@ -66,13 +67,20 @@ void UserProgressRecord::Save() const
 bool UserProgressRecord::LoadRecord()
 {
     const Core::Settings* settings = Core::Settings::Instance();
-    ProgressData& data = *this;
-    if (!settings || !settings->GetPrefs().GetBytes(kRecordKey, &data, sizeof(data))) {
+    std::vector<uint8_t> bytes(sizeof(ProgressData));
+    if (!settings || !settings->GetPrefs().GetBytes(kRecordKey, bytes.data(), bytes.size())) {
         return false;
     }
+    TakeStoredRecord(std::span<const uint8_t, sizeof(ProgressData)>(bytes));
+    return true;
+}
+
+void UserProgressRecord::TakeStoredRecord(std::span<const uint8_t, sizeof(ProgressData)> bytes)
+{
+    ProgressData& data = *this;
+    std::memcpy(&data, bytes.data(), bytes.size());
     RepairLoadedData();
     RebuildIndex();
-    return true;
 }
 
 void UserProgressRecord::RepairLoadedData()

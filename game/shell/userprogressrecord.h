@@ -41,6 +41,8 @@ public:
     void SetSavingEnabled(bool enabled) { m_savingEnabled = enabled; }
     /// Takes over the current user's stored record. False, with nothing changed, when there is none.
     bool LoadRecord();
+    /// Takes over a record as it was stored, mending whatever damaged bytes would make unsafe to read.
+    void TakeStoredRecord(std::span<const uint8_t, sizeof(ProgressData)> bytes);
     /// Back to a new player's values, without saving.
     void Clear();
 
