@@ -121,6 +121,27 @@ protected:
         EXPECT_TRUE(Owns(item)) << item;
     }
 
+    /// Takes the reward that a solved mini-game offers, if it has one, which it must before it can end.
+    void CollectAnyReward()
+    {
+        const auto offered = []() -> const Core::DisplayObject* {
+            const auto* const scene = Nuvra::States::Scene::CurrentInteractive();
+            if (!scene) {
+                return nullptr;
+            }
+            for (const auto& available : scene->GetAvailableItems()) {
+                if (available.object->TakesInput()) {
+                    return available.object.Get();
+                }
+            }
+            return nullptr;
+        };
+        (void)StepUntil([&] { return offered() || IsInState("minigame_complete"); });
+        if (const Core::DisplayObject* const reward = offered()) {
+            ClickOn(*reward);
+        }
+    }
+
     /// Skips the mini-game once the skip button is charged, and continues from its complete screen.
     void SkipGame(const TString& look, const TString& place)
     {
@@ -133,9 +154,10 @@ protected:
             throw std::runtime_error("The skip button of " + look.Str() + " does not appear");
         }
         ClickOn("skipThisMinigame");
+        CollectAnyReward();
         WaitForState("minigame_complete");
         ClickOn("btn_continue");
-        WaitForState(place);
+        ReturnTo(place);
     }
 
     /// Waits to be there, and closes the messages that come up on the way.
@@ -165,7 +187,11 @@ protected:
         Take("oar_shaft");
 
         Go("boathouse", "boathouse");
+        Photograph("story_boathouse");
         Take("matches");
+        EXPECT_FALSE(IsShown("net_loft"));
+        SkipGame("tackle_chest", "boathouse");
+        Photograph("story_boathouse_open");
         Search("net_loft", "boathouse");
         ASSERT_TRUE(Owns("oar_blade"));
         UseOn("oar_blade", "oar_shaft");
@@ -184,6 +210,7 @@ protected:
         Go("library", "library");
         Photograph("story_library");
         Talk("odile_meet", "library");
+        SkipGame("lost_property", "library");
         Search("reading_desk", "library");
         ASSERT_TRUE(Owns("key"));
         Gather("chart_scraps", "chart", 6, "library");
@@ -197,8 +224,9 @@ protected:
         Take("moonflower");
         Go("still", "still");
         UseOn("matches", "burner_1");
-        Take("lamp_oil");
         ReturnTo("glasshouse");
+        SkipGame("still_pipes", "glasshouse");
+        ASSERT_TRUE(Owns("lamp_oil"));
 
         Go("square", "square");
         Go("library", "library");
@@ -216,6 +244,7 @@ protected:
 
         Go("lantern_room", "lantern_room");
         Photograph("story_lantern_room");
+        SkipGame("bench_drawers", "lantern_room");
         Search("keepers_bench", "lantern_room");
         ASSERT_TRUE(Owns("crank"));
         UseOn("crank", "gear_1");

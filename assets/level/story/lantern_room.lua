@@ -5,7 +5,8 @@ local aligned = Progress.Finished("lenses")
 Scenes.Place{
     ambient = "audio/ambience/clockwork.ogg",
     back = "island",
-    Scenes.Look{ at = "keepers_bench", area = { 730, 400, 290, 230 } },
+    Scenes.Look{ at = "bench_drawers", area = { 860, 370, 150, 110 } },
+    Scenes.Look{ at = "keepers_bench", area = { 730, 400, 290, 230 }, when = { Progress.Finished("bench_drawers") } },
     Scenes.Use{ target = "gear", item = "crank" },
     Scenes.Look{ at = "lenses", area = { 330, 160, 200, 160 }, when = { wound } },
     Scenes.Look{ at = "heart_parts", area = { 620, 240, 140, 120 }, when = { aligned } },

@@ -34,7 +34,8 @@ def make_jetty(out):
 
 def make_boathouse(out):
     scene = SceneFiles(out, "boathouse", boathouse())
-    scene.item("matches", 120, 556, size=72, angle=18)
+    scene.picture("padlock", _lying("padlock", 180, 582, 46))
+    scene.item("matches", 86, 438, size=64, angle=8)
     scene.write()
 
 
@@ -123,7 +124,6 @@ def make_still(out):
         "M480 400C496 420 500 436 480 452C460 436 464 420 480 400Z", CANDLE
     )
     scene.target("burner", before=(430, 400, 100, 70), after=flame)
-    scene.item("lamp_oil", 700, 440, size=90)
     scene.write()
 
 
