@@ -79,6 +79,20 @@ protected:
         Settle();
     }
 
+    static bool HasTool(const TString& tool) { return Game().GetCondition("_zkt_tool_@" + tool); }
+
+    /// Takes the tool from its button under the inventory, and clicks with it on the target, or anywhere.
+    void UseTool(const TString& tool, const TString& target = {})
+    {
+        ClickOn(tool);
+        const TPoint point = target.IsEmpty() ? TPoint{512, 300} : PointOn(Find(target));
+        MouseMove(point);
+        Step();
+        Click(point);
+        StepTime(300);
+        Settle();
+    }
+
     void Go(const TString& exit, const TString& place)
     {
         ClickOn(exit);
@@ -185,15 +199,18 @@ protected:
         Talk("fenn_meet", "jetty");
         Photograph("story_jetty");
         Take("oar_shaft");
+        ClickOn("fenn_waiting");
 
         Go("boathouse", "boathouse");
         Photograph("story_boathouse");
-        Take("matches");
         EXPECT_FALSE(IsShown("net_loft"));
         SkipGame("tackle_chest", "boathouse");
-        Photograph("story_boathouse_open");
         Search("net_loft", "boathouse");
         ASSERT_TRUE(Owns("oar_blade"));
+        ASSERT_TRUE(HasTool("tool_lantern"));
+        UseTool("tool_lantern", "dark_corner_1");
+        Take("matches");
+        Photograph("story_boathouse_lit");
         UseOn("oar_blade", "oar_shaft");
         ASSERT_TRUE(Owns("oar"));
         Go("jetty", "jetty");
@@ -213,6 +230,7 @@ protected:
         SkipGame("lost_property", "library");
         Search("reading_desk", "library");
         ASSERT_TRUE(Owns("key"));
+        ASSERT_TRUE(HasTool("tool_phcmra"));
         Gather("chart_scraps", "chart", 6, "library");
         UseOn("chart", "chart_stand_1");
 
@@ -240,6 +258,10 @@ protected:
         Photograph("story_island");
         Gather("crest_pieces", "crest", 4, "island");
         UseOn("crest", "seat_1");
+        EXPECT_FALSE(IsShown("door_lamps"));
+        ClickOn("door_carving");
+        UseTool("tool_phcmra", "door_carving");
+        EXPECT_FALSE(IsShown("door_carving"));
         SkipGame("door_lamps", "island");
 
         Go("lantern_room", "lantern_room");
@@ -248,6 +270,10 @@ protected:
         Search("keepers_bench", "lantern_room");
         ASSERT_TRUE(Owns("crank"));
         UseOn("crank", "gear_1");
+        ASSERT_TRUE(HasTool("mgnf_lens_1"));
+        EXPECT_FALSE(IsShown("lenses"));
+        UseTool("mgnf_lens_1", "maker_plate_1");
+        Photograph("story_lantern_room_read");
         SkipGame("lenses", "lantern_room");
         Gather("heart_parts", "heart", 4, "lantern_room");
         UseOn("heart", "vantor_1");

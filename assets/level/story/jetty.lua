@@ -7,7 +7,7 @@ Scenes.Place{
     ambient = "audio/ambience/water.ogg",
     Scenes.Show{ picture = "fenn" },
     Scenes.Spot{ talk = "fenn_meet", picture = "fenn", unless = { met } },
-    Scenes.Spot{ name = "fenn_waiting", thought = "thought_fenn_waiting", picture = "fenn", when = { met } },
+    Scenes.Spot{ name = "fenn_waiting", thought = "fenn_waiting", picture = "fenn", when = { met } },
     Scenes.PickUp{ item = "oar_shaft", when = { met } },
     Scenes.Use{ target = "rowlock", item = "oar" },
     Scenes.Use{ target = "ferry_lamp", item = "lamp_oil" },

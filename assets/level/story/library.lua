@@ -8,7 +8,7 @@ Scenes.Place{
     back = "square",
     Scenes.Show{ picture = "odile" },
     Scenes.Spot{ talk = "odile_meet", picture = "odile", unless = { met } },
-    Scenes.Spot{ name = "odile_waiting", thought = "thought_odile_waiting", picture = "odile", when = { met } },
+    Scenes.Spot{ name = "odile_waiting", thought = "odile_waiting", picture = "odile", when = { met } },
     Scenes.Spot{
         talk = "odile_thanks",
         picture = "odile",
