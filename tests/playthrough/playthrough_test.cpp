@@ -200,6 +200,13 @@ protected:
         Photograph("story_jetty");
         Take("oar_shaft");
         ClickOn("fenn_waiting");
+        // Fenn speaks up, once, when the player lingers on his jetty.
+        const TString urged = "_TIMED_EVENT_level/story/jetty@fenn_mist";
+        StepTime(20'000);
+        EXPECT_FALSE(Game().GetCondition(urged));
+        StepTime(6'000);
+        EXPECT_TRUE(Game().GetCondition(urged));
+        Photograph("story_jetty_urged");
 
         Go("boathouse", "boathouse");
         Photograph("story_boathouse");

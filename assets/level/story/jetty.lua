@@ -13,6 +13,7 @@ Scenes.Place{
     Scenes.Use{ target = "ferry_lamp", item = "lamp_oil" },
     Scenes.Trigger{ when = { rowed }, once = "task1@oar" },
     Scenes.Trigger{ when = { lit }, once = "task2@lamp_oil" },
+    Scenes.Later{ seconds = 25, thought = "fenn_mist", when = { met } },
     Scenes.Exit{ to = "boathouse", area = { 96, 372, 116, 176 }, direction = "up", when = { met } },
     Scenes.Exit{ to = "square", area = { 0, 560, 150, 90 }, direction = "down_left", when = { met } },
     Scenes.Exit{
