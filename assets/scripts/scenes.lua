@@ -390,7 +390,8 @@ function Scenes.CloseUp(description)
     local draft = Compose(description)
     local corner = { x = kCloseUp.x + kCloseUp.w - 4, y = kCloseUp.y + 4 }
     table.insert(draft.pictures, UI.RoundButton(UI.Merge(corner, {
-        class = NavButton, name = "btn_close", glyph = "close", cursorId = HAND_ITEM_CURSOR, command = Close,
+        class = NavButton, name = "btn_close", hintName = "btn_close", glyph = "close", cursorId = HAND_ITEM_CURSOR,
+        command = Close,
     })))
     if draft.bareHanded then
         table.insert(draft.controls, function()

@@ -1,10 +1,12 @@
 #include "adventure/inventory/uiitems.h"
+#include "framework/display/widgets/simplebutton.h"
 #include "game/scenes/hidden/hogmanager.h"
 #include "game/scenes/hidden/hogplane.h"
 #include "game/scenes/hidden/nuvralevel.h"
 #include "game/scenes/scene.h"
 #include "tests/support/quillmerefixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,10 +14,51 @@
 namespace ZKT::Test {
 namespace {
 
+/// The places and close-ups, where the hint bottle points at a thing of the scene.
+const char* const kHintedScenes[] = {"jetty",  "boathouse",    "square", "library", "glasshouse",
+                                     "island", "lantern_room", "well",   "still"};
+
+/// Whether a visible button of the container has that hint name.
+bool ShowsHintTarget(const Core::DisplayObjectContainer& container, const TString& hintName)
+{
+    for (const auto& child : container.GetChildren()) {
+        if (!child->IsVisible()) {
+            continue;
+        }
+        if (Core::ObjectCast<Core::SimpleButton>(child.get()) && child->GetHintName() == hintName) {
+            return true;
+        }
+        const auto* const inner = Core::ObjectCast<Core::DisplayObjectContainer>(child.get());
+        if (inner && ShowsHintTarget(*inner, hintName)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The whole story, from an empty data folder to the credits, played by clicks as a player plays it.
 class Playthrough : public QuillmereFixture {
 protected:
     static constexpr int kEndingPages = 3;
+
+    /// In a place or a close-up, the hint bottle has a step to show, and the thing that it points at is
+    /// there.
+    static void ExpectHintLeadsOn()
+    {
+        const auto* const scene = Core::ObjectCast<Nuvra::States::Scene>(Game().GetCurrentScene().get());
+        const TString stage = scene ? scene->GetSceneName() : TString{};
+        if (std::ranges::none_of(kHintedScenes, [&](const char* name) { return stage == name; })) {
+            return;
+        }
+        const Nuvra::HintEntry* const hint = Game().GetHintsRegistry().FindActiveHint(stage);
+        if (!hint) {
+            ADD_FAILURE() << "No hint in " << stage.Str();
+            return;
+        }
+        EXPECT_TRUE(ShowsHintTarget(scene->GetRootContainer(), hint->hintName))
+            << "In " << stage.Str() << " the hint points at " << hint->hintName.Str()
+            << ", which is not there";
+    }
 
     static bool Owns(const TString& item) { return Game().GetCondition("_zkt_item_@" + item); }
 
@@ -50,6 +93,7 @@ protected:
             Photograph("playthrough_failed");
             throw std::runtime_error("Could not take " + item.Str());
         }
+        ExpectHintLeadsOn();
     }
 
     void UseOn(const TString& item, const TString& target)
@@ -77,6 +121,7 @@ protected:
         // What the change sets off runs in the frames after it, as a player's next click comes later.
         StepTime(300);
         Settle();
+        ExpectHintLeadsOn();
     }
 
     static bool HasTool(const TString& tool) { return Game().GetCondition("_zkt_tool_@" + tool); }
@@ -91,6 +136,7 @@ protected:
         Click(point);
         StepTime(300);
         Settle();
+        ExpectHintLeadsOn();
     }
 
     void Go(const TString& exit, const TString& place)
@@ -190,6 +236,7 @@ protected:
             throw std::runtime_error("The game did not come back to " + place.Str());
         }
         Settle();
+        ExpectHintLeadsOn();
     }
 
     static Nuvra::States::Scene& Scene() { return CurrentScene<Nuvra::States::Scene>(); }
