@@ -18,6 +18,11 @@ namespace {
 const char* const kHintedScenes[] = {"jetty",  "boathouse",    "square", "library", "glasshouse",
                                      "island", "lantern_room", "well",   "still"};
 
+bool IsHinted(const TString& scene)
+{
+    return std::ranges::any_of(kHintedScenes, [&](const char* name) { return scene == name; });
+}
+
 /// Whether a visible button of the container has that hint name.
 bool ShowsHintTarget(const Core::DisplayObjectContainer& container, const TString& hintName)
 {
@@ -47,7 +52,7 @@ protected:
     {
         const auto* const scene = Core::ObjectCast<Nuvra::States::Scene>(Game().GetCurrentScene().get());
         const TString stage = scene ? scene->GetSceneName() : TString{};
-        if (std::ranges::none_of(kHintedScenes, [&](const char* name) { return stage == name; })) {
+        if (!IsHinted(stage)) {
             return;
         }
         const Nuvra::HintEntry* const hint = Game().GetHintsRegistry().FindActiveHint(stage);
@@ -236,8 +241,26 @@ protected:
             throw std::runtime_error("The game did not come back to " + place.Str());
         }
         Settle();
+        if (m_restartInEveryScene && IsHinted(place)) {
+            ContinueAfterRestart(place);
+        }
         ExpectHintLeadsOn();
     }
+
+    /// Quits, starts the game again and continues from the main menu, which leads back into the place.
+    void ContinueAfterRestart(const TString& place)
+    {
+        if (!Restart()) {
+            throw std::runtime_error("The game does not start again");
+        }
+        ReachMainMenu();
+        ClickOn("btn_play");
+        WaitForState(place);
+        ++m_restarts;
+    }
+
+    bool m_restartInEveryScene = false;
+    int m_restarts = 0;
 
     static Nuvra::States::Scene& Scene() { return CurrentScene<Nuvra::States::Scene>(); }
 
@@ -348,6 +371,14 @@ TEST_F(Playthrough, GoesFromAnEmptyDataFolderToTheCredits)
 {
     BeginStory("relaxed");
     PlayToTheCredits();
+}
+
+TEST_F(Playthrough, ReachesTheCreditsWhenTheGameIsRestartedInEveryScene)
+{
+    m_restartInEveryScene = true;
+    BeginStory("relaxed");
+    PlayToTheCredits();
+    EXPECT_GE(m_restarts, 25);
 }
 
 } // namespace
