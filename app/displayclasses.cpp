@@ -32,6 +32,7 @@
 #include "minigames/jigsaw/puzzle.h"
 #include "minigames/jump/map.h"
 #include "minigames/jump/piece.h"
+#include "minigames/library/librarypuzzleitem.h"
 #include "minigames/magnetmaze/iron.h"
 #include "minigames/magnetmaze/magnet.h"
 #include "minigames/magnetmaze/maze.h"
@@ -137,6 +138,7 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"TurnsPiece", Create<Turns::Piece>},
     {"MassScale", Create<Mass::Scale>},
     {"SpellDisc", Create<Spell::SpellDisc>},
+    {"LibraryBook", Create<LibraryPuzzle::LibraryPuzzleItem>},
     {"Potions", Create<PotionsMG::GameController>},
     {"PotionsProduct", Create<PotionsMG::Product>},
     {"PotionsCookware", Create<PotionsMG::Cookware>},

@@ -26,6 +26,7 @@
 #include "minigames/freepharaoh/mgfreepharaon.h"
 #include "minigames/jigsaw/statemgpuzzle.h"
 #include "minigames/jump/statemgjump.h"
+#include "minigames/library/statemglibrarypuzzle.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/magnetmaze/statemgmagnetmaze.h"
 #include "minigames/marblefire/statemgmarblefire.h"
@@ -113,6 +114,7 @@ constexpr StateType kStateTypes[] = {
     {"StateMGMass", Create<Mass::StateMGMass>},
     {"StateMGPuzzle", Create<PuzzleMG::StateMGPuzzle>},
     {"StateMGSpell", Create<Spell::StateMGSpell>},
+    {"StateMGLibraryPuzzle", Create<LibraryPuzzle::StateMGLibraryPuzzle>},
     {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
     {"StateMGPotions", Create<PotionsMG::StateMGPotions>},
 };

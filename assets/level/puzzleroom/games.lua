@@ -24,5 +24,6 @@ PuzzleRoomGames = {
     "popupbook",
     "spell",
     "freepharaoh",
+    "library",
     "potions",
 }
