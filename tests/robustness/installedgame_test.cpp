@@ -15,6 +15,12 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+constexpr const char* kEnvironment = R"(
+    export XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    # Where there is no message bus, SDL never frees the text of that error.
+    echo leak:libdbus > leaks.txt
+    export LSAN_OPTIONS=suppressions=$PWD/leaks.txt:print_suppressions=0
+)";
 constexpr const char* kDataFolder = "data/zkt/Quillmere The Vantor";
 /// Enough for the splash screen to load and play its first seconds.
 constexpr const char* kShortRun = " -noerrormsgboxes -quitafterframe:120 -constantframetime:0.016";
@@ -38,8 +44,7 @@ protected:
             const std::string& launcher = "") const
     {
         m_folder.Put("run.sh",
-                     "export XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy\n" +
-                         before + "\n" + launcher + " ./nuvra " + switches + " 2> errors.txt\n");
+                     kEnvironment + before + "\n" + launcher + " ./nuvra " + switches + " 2> errors.txt\n");
         const std::string line = "cd '" + m_folder.Path("").string() +
                                  "' && env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 bash run.sh > /dev/null";
         const int status = std::system(line.c_str());
