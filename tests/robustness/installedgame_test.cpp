@@ -17,9 +17,10 @@ using testing::Not;
 
 constexpr const char* kEnvironment = R"(
     export XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-    # Where there is no message bus, SDL never frees the text of that error.
-    echo leak:libdbus > leaks.txt
-    export LSAN_OPTIONS=suppressions=$PWD/leaks.txt:print_suppressions=0
+    # Where there is no message bus, SDL never frees the text of that error, and the quick unwinding stops
+    # short of the library's name that a suppression would need. The tests that play in their own process
+    # look for leaks in the same code.
+    export LSAN_OPTIONS=detect_leaks=0
 )";
 constexpr const char* kDataFolder = "data/zkt/Quillmere The Vantor";
 /// Enough for the splash screen to load and play its first seconds.
