@@ -1,7 +1,9 @@
 #include "core/foundation/platform.h"
 #include "core/platform/system.h"
+#include "framework/aspectratioadjuster.h"
 #include "framework/display/descendants.h"
 #include "framework/display/interactiveobject.h"
+#include "framework/settings.h"
 #include "tests/support/quillmerefixture.h"
 
 #include <algorithm>
@@ -181,8 +183,12 @@ protected:
         for (int event = 0; event < events; ++event) {
             watchdog.Beat(event);
             if (HasQuit() || away > kAwayLimit) {
-                Note("back to " + m_place);
-                EnterPlace();
+                Note("back to " + m_place + " from " + Describe());
+                try {
+                    EnterPlace();
+                } catch (const std::exception& error) {
+                    FAIL() << error.what() << ", on the way " << Context(event);
+                }
                 away = 0;
             }
             const uint32_t before = TimeMs();
@@ -210,6 +216,10 @@ private:
     {
         if (HasQuit()) {
             ASSERT_TRUE(Restart());
+        }
+        // The way back clicks where the objects are in the game, which is where they are on a window.
+        if (Core::Settings::Instance()->IsFullScreen()) {
+            PressKey(Key::kEnter, Modifier::kAlt);
         }
         if (m_place == "splash") {
             if (!IsInState("splash")) {
@@ -355,9 +365,20 @@ private:
         if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) {
             return AnyPoint();
         }
-        const TPoint point{bounds.left + Pick(bounds.right - bounds.left),
-                           bounds.top + Pick(bounds.bottom - bounds.top)};
+        const TPoint point = OnScreen(
+            {bounds.left + Pick(bounds.right - bounds.left), bounds.top + Pick(bounds.bottom - bounds.top)});
         return {std::clamp(point.x, 0, kScreenWidth - 1), std::clamp(point.y, 0, kScreenHeight - 1)};
+    }
+
+    /// Full screen on a wide display narrows the game between side bars.
+    static TPoint OnScreen(TPoint point)
+    {
+        if (!Core::Settings::Instance()->IsFullScreen()) {
+            return point;
+        }
+        const Core::AspectRatioAdjuster& adjuster = Core::AspectRatioAdjuster::Instance();
+        return {adjuster.GetXOffset() + static_cast<int>(static_cast<float>(point.x) * adjuster.GetScale()),
+                point.y};
     }
 
     TPoint AnyPoint()
