@@ -187,8 +187,6 @@ class KillTest:
     def check_log(self):
         log = self.folder / "logfile.txt"
         problems = [line for line in log.read_text(errors="replace").splitlines() if PROBLEM.search(line)]
-        # The story is not in the game yet, and nor is its map.
-        problems = [p for p in problems if "StartStory" not in p and "maps/map.lua" not in p]
         if problems:
             raise Failure("the log tells of problems:\n" + "\n".join(problems))
 
