@@ -32,14 +32,29 @@
 #include "minigames/jigsaw/puzzle.h"
 #include "minigames/jump/map.h"
 #include "minigames/jump/piece.h"
+#include "minigames/library/librarypuzzleitem.h"
+#include "minigames/magnetmaze/iron.h"
+#include "minigames/magnetmaze/magnet.h"
+#include "minigames/magnetmaze/maze.h"
+#include "minigames/marblefire/canon.h"
 #include "minigames/mass/scale.h"
 #include "minigames/mathtriangle/countmarker.h"
 #include "minigames/mathtriangle/draggablenumber.h"
 #include "minigames/mathtriangle/numberplaceholder.h"
+#include "minigames/mirrors/mirror.h"
+#include "minigames/mozaic/map.h"
+#include "minigames/mozaic/piece.h"
+#include "minigames/mozaic/piecebar.h"
 #include "minigames/nodes/draggablenode.h"
 #include "minigames/nodes/solutionnode.h"
 #include "minigames/padlock/spintexture.h"
 #include "minigames/parkingzone/parkingzonepieces.h"
+#include "minigames/pipes/map.h"
+#include "minigames/pipes/pipe.h"
+#include "minigames/popupbook/popupbookitem.h"
+#include "minigames/potions/cookware.h"
+#include "minigames/potions/gamecontroller.h"
+#include "minigames/potions/product.h"
 #include "minigames/pushmarbles/map.h"
 #include "minigames/pushmarbles/marbles.h"
 #include "minigames/spell/spelldisc.h"
@@ -87,10 +102,15 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"SWFPlayer", Create<SWFPlayer>},
 
     // The mini-games
+    {"MarbleFireCanon", Create<MarbleFire::Canon>},
+    {"MirrorsMGMirror", Create<MirrorMG::Mirror>},
     {"CountMarker", Create<MathTriangleMG::CountMarker>},
     {"DraggableNumber", Create<MathTriangleMG::DraggableNumber>},
     {"NumberPlaceholder", Create<MathTriangleMG::NumberPlaceholder>},
     {"WallFiller", Create<Filler::Wall>},
+    {"MozaicMap", Create<Mozaic::Map>},
+    {"MozaicPiece", Create<Mozaic::Piece>},
+    {"MozaicPieceBar", Create<Mozaic::PieceBar>},
     {"MGBasket", Create<BelongingsMG::Basket>},
     {"MGDrawerBox", Create<BelongingsMG::DrawerBox>},
     {"JumpMap", Create<Jump::Map>},
@@ -102,16 +122,26 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"HolderGlow", Create<ParkingZone::ParkingZoneHolderGlow>},
     {"HolderPath", Create<ParkingZone::ParkingZoneHolderPath>},
     {"Beetle", Create<ParkingZone::ParkingZoneBeetle>},
+    {"PopUpBookItem", Create<PopUpBook::PopUpBookItem>},
     {"SpinTexture", Create<Padlock::SpinTexture>},
     {"DoorsMazeMap", Create<DoorsMaze::Map>},
     {"DoorsMazePiece", Create<DoorsMaze::Piece>},
     {"DoorsMazeDoor", Create<DoorsMaze::Door>},
     {"PushMarbleMap", Create<PushMarble::Map>},
     {"PushMarbleMarbles", Create<PushMarble::Marbles>},
+    {"PipesMap", Create<Pipes::Map>},
+    {"PipesPipe", Create<Pipes::Pipe>},
+    {"MagnetMazeMagnet", Create<MagnetMaze::Magnet>},
+    {"MagnetMazeIron", Create<MagnetMaze::Iron>},
+    {"MagnetMazeMaze", Create<MagnetMaze::Maze>},
     {"TurnsMap", Create<Turns::Map>},
     {"TurnsPiece", Create<Turns::Piece>},
     {"MassScale", Create<Mass::Scale>},
     {"SpellDisc", Create<Spell::SpellDisc>},
+    {"LibraryBook", Create<LibraryPuzzle::LibraryPuzzleItem>},
+    {"Potions", Create<PotionsMG::GameController>},
+    {"PotionsProduct", Create<PotionsMG::Product>},
+    {"PotionsCookware", Create<PotionsMG::Cookware>},
 };
 
 } // namespace

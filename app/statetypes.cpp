@@ -26,13 +26,21 @@
 #include "minigames/freepharaoh/mgfreepharaon.h"
 #include "minigames/jigsaw/statemgpuzzle.h"
 #include "minigames/jump/statemgjump.h"
+#include "minigames/library/statemglibrarypuzzle.h"
 #include "minigames/lightsout/statemglightsout.h"
+#include "minigames/magnetmaze/statemgmagnetmaze.h"
+#include "minigames/marblefire/statemgmarblefire.h"
 #include "minigames/mass/statemgmass.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
+#include "minigames/mirrors/statemgmirrors.h"
+#include "minigames/mozaic/statemgmozaic.h"
 #include "minigames/nodes/statemgnodes.h"
 #include "minigames/padlock/statemgpadlock.h"
 #include "minigames/parkingzone/statemgparkingzone.h"
+#include "minigames/pipes/statemgpipes.h"
+#include "minigames/popupbook/statemgpopupbook.h"
+#include "minigames/potions/statemgpotions.h"
 #include "minigames/pushmarbles/statemgpushmarble.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/spell/statemgspell.h"
@@ -87,20 +95,28 @@ constexpr StateType kStateTypes[] = {
     {"StateMGBelongings", Create<BelongingsMG::StateMGBelongings>},
     {"StateMGJump", Create<Jump::StateMGJump>},
     {"StateMGLightsOut", Create<LightsOutMG::StateMGLightsOut>},
+    {"StateMGMarbleFire", Create<MarbleFire::StateMGMarbleFire>},
+    {"StateMGMirrors", Create<MirrorMG::StateMGMirrors>},
+    {"StateMGMozaic", Create<Mozaic::StateMGMozaic>},
     {"StateMGDoorsMaze", Create<DoorsMaze::StateMGDoorsMaze>},
     {"StateMGMathTriangle", Create<MathTriangleMG::MGMathTriangle>},
     {"StateMGMatchPairs", Create<States::Minigames::MatchPairs::MGMatchPairs>},
     {"StateMGNodes", Create<NodesMG::StateMGNodes>},
     {"StateMGParkingZone", Create<ParkingZone::StateMGParkingZone>},
+    {"StateMGPopUpBook", Create<PopUpBook::StateMGPopUpBook>},
     {"StateMGSlidePuzzle", Create<SlidePuzzleMG::StateMGSlidePuzzle>},
     {"StateMGPadlock", Create<Padlock::StateMGPadlock>},
     {"MGChineseChecker", Create<States::Minigames::MGChineseChecker>},
     {"StateMGPushMarble", Create<PushMarble::StateMGPushMarble>},
+    {"StateMGPipes", Create<Pipes::StateMGPipes>},
+    {"StateMGMagnetMaze", Create<MagnetMaze::StateMGMagnetMaze>},
     {"StateMGTurns", Create<Turns::StateMGTurns>},
     {"StateMGMass", Create<Mass::StateMGMass>},
     {"StateMGPuzzle", Create<PuzzleMG::StateMGPuzzle>},
     {"StateMGSpell", Create<Spell::StateMGSpell>},
+    {"StateMGLibraryPuzzle", Create<LibraryPuzzle::StateMGLibraryPuzzle>},
     {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
+    {"StateMGPotions", Create<PotionsMG::StateMGPotions>},
 };
 
 } // namespace

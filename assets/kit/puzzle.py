@@ -29,3 +29,20 @@ def thumbnail(out, x, y, width, *parts):
     scale = THUMBNAIL_SIZE[0] / width
     view = place(place("".join(parts), -x, -y), scale=scale)
     out.jpg("thumbnail", document(*THUMBNAIL_SIZE, rect(-60, -50, 120, 100, WALNUT), view, centred=True))
+
+
+def animation(out, name, frames, size, frame_ms):
+    """An animated picture that plays its frames once, each drawn about (0, 0) within a square of `size`."""
+    half = size // 2
+    sheet = "".join(place(body, half + size * i, half) for i, body in enumerate(frames))
+    out.png(f"{name}_sheet", document(size * len(frames), size, sheet))
+    frame_list = "".join(
+        f'<frame x="{size * i}" y="0" w="{size}" h="{size}" regx="{half}" regy="{half}"/>\n'
+        for i in range(len(frames))
+    )
+    keyframes = "".join(f'<keyframe frame="{i + 1}"/>' for i in range(len(frames)))
+    out.text(
+        f"{name}.xml",
+        f'<sequence>\n<img name="{name}_sheet.png"/>\n<framelist>\n{frame_list}</framelist>\n'
+        f'<timeline frametime="{frame_ms}">{keyframes}</timeline>\n</sequence>\n',
+    )

@@ -6,6 +6,7 @@ dofile("scripts/frontend.lua")
 dofile("scripts/hud.lua")
 dofile("scripts/scenes.lua")
 dofile("scripts/minigame.lua")
+dofile("scripts/story.lua")
 dofile("level/puzzleroom/open.lua")
 
 OpenWindow(WndGame{ name = "mainwindow" })

@@ -58,9 +58,26 @@ UserProgressRecord::UserProgressRecord()
 
 void UserProgressRecord::Save() const
 {
+    if (m_batchDepth > 0) {
+        m_savePending = true;
+        return;
+    }
     if (const Core::Settings* settings = Core::Settings::Instance(); settings && m_savingEnabled) {
         const ProgressData& data = *this;
         settings->GetPrefs().SetBytes(kRecordKey, &data, sizeof(data));
+    }
+}
+
+UserProgressRecord::SaveBatch::SaveBatch(UserProgressRecord& record) : m_record(record)
+{
+    ++m_record.m_batchDepth;
+}
+
+UserProgressRecord::SaveBatch::~SaveBatch()
+{
+    if (--m_record.m_batchDepth == 0 && m_record.m_savePending) {
+        m_record.m_savePending = false;
+        m_record.Save();
     }
 }
 

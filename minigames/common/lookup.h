@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/display/displayobjectcontainer.h"
+#include "framework/objectref.h"
+
+#include <vector>
 
 namespace ZKT::Core {
 class BaseGameState;
@@ -39,6 +42,19 @@ template <class T = Core::DisplayObject>
 T* FindChild(const Core::DisplayObjectContainer* container, const TString& name)
 {
     return container ? container->FindChildByName<T>(name) : nullptr;
+}
+
+/// The objects of the list that still exist, in its order.
+template <class T>
+std::vector<T*> LiveObjects(const std::vector<Core::ObjectRef<T>>& references)
+{
+    std::vector<T*> objects;
+    for (const auto& reference : references) {
+        if (T* const object = reference.Get()) {
+            objects.push_back(object);
+        }
+    }
+    return objects;
 }
 
 /// Shows or hides an object, given as a pointer or an `ObjectRef`, that may be missing.

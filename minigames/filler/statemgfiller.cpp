@@ -58,18 +58,6 @@ void ApplyLook(Text& text, const TextLook& look, const std::optional<TLuaTable>&
     }
 }
 
-template <class T>
-std::vector<T*> LiveObjects(const std::vector<Core::ObjectRef<T>>& references)
-{
-    std::vector<T*> objects;
-    for (const auto& reference : references) {
-        if (reference) {
-            objects.push_back(reference.Get());
-        }
-    }
-    return objects;
-}
-
 } // namespace
 
 StateMGFiller::StateMGFiller() = default;
@@ -79,12 +67,12 @@ StateMGFiller::~StateMGFiller() = default;
 
 std::vector<Bullet*> StateMGFiller::GetBullets() const
 {
-    return LiveObjects(m_bullets);
+    return MiniGames::LiveObjects(m_bullets);
 }
 
 std::vector<Weight*> StateMGFiller::GetWeights() const
 {
-    return LiveObjects(m_weights);
+    return MiniGames::LiveObjects(m_weights);
 }
 
 bool StateMGFiller::AnyBulletHits(const Weight& weight) const

@@ -24,6 +24,8 @@ void StateMGPadlock::Update(Object& owner)
     StateMiniGame::Update(owner);
     if (!m_solved) {
         CheckSolved();
+    }
+    if (!m_solved) {
         return;
     }
     const uint32_t now = GetClock()->GetTime();

@@ -23,7 +23,9 @@ void StateMGSlidePuzzle::OnCellClicked(const SlidePuzzleCell& tile)
     moving->MoveBy(apart);
     gap->MoveBy(-apart);
     m_movePending = true;
-    PlayEffect(m_moveSound);
+    if (!m_moveSound.IsEmpty()) {
+        PlayEffect(m_moveSound);
+    }
 }
 
 void StateMGSlidePuzzle::PostChildrenInit(const TWindowStyle& style)

@@ -182,6 +182,8 @@ protected:
 
 TEST_F(LakePearls, TheShippedLevelIsFilledByPressesAndEnds)
 {
+    // The wisps' throws follow the game's generator, whatever ran before.
+    Game().GetRandom().Seed(1);
     const auto& game = OpenGame<StateMGFiller>("filler");
     Step(30);
     Photograph("mg_filler");
@@ -271,7 +273,7 @@ TEST_F(LakePearls, RefusesPressesOutsideOnAPearlAndBeyondTheAllowance)
     EXPECT_EQ(Filler().GetWeights().size(), 2u);
 }
 
-TEST_F(LakePearls, SurvivesLeavingWhilePearlsGrowAndFallAndCanBeSkipped)
+TEST_F(LakePearls, SurvivesLeavingOrRestartingWhilePearlsGrowAndFallAndCanBeSkipped)
 {
     OpenGame<StateMGFiller>("filler");
     Click(200, 200);
@@ -284,6 +286,11 @@ TEST_F(LakePearls, SurvivesLeavingWhilePearlsGrowAndFallAndCanBeSkipped)
     MouseUp({400, 200});
 
     OpenGame<StateMGFiller>("filler");
+    EXPECT_TRUE(Filler().GetWeights().empty());
+    Click(300, 300);
+    Step(20);
+    ClickOn("btn_restart");
+    WaitForState("mg_filler");
     EXPECT_TRUE(Filler().GetWeights().empty());
     ClickSkip();
     FinishGame();

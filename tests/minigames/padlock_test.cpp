@@ -90,6 +90,10 @@ TEST_F(PadlockGame, EachClickShowsTheOneTurnAwayFromTheFaceBeforeIt)
     Settle();
     EXPECT_EQ(Cube(1).GetShownFace(), 1);
     EXPECT_EQ(Cube(2).GetShownFace(), 1);
+
+    // Leaving while a cube still turns.
+    Turn(3);
+    LeaveGame();
 }
 
 TEST_F(PadlockGame, TheSkipButtonOpensTheLockAsTheHandDoes)

@@ -68,6 +68,9 @@ protected:
     void SlideTile(const StateMGSlidePuzzle& game, int tile)
     {
         ClickTile(tile);
+        // The picture counts as whole only once the slide has ended.
+        EXPECT_TRUE(game.IsSliding());
+        EXPECT_TRUE(game.GetMainContainer()->IsEnabled());
         if (!StepUntil([&] { return !game.IsSliding(); })) {
             throw std::runtime_error("A slide does not end");
         }
@@ -129,6 +132,7 @@ TEST_F(SlidingPuzzle, TheShippedLevelIsSolvedByClicksAndEndedByDone)
         SlideTile(game, tile);
     }
     EXPECT_TRUE(game.GetBoard().IsSolved());
+    EXPECT_FALSE(game.IsSliding());
     EXPECT_FALSE(game.GetMainContainer()->IsEnabled());
     EXPECT_EQ(Tile(8).GetPosition(), (TVec2{2 * 162, 2 * 162}));
     Photograph("mg_slidepuzzle_solved");

@@ -52,21 +52,8 @@ def turn_frame(number, progress):
 
 def turn_animation(out, number):
     """The animation of a cube that turns away from face `number`: its last picture is the next face."""
-    name = f"turn{number}"
     frames = [turn_frame(number, i / (TURN_FRAMES - 1)) for i in range(TURN_FRAMES)]
-    half = FRAME_SIZE // 2
-    sheet = "".join(place(body, half + FRAME_SIZE * i, half) for i, body in enumerate(frames))
-    out.png(f"{name}_sheet", document(FRAME_SIZE * TURN_FRAMES, FRAME_SIZE, sheet))
-    frame_list = "".join(
-        f'<frame x="{FRAME_SIZE * i}" y="0" w="{FRAME_SIZE}" h="{FRAME_SIZE}" regx="{half}" regy="{half}"/>\n'
-        for i in range(TURN_FRAMES)
-    )
-    keyframes = "".join(f'<keyframe frame="{i + 1}"/>' for i in range(TURN_FRAMES))
-    out.text(
-        f"{name}.xml",
-        f'<sequence>\n<img name="{name}_sheet.png"/>\n<framelist>\n{frame_list}</framelist>\n'
-        f'<timeline frametime="35">{keyframes}</timeline>\n</sequence>\n',
-    )
+    animation(out, f"turn{number}", frames, FRAME_SIZE, 35)
 
 
 def shackle(raised):

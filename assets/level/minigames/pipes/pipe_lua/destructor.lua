@@ -1,0 +1,1 @@
+MakeDisplayHierarchy(UI.Picture{ image = "level/minigames/pipes/textures/rock" })

@@ -1,0 +1,1 @@
+MakeDisplayHierarchy(UI.Picture{ name = "pipeTexture", image = "level/minigames/pipes/textures/pipe1" })

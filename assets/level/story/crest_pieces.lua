@@ -1,0 +1,2 @@
+-- The crest that opened the tower lies broken on the rocks.
+Scenes.Gathering{ brand = "pieces" }

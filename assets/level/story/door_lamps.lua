@@ -1,0 +1,2 @@
+-- The tower door's lock of lamps.
+MiniGame.InStory("lightsout")

@@ -1,0 +1,2 @@
+-- The keeper hid the parts of the Vantor's heart about the lantern room.
+Scenes.Gathering{}

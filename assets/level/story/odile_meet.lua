@@ -1,0 +1,7 @@
+Scenes.Conversation{
+    after = "PushCheckPointPage(3)",
+    { "odile", "odile_meet_1" },
+    { "odile", "odile_meet_2" },
+    { "odile_meet_3" },
+    { "odile", "odile_meet_4" },
+}

@@ -1,0 +1,6 @@
+Scenes.Conversation{
+    after = "PushCheckPointPage(4)",
+    { "odile", "odile_thanks_1" },
+    { "odile", "odile_thanks_2" },
+    { "odile_thanks_3" },
+}

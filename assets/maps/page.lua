@@ -1,0 +1,31 @@
+-- The places of the story, each with the conditions on which it opens. Their marks sit on the drawing of the
+-- town.
+local function Place(name, x, y, conditions)
+    return MapPlace{
+        name = "map_" .. name,
+        stageName = name,
+        stage = "level/story/" .. name .. ".lua",
+        transformMatrix = { x = x - 24, y = y - 24 },
+        conditions = conditions,
+        here_x = 0,
+        here_y = -46,
+        hint_x = -16,
+        hint_y = -16,
+        texture_locked = "maps/place_locked",
+        texture_unlocked = "maps/place_unlocked",
+        ZktContainer{ name = "hintBox" },
+        UI.Text{ label = "map_" .. name, style = "ink", x = -76, y = 44, w = 200, h = 30 },
+    }
+end
+
+local met = Progress.Finished("fenn_meet")
+
+MakeDisplayHierarchy{
+    Place("jetty", 440, 440),
+    Place("boathouse", 290, 380, { met }),
+    Place("square", 330, 560, { met }),
+    Place("library", 150, 490, { met }),
+    Place("glasshouse", 540, 600, { Progress.Changed("square", "gate") }),
+    Place("island", 690, 330, { Progress.Changed("jetty", "rowlock"), Progress.Changed("jetty", "ferry_lamp") }),
+    Place("lantern_room", 740, 170, { Progress.Changed("island", "seat"), Progress.Finished("door_lamps") }),
+}

@@ -1,0 +1,78 @@
+-- The screen of the story's pages. A script of pages calls Pages.Screen with its name, the pages' file and what
+-- its last button does; that file calls Pages.Page for each page, with the labels of its lines.
+
+Pages = {}
+
+local kLineHeight = 44
+
+-- The caption of a page's "row", from the top.
+local function Caption(label, row)
+    local caption = {
+        name = label,
+        container = "words",
+        label = label,
+        font = UI.styles.ink,
+        flags = UI.kCentre + UI.kMiddle,
+        transformMatrix = { y = (row - 1) * kLineHeight },
+        w = 600,
+        h = kLineHeight,
+    }
+    return caption
+end
+
+-- A page of the pages' file, with its lines from the top.
+function Pages.Page(...)
+    local captions = {}
+    for row, label in ipairs({ ... }) do
+        captions[row] = Caption(label, row)
+    end
+    AddStoryPage{ children = { { ZktTexts = captions } } }
+end
+
+function Pages.Screen(description)
+    local function Finish()
+        description.finish()
+    end
+    MakeState{
+        type = "StateStory",
+        name = description.name,
+        storyScript = description.pages,
+        addStatusBar = false,
+        allowInNavigationGraph = false,
+        config = Transitions.fade,
+        music = description.music,
+        ZktContainer{
+            name = "MainContainer",
+            UI.Backdrop(description.backdrop),
+            UI.Picture{ image = "level/story/page", x = UI.width / 2, y = 450 },
+            UI.Group{
+                name = "words",
+                x = UI.width / 2 - 300,
+                y = 350,
+            },
+            -- The screen binds these two once it exists, after its buttons are made.
+            UI.RoundButton{
+                name = "btn_previous",
+                glyph = "left",
+                x = 236,
+                y = 706,
+                command = function()
+                    StoryPreviousPage()
+                end,
+            },
+            UI.RoundButton{
+                name = "btn_next",
+                glyph = "right",
+                x = 788,
+                y = 706,
+                command = function()
+                    StoryNextPage()
+                end,
+            },
+            UI.Button{ name = "btn_done", label = "ms_done", x = UI.width / 2, y = 706, command = Finish },
+            UI.OnFirstUpdate(function()
+                ZktSetDefaultButton("btn_done")
+            end),
+        },
+    }
+end

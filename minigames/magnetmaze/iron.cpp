@@ -1,0 +1,55 @@
+#include "minigames/magnetmaze/iron.h"
+
+#include "core/script/windowstyle.h"
+#include "minigames/magnetmaze/magnet.h"
+#include "minigames/magnetmaze/maze.h"
+
+namespace ZKT::MagnetMaze {
+
+void Iron::Link(Magnet* magnet, Maze* maze, Core::DisplayObject* exitPoint)
+{
+    m_magnet = magnet;
+    m_maze = maze;
+    m_exitPoint = exitPoint;
+}
+
+void Iron::PostChildrenInit(const TWindowStyle& style)
+{
+    DisplayObjectContainer::PostChildrenInit(style);
+    // Level scripts spell "aceleration" this way.
+    m_physics.SetTuning({style.GetFloat("aceleration"), style.GetFloat("speed"), style.GetFloat("maxspeed")});
+}
+
+void Iron::Update()
+{
+    m_physics.ResolveCollision([this] { return IsFree(); });
+    if (m_exitPoint && HitTestObject(*m_exitPoint)) {
+        SetVisible(false);
+    }
+    m_physics.Move();
+    if (m_magnet) {
+        m_physics.Steer(m_held, m_magnet->IsOutside(), m_magnet->GetPosition());
+    } else {
+        m_physics.Release();
+    }
+}
+
+bool Iron::OnMouseDown(const TPoint&)
+{
+    m_held = true;
+    return true;
+}
+
+bool Iron::OnMouseUp(const TPoint&)
+{
+    m_held = false;
+    m_physics.Release();
+    return true;
+}
+
+bool Iron::IsFree() const
+{
+    return m_maze && m_maze->IsInFreeArea(*this);
+}
+
+} // namespace ZKT::MagnetMaze

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/scenes/minigame/stateminigame.h"
+
+namespace ZKT::Mozaic {
+
+class Map;
+class PieceBar;
+
+/// What a tile has just done, for its sound.
+enum class MozaicEvent { PickedUp, Turned, Laid, Trashed };
+
+/// The hexagon mosaic: the player lays tiles from a rack on a board of hexagons, where every white side must
+/// meet the fit's one colour. It does not tell when the board is done: its level ends it.
+class StateMGMozaic : public Nuvra::States::StateMiniGame {
+    TF50_CLASS(StateMGMozaic, StateMiniGame);
+
+public:
+    /// The board and the bar announce themselves as they are built.
+    Map* GetBoard() const;
+    void SetBoard(Map& board);
+    PieceBar* GetBar() const;
+    void SetBar(PieceBar& bar);
+
+    void PlayEffectOf(MozaicEvent event);
+
+private:
+    Core::ObjectRef<Map> m_board;
+    Core::ObjectRef<PieceBar> m_bar;
+};
+
+} // namespace ZKT::Mozaic
