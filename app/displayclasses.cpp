@@ -32,6 +32,7 @@
 #include "minigames/jigsaw/puzzle.h"
 #include "minigames/jump/map.h"
 #include "minigames/jump/piece.h"
+#include "minigames/library/librarypuzzleitem.h"
 #include "minigames/magnetmaze/iron.h"
 #include "minigames/magnetmaze/magnet.h"
 #include "minigames/magnetmaze/maze.h"
@@ -51,6 +52,9 @@
 #include "minigames/pipes/map.h"
 #include "minigames/pipes/pipe.h"
 #include "minigames/popupbook/popupbookitem.h"
+#include "minigames/potions/cookware.h"
+#include "minigames/potions/gamecontroller.h"
+#include "minigames/potions/product.h"
 #include "minigames/pushmarbles/map.h"
 #include "minigames/pushmarbles/marbles.h"
 #include "minigames/spell/spelldisc.h"
@@ -134,6 +138,10 @@ constexpr Core::ScriptClass kDisplayClasses[] = {
     {"TurnsPiece", Create<Turns::Piece>},
     {"MassScale", Create<Mass::Scale>},
     {"SpellDisc", Create<Spell::SpellDisc>},
+    {"LibraryBook", Create<LibraryPuzzle::LibraryPuzzleItem>},
+    {"Potions", Create<PotionsMG::GameController>},
+    {"PotionsProduct", Create<PotionsMG::Product>},
+    {"PotionsCookware", Create<PotionsMG::Cookware>},
 };
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "minigames/freepharaoh/mgfreepharaon.h"
 #include "minigames/jigsaw/statemgpuzzle.h"
 #include "minigames/jump/statemgjump.h"
+#include "minigames/library/statemglibrarypuzzle.h"
 #include "minigames/lightsout/statemglightsout.h"
 #include "minigames/magnetmaze/statemgmagnetmaze.h"
 #include "minigames/marblefire/statemgmarblefire.h"
@@ -39,6 +40,7 @@
 #include "minigames/parkingzone/statemgparkingzone.h"
 #include "minigames/pipes/statemgpipes.h"
 #include "minigames/popupbook/statemgpopupbook.h"
+#include "minigames/potions/statemgpotions.h"
 #include "minigames/pushmarbles/statemgpushmarble.h"
 #include "minigames/slidepuzzle/statemgslidepuzzle.h"
 #include "minigames/spell/statemgspell.h"
@@ -112,7 +114,9 @@ constexpr StateType kStateTypes[] = {
     {"StateMGMass", Create<Mass::StateMGMass>},
     {"StateMGPuzzle", Create<PuzzleMG::StateMGPuzzle>},
     {"StateMGSpell", Create<Spell::StateMGSpell>},
+    {"StateMGLibraryPuzzle", Create<LibraryPuzzle::StateMGLibraryPuzzle>},
     {"MGFreePharaon", Create<States::Minigames::MGFreePharaon>},
+    {"StateMGPotions", Create<PotionsMG::StateMGPotions>},
 };
 
 } // namespace

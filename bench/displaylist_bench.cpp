@@ -1,3 +1,4 @@
+#include "bench/allocationcount.h"
 #include "core/platform/displaywindow.h"
 #include "core/render/renderer.h"
 #include "core/render/textures/texture.h"
@@ -71,12 +72,14 @@ void DisplayListFrame(benchmark::State& state)
     }
 
     engine.Draw();
+    const uint64_t allocations = TF50::Bench::CountAllocations();
     for (auto _ : state) {
         engine.Step();
         window->stage.Update();
         engine.Draw();
         glFinish();
     }
+    TF50::Bench::ReportAllocations(state, allocations);
     if (engine.Pixel(size / 2, size / 2) == engine.Pixel(kScreenWidth - 1, kScreenHeight - 1)) {
         state.SkipWithError("Nothing was drawn.");
     }

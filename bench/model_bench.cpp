@@ -1,3 +1,4 @@
+#include "bench/allocationcount.h"
 #include "core/foundation/clock.h"
 #include "core/model/collada/colladaimporter.h"
 #include "core/model/skeletalanimation.h"
@@ -64,12 +65,14 @@ void PoseAndSkinFiveThousandVertices(benchmark::State& state)
     const std::array instances{std::make_shared<T3dAnimationInstance>(MakeSway(), TClock::Create())};
     instances[0]->SetTime(0.2f);
 
+    const uint64_t allocations = Bench::CountAllocations();
     for (auto _ : state) {
         skeleton.BlendAnimations(instances);
         skeleton.UpdatePose();
         skin.Skin(skeleton);
         benchmark::DoNotOptimize(skin.GetLitVertices().data());
     }
+    Bench::ReportAllocations(state, allocations);
 }
 BENCHMARK(PoseAndSkinFiveThousandVertices)->Unit(benchmark::kMicrosecond);
 

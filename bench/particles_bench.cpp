@@ -1,3 +1,4 @@
+#include "bench/allocationcount.h"
 #include "core/anim/particles/luaparticlesystem.h"
 #include "tests/support/engineharness.h"
 #include "tests/support/testimages.h"
@@ -53,9 +54,12 @@ void StepTenThousandParticles(benchmark::State& state)
     TLuaParticleSystem system;
     system.Load("fx/sparkle.lua");
     system.Load("SetNumParticles(10000) function Update() CreateParticles(10000) end");
+    const uint64_t allocations = Bench::CountAllocations();
     for (auto _ : state) {
         system.Update(12);
     }
+    Bench::ReportAllocations(state, allocations);
+    state.counters["particles"] = static_cast<double>(system.GetParticleCount());
 }
 BENCHMARK(StepTenThousandParticles)->Unit(benchmark::kMicrosecond);
 

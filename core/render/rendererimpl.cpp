@@ -231,14 +231,13 @@ DeviceTexture* TRendererImpl::OnDevice(const std::shared_ptr<TSurfaceTexture>& t
 
 BlendState TRendererImpl::CurrentBlendState()
 {
-    const bool isNewMode = m_lastBlendMode != m_settings.blendMode;
-    m_lastBlendMode = m_settings.blendMode;
     if (const auto blend = m_settings.GetBlendState()) {
         m_lastBlendState = *blend;
         return *blend;
     }
 
-    if (isNewMode) {
+    // A model whose effects leave the mode unset is drawn on every frame, between draws that set one.
+    if (m_reportedBlendModes.insert(m_settings.blendMode).second) {
         Log("Unknown blendMode %x", static_cast<std::uint32_t>(m_settings.blendMode));
     }
     if (!m_settings.colorBlend) {

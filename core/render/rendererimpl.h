@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace TF50 {
@@ -123,7 +124,8 @@ private:
     TRect m_scissor;
     bool m_is3d = false;
     BlendState m_lastBlendState;
-    std::optional<BlendMode> m_lastBlendMode;
+    /// The modes without a meaning that have been logged already.
+    std::set<BlendMode> m_reportedBlendModes;
     std::string m_lastError;
     TTextureTracker* m_tracker = nullptr;
     std::uint64_t m_drawCallCount = 0;

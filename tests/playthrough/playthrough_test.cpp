@@ -80,13 +80,16 @@ protected:
 
     static bool Owns(const TString& item) { return Game().GetCondition("_zkt_item_@" + item); }
 
-    /// The main menu's first button, then the difficulty, then the opening pages.
+    /// The main menu's first button, then the difficulty, the cut-scene to its end, and the opening pages.
     void BeginStory(const TString& difficulty)
     {
         ReachMainMenu();
         ClickOn("btn_play");
         WaitForState("difficulty");
         ClickOn("btn_" + difficulty);
+        WaitForState("cutscene");
+        StepTime(4000);
+        Photograph("story_cutscene");
         WaitForState("opening");
         Photograph("story_opening");
         ClickOn("btn_done");

@@ -53,12 +53,6 @@ TF50::Test::HarnessOptions MakeOptions(bool start)
     return options;
 }
 
-bool IsSettled(Nuvra::NuvraGame& game)
-{
-    const auto level = Core::StateCast<NavigationLevel>(game.GetCurrentScene());
-    return !game.IsInputBlocked() && (!level || (level->HasStarted() && !level->HasPendingChildren()));
-}
-
 } // namespace
 
 QuillmereFixture::QuillmereFixture(Launch launch) : EngineTest(MakeOptions(launch == Launch::Now)) {}
@@ -97,7 +91,7 @@ void QuillmereFixture::OpenLevel(const TString& scriptPath)
 
 void QuillmereFixture::Settle()
 {
-    if (!StepUntil([this] { return HasQuit() || IsSettled(Game()); })) {
+    if (!StepUntil([this] { return HasQuit() || TakesInput(); })) {
         throw std::runtime_error("The game does not take input again");
     }
 }
@@ -107,6 +101,12 @@ bool QuillmereFixture::IsInState(const TString& name)
     const auto scene = Game().GetCurrentScene();
     const auto level = Core::StateCast<NavigationLevel>(scene);
     return scene && (scene->GetName() == name || (level && level->GetOwnSceneName() == name));
+}
+
+bool QuillmereFixture::TakesInput()
+{
+    const auto level = Core::StateCast<NavigationLevel>(Game().GetCurrentScene());
+    return !Game().IsInputBlocked() && (!level || (level->HasStarted() && !level->HasPendingChildren()));
 }
 
 void QuillmereFixture::WaitForState(const TString& name)

@@ -43,6 +43,8 @@ protected:
     /// Waits for the current scene to have that "name", or that script file name without ".lua", and settles.
     void WaitForState(const TString& name);
     static bool IsInState(const TString& name);
+    /// Whether the transitions are over and the current scene takes input.
+    static bool TakesInput();
 
     // Looking and clicking.
 

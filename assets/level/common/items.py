@@ -6,7 +6,7 @@ from kit.scenefiles import TOOL_PROPS
 
 # Each is named after its prop, and needs the string "object_<name>".
 ITEMS = "key oar_blade oar_shaft oar moonflower lamp_oil heart crank watering_can matches chart crest".split()
-PUZZLE_REWARDS = ["star", "arrow"]
+PUZZLE_REWARDS = ["star", "arrow", "rose_coin"]
 
 SLOT = 72
 # The lens, as level/stages/ui_items.lua sizes it.

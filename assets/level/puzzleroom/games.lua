@@ -24,4 +24,6 @@ PuzzleRoomGames = {
     "popupbook",
     "spell",
     "freepharaoh",
+    "library",
+    "potions",
 }

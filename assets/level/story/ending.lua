@@ -1,9 +1,9 @@
 -- The Vantor burns again over the mere, and the credits follow.
-dofile("level/story/pages.lua")
+dofile("scripts/pages.lua")
 
 Pages.Screen{
     name = "ending",
-    pages = "level/story/ending_pages.lua",
+    pages = "level/story/pages/ending.lua",
     backdrop = "level/menus/credits_page",
     music = "audio/music/theme.ogg",
     finish = ShowCredits,

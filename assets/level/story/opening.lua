@@ -1,9 +1,9 @@
 -- The evening that the story begins, told over the dark mere.
-dofile("level/story/pages.lua")
+dofile("scripts/pages.lua")
 
 Pages.Screen{
     name = "opening",
-    pages = "level/story/opening_pages.lua",
+    pages = "level/story/pages/opening.lua",
     backdrop = "level/menus/title",
     music = "audio/music/theme.ogg",
     finish = Story.Begin,

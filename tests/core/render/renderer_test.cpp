@@ -101,6 +101,27 @@ TEST_F(Renderer, BlendsInEachMode)
     EXPECT_TRUE(LogContains("Unknown blendMode 7"));
 }
 
+TEST_F(Renderer, ReportsAModeWithoutMeaningOnceHoweverOftenItIsDrawn)
+{
+    const auto texture = MakeTexture(1, 1, kWhite);
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw2d([&] {
+            for (const BlendMode mode : {BlendMode::Normal, BlendMode::Inherit, BlendMode::Opaque}) {
+                m_effect.SetBlendMode(mode);
+                DrawQuad({0, 0, 4, 4}, kWhite, texture);
+            }
+        });
+    }
+    const std::string log = LogText();
+    size_t count = 0;
+    for (size_t at = log.find("Unknown blendMode"); at != std::string::npos;
+         at = log.find("Unknown blendMode", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 1u) << log;
+    EXPECT_TRUE(LogContains("Unknown blendMode ffffffff"));
+}
+
 TEST_F(Renderer, LeavesPixelsAloneUnderTransparentTexelsWhenMultiplying)
 {
     const auto texture = MakeTexture(2, 1, [](int x, int) { return TColor32{0, 0, 255, uint8_t(x)}; });

@@ -5,6 +5,7 @@ from kit.puzzle import *
 
 REWARDS = (
     "star arrow key oar_blade oar_shaft moonflower lamp_oil heart crank watering_can matches chart crest"
+    " rose_coin"
 )
 REWARD_SIZE = 260
 

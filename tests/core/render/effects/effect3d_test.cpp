@@ -229,6 +229,7 @@ TEST_F(Effect3d, ShadesToonBandsFromTheRamp)
 
     toon->SetLight(0, {.direction = {-1, 0, 0}});
     ShowBall(toon);
+    SaveScreenshot("toon-ball");
     EXPECT_THAT(Across(-10), IsAbout(dark));
     EXPECT_THAT(Across(14), IsAbout(dark));
     EXPECT_THAT(Across(18), IsAbout(bright));
@@ -247,6 +248,7 @@ TEST_F(Effect3d, InksTheOutlineOfLitMeshesOnly)
         EXPECT_EQ(m_renderer.GetProjectionMatrix(), projection);
         EXPECT_EQ(m_renderer.GetViewMatrix(), Translation({0, 0, kCameraDistance}));
     });
+    SaveScreenshot("inked-ball");
     for (const TPoint outwards : {TPoint{1, 0}, TPoint{-1, 0}, TPoint{0, 1}, TPoint{0, -1}}) {
         // Two strokes meet on each axis, so look a little to the side of it.
         const TPoint aside{kMiddle + outwards.y * 2, kMiddle + outwards.x * 2};
