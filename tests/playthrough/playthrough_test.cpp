@@ -427,6 +427,7 @@ protected:
         UseOn("watering_can", "urn_1");
         Take("moonflower");
         Go("still", "still");
+        Photograph("story_still");
         UseOn("matches", "burner_1");
         ReturnTo("glasshouse");
         PlayGame("still_pipes", "glasshouse");

@@ -114,6 +114,7 @@ def _still_close_up():
         line("M540 280Q690 250 690 330T640 420", "#c0703f", 12),
         line("M640 420V452", IRON, 6),
         rect(420, 460, 120, 18, IRON, 4, stroke=INK),
+        jar(640, 470, 60, 70, VERDIGRIS),
     )
     painting.lamp(480, 240, 380, AMBER, 0.5)
     return painting
