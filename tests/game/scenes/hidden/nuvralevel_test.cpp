@@ -70,7 +70,12 @@ protected:
 TEST_F(SearchTest, EachSceneOfTheStoryIsPlayedToItsReward)
 {
     ReachHall();
-    for (const std::string scene : {"net_loft", "reading_desk", "keepers_bench"}) {
+    const struct {
+        std::string scene, item, tool;
+    } searches[] = {{"net_loft", "oar_blade", "tool_lantern"},
+                    {"reading_desk", "key", "tool_phcmra"},
+                    {"keepers_bench", "crank", "mgnf_lens_1"}};
+    for (const auto& [scene, item, tool] : searches) {
         SCOPED_TRACE(scene);
         OpenSearch("level/story/" + scene + ".lua");
         EXPECT_EQ(Words().size(), 12u);
@@ -85,8 +90,10 @@ TEST_F(SearchTest, EachSceneOfTheStoryIsPlayedToItsReward)
         WaitForState("hall");
         EXPECT_TRUE(Game().GetCondition("level/story/" + scene));
         EXPECT_TRUE(Game().GetCondition("level/story/" + scene + "ALL_ASSETS_FOUND"));
-        EXPECT_TRUE(Game().GetCondition("_zkt_item_@" + wanted.back()));
-        EXPECT_TRUE(Game().GetItemsBar().GetItemBox().FindChildByName(wanted.back())->IsVisible());
+        EXPECT_TRUE(Game().GetCondition("_zkt_item_@" + item));
+        const Core::DisplayObject* const picture = Game().GetItemsBar().GetItemBox().FindChildByName(item);
+        EXPECT_TRUE(picture && picture->IsVisible());
+        EXPECT_TRUE(Game().GetCondition("_zkt_tool_@" + tool));
     }
 }
 
