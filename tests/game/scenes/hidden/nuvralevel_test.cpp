@@ -71,18 +71,19 @@ TEST_F(SearchTest, EachSceneOfTheStoryIsPlayedToItsReward)
 {
     ReachHall();
     const struct {
-        std::string scene, item, tool;
-    } searches[] = {{"net_loft", "oar_blade", "tool_lantern"},
-                    {"reading_desk", "key", "tool_phcmra"},
-                    {"keepers_bench", "crank", "mgnf_lens_1"}};
-    for (const auto& [scene, item, tool] : searches) {
+        std::string scene;
+        TString item;
+        TString tool;
+    } scenes[] = {{"net_loft", "oar_blade", "tool_lantern"},
+                  {"reading_desk", "key", "tool_phcmra"},
+                  {"keepers_bench", "crank", "mgnf_lens_1"}};
+    for (const auto& [scene, item, tool] : scenes) {
         SCOPED_TRACE(scene);
         OpenSearch("level/story/" + scene + ".lua");
         EXPECT_EQ(Words().size(), 12u);
         Photograph("search_" + scene);
 
-        const Names wanted = LeftToFind();
-        for (const std::string& name : wanted) {
+        for (const std::string& name : LeftToFind()) {
             ClickObject(name);
             ASSERT_TRUE(Game().GetCondition("level/story/" + scene + "@" + name)) << name;
         }
@@ -91,9 +92,10 @@ TEST_F(SearchTest, EachSceneOfTheStoryIsPlayedToItsReward)
         EXPECT_TRUE(Game().GetCondition("level/story/" + scene));
         EXPECT_TRUE(Game().GetCondition("level/story/" + scene + "ALL_ASSETS_FOUND"));
         EXPECT_TRUE(Game().GetCondition("_zkt_item_@" + item));
-        const Core::DisplayObject* const picture = Game().GetItemsBar().GetItemBox().FindChildByName(item);
-        EXPECT_TRUE(picture && picture->IsVisible());
         EXPECT_TRUE(Game().GetCondition("_zkt_tool_@" + tool));
+        const Core::DisplayObject* const picture = Game().GetItemsBar().GetItemBox().FindChildByName(item);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->IsVisible());
     }
 }
 
