@@ -2,6 +2,7 @@
 
 #include "core/script/windowstyle.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace ZKT::Core {
@@ -38,6 +39,14 @@ Object* Object::FindById(ObjectId id)
 {
     const auto found = LiveObjects().find(id);
     return found != LiveObjects().end() ? found->second : nullptr;
+}
+
+size_t Object::CountLive(TClassId kind)
+{
+    return static_cast<size_t>(
+        std::ranges::count_if(LiveObjects(), [kind](const ObjectIdMap::value_type& entry) {
+            return entry.second->IsKindOf(kind);
+        }));
 }
 
 bool Object::HandleMessage(const Telegram&)

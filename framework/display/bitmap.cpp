@@ -1,6 +1,7 @@
 #include "framework/display/bitmap.h"
 
 #include "core/foundation/files/filesystem.h"
+#include "core/foundation/log.h"
 #include "core/render/textures/animatedtexture.h"
 #include "core/script/windowstyle.h"
 #include "framework/display/zktanimsprite.h"
@@ -119,6 +120,9 @@ void Bitmap::InitFromLua(const TWindowStyle& style)
     DisplayObject::InitFromLua(style);
     if (const TString image = style.GetString("image"); !image.IsEmpty()) {
         SetImage(LoadImage(image));
+        if (!m_sprite) {
+            Log("Warning: The image %s of \"%s\" is missing.", image, GetName());
+        }
     }
 }
 

@@ -61,6 +61,7 @@ NuvraGame::NuvraGame()
 
 NuvraGame::~NuvraGame()
 {
+    m_progress->SaveIfUnsaved();
     // Scenes and what they borrow call on the game until they are gone.
     GetStateMachine().ReleaseStates();
     States::Scene::ClearFoundItemImages();

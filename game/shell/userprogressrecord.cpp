@@ -64,7 +64,18 @@ void UserProgressRecord::Save() const
     }
     if (const Core::Settings* settings = Core::Settings::Instance(); settings && m_savingEnabled) {
         const ProgressData& data = *this;
-        settings->GetPrefs().SetBytes(kRecordKey, &data, sizeof(data));
+        m_unsaved = !settings->GetPrefs().SetBytes(kRecordKey, &data, sizeof(data));
+        if (m_unsaved) {
+            Log("ERROR: The progress could not be saved; the game tries again with the next change, and at "
+                "exit.");
+        }
+    }
+}
+
+void UserProgressRecord::SaveIfUnsaved() const
+{
+    if (m_unsaved) {
+        Save();
     }
 }
 
@@ -96,6 +107,7 @@ void UserProgressRecord::TakeStoredRecord(std::span<const uint8_t, sizeof(Progre
 {
     ProgressData& data = *this;
     std::memcpy(&data, bytes.data(), bytes.size());
+    m_unsaved = false;
     RepairLoadedData();
     RebuildIndex();
 }
@@ -116,6 +128,7 @@ void UserProgressRecord::Clear()
     // Too large for a temporary on the stack.
     ProgressData::operator=(*std::make_unique<ProgressData>());
     m_index.clear();
+    m_unsaved = false;
 }
 
 TString UserProgressRecord::SlotText(int slot) const

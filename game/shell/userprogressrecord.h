@@ -39,6 +39,8 @@ public:
 
     /// Writes the record over the current user's, and commits; inside a `SaveBatch`, when that ends.
     void Save() const;
+    /// Saves once more when the last save failed, as on a full disk.
+    void SaveIfUnsaved() const;
     /// While this is off `Save` does nothing, so the record can be played with and loaded again afterwards.
     void SetSavingEnabled(bool enabled) { m_savingEnabled = enabled; }
     /// Takes over the current user's stored record. False, with nothing changed, when there is none.
@@ -101,6 +103,7 @@ private:
     ConditionAbbreviations m_abbreviations;
     ConditionIndex m_index;
     bool m_savingEnabled = true;
+    mutable bool m_unsaved = false;
     mutable int m_batchDepth = 0;
     mutable bool m_savePending = false;
 };

@@ -15,6 +15,12 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+constexpr const char* kEnvironment = R"(
+    export XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    # Where there is no message bus, SDL never frees the text of that error.
+    echo leak:libdbus > leaks.txt
+    export LSAN_OPTIONS=suppressions=$PWD/leaks.txt:print_suppressions=0
+)";
 constexpr const char* kDataFolder = "data/zkt/Quillmere The Vantor";
 /// Enough for the splash screen to load and play its first seconds.
 constexpr const char* kShortRun = " -noerrormsgboxes -quitafterframe:120 -constantframetime:0.016";
@@ -38,8 +44,7 @@ protected:
             const std::string& launcher = "") const
     {
         m_folder.Put("run.sh",
-                     "export XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy\n" +
-                         before + "\n" + launcher + " ./nuvra " + switches + " 2> errors.txt\n");
+                     kEnvironment + before + "\n" + launcher + " ./nuvra " + switches + " 2> errors.txt\n");
         const std::string line = "cd '" + m_folder.Path("").string() +
                                  "' && env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 bash run.sh > /dev/null";
         const int status = std::system(line.c_str());
@@ -70,6 +75,24 @@ TEST_F(InstalledGame, WithoutASoundDevicePlaysOnInSilence)
         << Errors() << LogText();
     EXPECT_THAT(LogText(), HasSubstr("Warning: The sound device could not be opened"));
     EXPECT_THAT(LogText(), Not(HasSubstr("ERROR")));
+}
+
+TEST_F(InstalledGame, WithAReadOnlyDataFolderPlaysOnAndTellsWhyNothingIsSaved)
+{
+    Install(Content::Present);
+    ASSERT_EQ(Run(kShortRun), 0) << Errors();
+    const std::string before = LogText();
+    // The administrator's rights would write through the folder's.
+    const std::string launcher =
+        geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search" : "";
+
+    const int exitCode = Run(kShortRun, "chmod -R a-w data", launcher);
+    std::system(("chmod -R u+w '" + m_folder.Path("data").string() + "'").c_str());
+    EXPECT_EQ(exitCode, 0) << Errors();
+    EXPECT_THAT(Errors(), HasSubstr("ERROR: The preferences file cannot be used; nothing will be saved."));
+    EXPECT_THAT(Errors(), HasSubstr("The preferences are read from the file as they stand"));
+    EXPECT_THAT(Errors(), HasSubstr("Starting Quillmere The Vantor"));
+    EXPECT_EQ(LogText(), before);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/foundation/assets/loader.h"
 #include "core/foundation/files/filesystem.h"
 
+#include <unordered_set>
+
 namespace TF50 {
 
 namespace {
@@ -140,6 +142,18 @@ std::shared_ptr<TAsset> TAssetManager::CreateFromFile(const TString& fileName, c
 }
 
 /// Sweeps whenever the table has doubled, which keeps the cost per registration constant.
+size_t TAssetManager::CountLive() const
+{
+    const std::scoped_lock lock(m_mutex);
+    std::unordered_set<const TAsset*> live;
+    for (const auto& [name, asset] : m_assets) {
+        if (const std::shared_ptr<TAsset> held = asset.lock()) {
+            live.insert(held.get());
+        }
+    }
+    return live.size();
+}
+
 void TAssetManager::ForgetDeadAssets()
 {
     if (m_assets.size() >= m_sweepAtSize) {

@@ -39,6 +39,9 @@ public:
     /// yet. The extension may be left out. Empty when no file matches.
     std::shared_ptr<TAsset> LoadAsset(const TString& name, bool loadNow = true);
 
+    /// How many assets live now, each counted once whatever its names.
+    size_t CountLive() const;
+
     /// Withdraws the asset from the background loader's queue.
     void CancelLoad(const TAsset& asset);
     TLoader& GetLoader() { return *m_loader; }

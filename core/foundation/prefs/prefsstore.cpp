@@ -3,7 +3,10 @@
 #include "core/foundation/log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 
 namespace fs = std::filesystem;
 
@@ -52,6 +55,9 @@ TPrefsStore::TPrefsStore(const fs::path& path, std::string_view cipherKey) : m_c
     if (health != Health::Sound) {
         WriteLog("ERROR: The preferences file cannot be used; nothing will be saved.");
         Open(kInMemory);
+        if (health == Health::Unreachable && !path.empty()) {
+            CopyValuesFrom(path);
+        }
     }
 }
 
@@ -111,6 +117,35 @@ TPrefsStore::Health TPrefsStore::Open(const fs::path& path)
                         m_connection.Run("CREATE TABLE IF NOT EXISTS prefs (user INTEGER NOT NULL, "
                                          "key BLOB NOT NULL, value BLOB NOT NULL, PRIMARY KEY (user, key))");
     return opened ? CheckContent() : DiagnoseFailure();
+}
+
+void TPrefsStore::CopyValuesFrom(const fs::path& path)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return;
+    }
+    // A folder that cannot be written to holds no lock file either, so the file is read as one that nobody
+    // changes.
+    std::string uri = "file:";
+    for (const char character : path.string()) {
+        if (std::isalnum(static_cast<unsigned char>(character)) || std::strchr("/._-", character)) {
+            uri += character;
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(character));
+            uri += escaped;
+        }
+    }
+    uri += "?immutable=1";
+    const bool copied = m_connection.Run("ATTACH DATABASE ? AS saved", {uri}) &&
+                        m_connection.Run("INSERT INTO prefs SELECT user, key, value FROM saved.prefs") &&
+                        m_connection.Run("DETACH DATABASE saved");
+    if (copied) {
+        WriteLog("The preferences are read from the file as they stand; changes last until the game ends.");
+    } else {
+        LogFailure("read");
+    }
 }
 
 TPrefsStore::Health TPrefsStore::CheckContent()

@@ -31,6 +31,8 @@ private:
 
     Health Open(const std::filesystem::path& path);
     Health CheckContent();
+    /// Fills the database in memory with the values of a file that cannot be opened for writing.
+    void CopyValuesFrom(const std::filesystem::path& path);
     Health DiagnoseFailure() const;
     void LogFailure(const char* action) const;
 

@@ -37,7 +37,9 @@ void TSqlConnection::Closer::operator()(sqlite3* database) const
 bool TSqlConnection::Open(const std::filesystem::path& path)
 {
     sqlite3* database = nullptr;
-    const int code = sqlite3_open(path.c_str(), &database);
+    // URIs let a database be attached with options, such as one that cannot be changed.
+    const int code = sqlite3_open_v2(path.c_str(), &database,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     m_database.reset(database);
     if (code != SQLITE_OK) {
         return Fail(code);

@@ -2,15 +2,16 @@
 
 #include "core/foundation/prefs/sqlconnection.h"
 #include "core/foundation/settings.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/mountedfolders.h"
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <thread>
 
 namespace TF50::Test {
@@ -138,26 +139,43 @@ TEST_F(Prefs, PlaysOnInMemoryWhenTheFileCannotBeOpened)
     EXPECT_THAT(LogText(), HasSubstr("nothing will be saved"));
 }
 
-/// Acts as a disk on which no file can grow beyond a size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t size)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit lowered = {size, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lowered);
+/// Gives up the rights of the administrator to write where the file rights forbid it.
+bool ObeyFileRights()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, data) != 0) {
+        return false;
     }
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    return syscall(SYS_capset, &header, data) == 0;
+}
 
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_handler);
+TEST_F(Prefs, ReadsAFileInAFolderThatCannotBeWrittenTo)
+{
+    TPrefsDB().SetString("name", "kept", 0);
+    std::filesystem::permissions(Path("user"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    // In a process of its own, which alone gives up its rights.
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!ObeyFileRights()) {
+            _exit(2);
+        }
+        TPrefsDB prefs;
+        prefs.SetString("name", "changed", 0);
+        const bool readsAndChanges = prefs.GetString("name", "", 0) == "changed";
+        _exit(readsAndChanges && TPrefsDB().GetString("name", "", 0) == "kept" ? 0 : 1);
     }
-
-private:
-    rlimit m_limit{};
-    sighandler_t m_handler = std::signal(SIGXFSZ, SIG_IGN);
-};
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::permissions(Path("user"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    ASSERT_TRUE(WIFEXITED(status));
+    // The log lies in that folder too, so the child's lines went to its error output.
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(TPrefsDB().GetString("name", "", 0), "kept");
+}
 
 TEST_F(Prefs, AFailedCommitLeavesTheEarlierValues)
 {
