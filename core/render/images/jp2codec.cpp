@@ -16,7 +16,7 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view kContainerSignature = "\0\0\0\x0CjP  \r\n\x87\n"sv;
 constexpr std::string_view kCodeStreamSignature = "\xFF\x4F\xFF\x51"sv;
-constexpr std::size_t kStreamBufferSize = 64 * 1024;
+constexpr std::size_t kStreamBufferSize = std::size_t{64} * 1024;
 constexpr OPJ_UINT32 kMaxComponents = 8;
 constexpr OPJ_UINT32 kMaxPrecision = 31;
 constexpr std::uint8_t kOpaque = 255;
