@@ -140,8 +140,8 @@ TColor32 FromYcc(std::uint8_t luma, std::uint8_t blueChroma, std::uint8_t redChr
     };
     const int cb = blueChroma - 128;
     const int cr = redChroma - 128;
-    return TColor32(toByte(luma + 1.402 * cr), toByte(luma - 0.344136 * cb - 0.714136 * cr),
-                    toByte(luma + 1.772 * cb), alpha);
+    return {toByte(luma + 1.402 * cr), toByte(luma - 0.344136 * cb - 0.714136 * cr),
+            toByte(luma + 1.772 * cb), alpha};
 }
 
 std::optional<Image> ToImage(const opj_image_t& decoded)
