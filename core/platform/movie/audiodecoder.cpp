@@ -55,10 +55,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<AudioDecoder> AudioDecoder::Open(MovieReader reader)
-{
-    auto decoder = std::make_unique<SwfAudioDecoder>(std::move(reader));
-    return decoder->DecodeBlock() ? std::move(decoder) : nullptr;
-}
-
 } // namespace TF50
+
+// The program finds the decoders by this name in the movie module.
+extern "C" TF50::AudioDecoder* NuvraOpenAudioDecoder(TF50::MovieReader* reader)
+{
+    auto decoder = std::make_unique<TF50::SwfAudioDecoder>(std::move(*reader));
+    return decoder->DecodeBlock() ? decoder.release() : nullptr;
+}

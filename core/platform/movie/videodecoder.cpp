@@ -73,10 +73,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(MovieReader reader)
-{
-    auto decoder = std::make_unique<SwfVideoDecoder>(std::move(reader));
-    return decoder->HasPicture() ? std::move(decoder) : nullptr;
-}
-
 } // namespace TF50
+
+// The program finds the decoders by this name in the movie module.
+extern "C" TF50::VideoDecoder* NuvraOpenVideoDecoder(TF50::MovieReader* reader)
+{
+    auto decoder = std::make_unique<TF50::SwfVideoDecoder>(std::move(*reader));
+    return decoder->HasPicture() ? decoder.release() : nullptr;
+}
