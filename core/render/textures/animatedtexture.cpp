@@ -172,6 +172,7 @@ TString TAnimatedTexture::GetFrameName(int index) const
 void TAnimatedTexture::AttachFrameTextures()
 {
     std::vector<std::shared_ptr<TTexture>> textures;
+    textures.reserve(m_data.frames.size());
     for (int index = 0; index < std::ssize(m_data.frames); ++index) {
         textures.push_back(Find(GetFrameName(index)));
     }
