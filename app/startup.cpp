@@ -21,6 +21,8 @@ namespace {
 
 using Core::Settings;
 
+constexpr const char* kCaption = "Quillmere - The Vantor";
+
 /// The minutes of play after which the usage report notes how far the player has come.
 constexpr int kProgressMinutes[] = {15, 30, 45, 59};
 
@@ -56,9 +58,8 @@ bool LoadSettings(const TPlatform& platform)
     Settings& settings = Settings::Create();
     settings.Load("scripts/config.lua");
     if (!settings.DisplayModeSwitchSucceeded()) {
-        platform.ShowError("Quillmere - The Vantor",
-                           "The required resolution is not supported by this system, "
-                           "please review the minimum requirements");
+        platform.ShowError(kCaption, "The required resolution is not supported by this system, "
+                                     "please review the minimum requirements");
         return false;
     }
     return true;
@@ -69,6 +70,13 @@ class GameSession {
 public:
     bool GameInit(TPlatform& platform, const TString& mainScript)
     {
+        if (!FileExists(mainScript)) {
+            platform.ShowError(kCaption,
+                               TString::Format("The game's files are missing: the folder \"%s\" holds no "
+                                               "\"%s\". Please install the game again.",
+                                               GetSetting("assetsfolder"), mainScript));
+            return false;
+        }
         RegisterMetricsEvents();
         if (!LoadSettings(platform)) {
             return false;

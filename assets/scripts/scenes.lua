@@ -108,6 +108,7 @@ local function NewDraft()
         pickUps = {},
         registrations = {},
         changes = {}, -- the conditions of its targets
+        timedEvents = {},
     }, Draft)
 end
 
@@ -263,6 +264,17 @@ Scenes.Use = Feature(function(draft, use)
     table.insert(draft.controls, Conditioned({ unless = { changed } }, button))
 end)
 
+-- The "thought", once in the game, when the player has spent "seconds" in the scene while all of "when" holds.
+Scenes.Later = Feature(function(draft, later)
+    table.insert(draft.timedEvents, {
+        type = "timed_thought",
+        name = draft.path .. "@" .. later.thought,
+        thought = later.thought,
+        conditions = later.when,
+        event_time_in_miliseconds_before_action = later.seconds * 1000,
+    })
+end)
+
 -- The one "subject" that the camera can take in this scene, wherever it points. "run" is a script text.
 Scenes.Photo = Feature(function(draft, photo)
     table.insert(draft.registrations, { type = "photo", assets = photo.subject, sLuaCommand = photo.run })
@@ -340,6 +352,7 @@ local function Build(draft, state, backdrop)
 
     state.AvailableItems = draft.textures .. "items.xml"
     state.RegisterConditions = draft.registrations
+    state.available_timed_events = draft.timedEvents
     state.rollOverCursor = HAND_ITEM_CURSOR
     state[1] = backdrop
     state[2] = ZktContainer{ name = "MainContainer", draft:Picture("background"), draft.pictures, items }
@@ -377,7 +390,8 @@ function Scenes.CloseUp(description)
     local draft = Compose(description)
     local corner = { x = kCloseUp.x + kCloseUp.w - 4, y = kCloseUp.y + 4 }
     table.insert(draft.pictures, UI.RoundButton(UI.Merge(corner, {
-        class = NavButton, name = "btn_close", glyph = "close", cursorId = HAND_ITEM_CURSOR, command = Close,
+        class = NavButton, name = "btn_close", hintName = "btn_close", glyph = "close", cursorId = HAND_ITEM_CURSOR,
+        command = Close,
     })))
     if draft.bareHanded then
         table.insert(draft.controls, function()

@@ -3,7 +3,7 @@
 Story = {}
 
 local kRoot = "level/story/root.lua"
-local kOpening = "level/story/opening.lua"
+local kCutScene = "level/movies/cutscene.lua"
 local kEnding = "level/story/ending.lua"
 
 -- The condition of having read the opening pages, after which the story goes on where it was left.
@@ -11,13 +11,15 @@ Story.begun = "level/story/opening"
 -- The Vantor burns again.
 Story.ended = "level/story/ending"
 
--- From the main menu: the opening pages the first time, and from then on the very scene that was left.
+-- From the main menu: the cut-scene and the opening pages the first time, and from then on the very scene that
+-- was left. The cut-scene has a sound of its own, so the menu's music stops for it.
 function StartStory()
-    PlayMusic("audio/music/explore.ogg")
     if GetCondition(Story.begun) then
+        PlayMusic("audio/music/explore.ogg")
         RecoverLastGame(kRoot)
     else
-        GameToSingleState("SwapToNavLevel", kOpening)
+        KillAllSounds()
+        GameToSingleState("SwapToNavLevel", kCutScene)
     end
 end
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <thread>
 
 namespace TF50 {
 
@@ -17,13 +18,24 @@ public:
             m_mutex.lock();
             return true;
         }
-        return m_mutex.try_lock_for(std::chrono::milliseconds(timeoutMs));
+        // Tries again and again rather than with a timed lock, which the C library takes by a call that
+        // thread checkers do not see: they would then count the holder's unlock as a fault, and miss races.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!m_mutex.try_lock()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(kRetryInterval);
+        }
+        return true;
     }
 
     void Unlock() { m_mutex.unlock(); }
 
 private:
-    std::recursive_timed_mutex m_mutex;
+    static constexpr std::chrono::milliseconds kRetryInterval{1};
+
+    std::recursive_mutex m_mutex;
 };
 
 /// Holds a TMutex for the length of a scope.

@@ -10,7 +10,7 @@
 
 namespace TF50 {
 
-class TMat3;
+struct TMat3;
 
 enum class VertexFormat { Lit, Colored, Flat, Transformed };
 

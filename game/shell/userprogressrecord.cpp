@@ -7,6 +7,7 @@
 #include "framework/settings.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace ZKT::Nuvra {
@@ -57,22 +58,46 @@ UserProgressRecord::UserProgressRecord()
 
 void UserProgressRecord::Save() const
 {
+    if (m_batchDepth > 0) {
+        m_savePending = true;
+        return;
+    }
     if (const Core::Settings* settings = Core::Settings::Instance(); settings && m_savingEnabled) {
         const ProgressData& data = *this;
         settings->GetPrefs().SetBytes(kRecordKey, &data, sizeof(data));
     }
 }
 
+UserProgressRecord::SaveBatch::SaveBatch(UserProgressRecord& record) : m_record(record)
+{
+    ++m_record.m_batchDepth;
+}
+
+UserProgressRecord::SaveBatch::~SaveBatch()
+{
+    if (--m_record.m_batchDepth == 0 && m_record.m_savePending) {
+        m_record.m_savePending = false;
+        m_record.Save();
+    }
+}
+
 bool UserProgressRecord::LoadRecord()
 {
     const Core::Settings* settings = Core::Settings::Instance();
-    ProgressData& data = *this;
-    if (!settings || !settings->GetPrefs().GetBytes(kRecordKey, &data, sizeof(data))) {
+    std::vector<uint8_t> bytes(sizeof(ProgressData));
+    if (!settings || !settings->GetPrefs().GetBytes(kRecordKey, bytes.data(), bytes.size())) {
         return false;
     }
+    TakeStoredRecord(std::span<const uint8_t, sizeof(ProgressData)>(bytes));
+    return true;
+}
+
+void UserProgressRecord::TakeStoredRecord(std::span<const uint8_t, sizeof(ProgressData)> bytes)
+{
+    ProgressData& data = *this;
+    std::memcpy(&data, bytes.data(), bytes.size());
     RepairLoadedData();
     RebuildIndex();
-    return true;
 }
 
 void UserProgressRecord::RepairLoadedData()

@@ -32,15 +32,19 @@ struct ItemPair {
 /// A condition is a text. One that carries a value has it after its last "@".
 class UserProgressRecord : public ProgressData {
 public:
+    class SaveBatch;
+
     /// A new player's record.
     UserProgressRecord();
 
-    /// Writes the record over the current user's, and commits.
+    /// Writes the record over the current user's, and commits; inside a `SaveBatch`, when that ends.
     void Save() const;
     /// While this is off `Save` does nothing, so the record can be played with and loaded again afterwards.
     void SetSavingEnabled(bool enabled) { m_savingEnabled = enabled; }
     /// Takes over the current user's stored record. False, with nothing changed, when there is none.
     bool LoadRecord();
+    /// Takes over a record as it was stored, mending whatever damaged bytes would make unsafe to read.
+    void TakeStoredRecord(std::span<const uint8_t, sizeof(ProgressData)> bytes);
     /// Back to a new player's values, without saving.
     void Clear();
 
@@ -97,6 +101,21 @@ private:
     ConditionAbbreviations m_abbreviations;
     ConditionIndex m_index;
     bool m_savingEnabled = true;
+    mutable int m_batchDepth = 0;
+    mutable bool m_savePending = false;
+};
+
+/// Holds the record's saves back while it lives and then saves once, if anything asked to be saved. A scene
+/// that marks many conditions on entry so writes the record once, and a kill half-way leaves none of them.
+class UserProgressRecord::SaveBatch {
+public:
+    explicit SaveBatch(UserProgressRecord& record);
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+private:
+    UserProgressRecord& m_record;
 };
 
 } // namespace ZKT::Nuvra

@@ -1,10 +1,12 @@
 #include "adventure/inventory/uiitems.h"
+#include "framework/display/widgets/simplebutton.h"
 #include "game/scenes/hidden/hogmanager.h"
 #include "game/scenes/hidden/hogplane.h"
 #include "game/scenes/hidden/nuvralevel.h"
 #include "game/scenes/scene.h"
 #include "tests/support/quillmerefixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,20 +14,69 @@
 namespace ZKT::Test {
 namespace {
 
+/// The places and close-ups, where the hint bottle points at a thing of the scene.
+const char* const kHintedScenes[] = {"jetty",  "boathouse",    "square", "library", "glasshouse",
+                                     "island", "lantern_room", "well",   "still"};
+
+bool IsHinted(const TString& scene)
+{
+    return std::ranges::any_of(kHintedScenes, [&](const char* name) { return scene == name; });
+}
+
+/// Whether a visible button of the container has that hint name.
+bool ShowsHintTarget(const Core::DisplayObjectContainer& container, const TString& hintName)
+{
+    for (const auto& child : container.GetChildren()) {
+        if (!child->IsVisible()) {
+            continue;
+        }
+        if (Core::ObjectCast<Core::SimpleButton>(child.get()) && child->GetHintName() == hintName) {
+            return true;
+        }
+        const auto* const inner = Core::ObjectCast<Core::DisplayObjectContainer>(child.get());
+        if (inner && ShowsHintTarget(*inner, hintName)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The whole story, from an empty data folder to the credits, played by clicks as a player plays it.
 class Playthrough : public QuillmereFixture {
 protected:
     static constexpr int kEndingPages = 3;
 
+    /// In a place or a close-up, the hint bottle has a step to show, and the thing that it points at is
+    /// there.
+    static void ExpectHintLeadsOn()
+    {
+        const auto* const scene = Core::ObjectCast<Nuvra::States::Scene>(Game().GetCurrentScene().get());
+        const TString stage = scene ? scene->GetSceneName() : TString{};
+        if (!IsHinted(stage)) {
+            return;
+        }
+        const Nuvra::HintEntry* const hint = Game().GetHintsRegistry().FindActiveHint(stage);
+        if (!hint) {
+            ADD_FAILURE() << "No hint in " << stage.Str();
+            return;
+        }
+        EXPECT_TRUE(ShowsHintTarget(scene->GetRootContainer(), hint->hintName))
+            << "In " << stage.Str() << " the hint points at " << hint->hintName.Str()
+            << ", which is not there";
+    }
+
     static bool Owns(const TString& item) { return Game().GetCondition("_zkt_item_@" + item); }
 
-    /// The main menu's first button, then the difficulty, then the opening pages.
+    /// The main menu's first button, then the difficulty, the cut-scene to its end, and the opening pages.
     void BeginStory(const TString& difficulty)
     {
         ReachMainMenu();
         ClickOn("btn_play");
         WaitForState("difficulty");
         ClickOn("btn_" + difficulty);
+        WaitForState("cutscene");
+        StepTime(4000);
+        Photograph("story_cutscene");
         WaitForState("opening");
         Photograph("story_opening");
         ClickOn("btn_done");
@@ -50,6 +101,7 @@ protected:
             Photograph("playthrough_failed");
             throw std::runtime_error("Could not take " + item.Str());
         }
+        ExpectHintLeadsOn();
     }
 
     void UseOn(const TString& item, const TString& target)
@@ -77,6 +129,22 @@ protected:
         // What the change sets off runs in the frames after it, as a player's next click comes later.
         StepTime(300);
         Settle();
+        ExpectHintLeadsOn();
+    }
+
+    static bool HasTool(const TString& tool) { return Game().GetCondition("_zkt_tool_@" + tool); }
+
+    /// Takes the tool from its button under the inventory, and clicks with it on the target, or anywhere.
+    void UseTool(const TString& tool, const TString& target = {})
+    {
+        ClickOn(tool);
+        const TPoint point = target.IsEmpty() ? TPoint{512, 300} : PointOn(Find(target));
+        MouseMove(point);
+        Step();
+        Click(point);
+        StepTime(300);
+        Settle();
+        ExpectHintLeadsOn();
     }
 
     void Go(const TString& exit, const TString& place)
@@ -121,6 +189,27 @@ protected:
         EXPECT_TRUE(Owns(item)) << item;
     }
 
+    /// Takes the reward that a solved mini-game offers, if it has one, which it must before it can end.
+    void CollectAnyReward()
+    {
+        const auto offered = []() -> const Core::DisplayObject* {
+            const auto* const scene = Nuvra::States::Scene::CurrentInteractive();
+            if (!scene) {
+                return nullptr;
+            }
+            for (const auto& available : scene->GetAvailableItems()) {
+                if (available.object->TakesInput()) {
+                    return available.object.Get();
+                }
+            }
+            return nullptr;
+        };
+        (void)StepUntil([&] { return offered() || IsInState("minigame_complete"); });
+        if (const Core::DisplayObject* const reward = offered()) {
+            ClickOn(*reward);
+        }
+    }
+
     /// Skips the mini-game once the skip button is charged, and continues from its complete screen.
     void SkipGame(const TString& look, const TString& place)
     {
@@ -133,9 +222,10 @@ protected:
             throw std::runtime_error("The skip button of " + look.Str() + " does not appear");
         }
         ClickOn("skipThisMinigame");
+        CollectAnyReward();
         WaitForState("minigame_complete");
         ClickOn("btn_continue");
-        WaitForState(place);
+        ReturnTo(place);
     }
 
     /// Waits to be there, and closes the messages that come up on the way.
@@ -154,7 +244,26 @@ protected:
             throw std::runtime_error("The game did not come back to " + place.Str());
         }
         Settle();
+        if (m_restartInEveryScene && IsHinted(place)) {
+            ContinueAfterRestart(place);
+        }
+        ExpectHintLeadsOn();
     }
+
+    /// Quits, starts the game again and continues from the main menu, which leads back into the place.
+    void ContinueAfterRestart(const TString& place)
+    {
+        if (!Restart()) {
+            throw std::runtime_error("The game does not start again");
+        }
+        ReachMainMenu();
+        ClickOn("btn_play");
+        WaitForState(place);
+        ++m_restarts;
+    }
+
+    bool m_restartInEveryScene = false;
+    int m_restarts = 0;
 
     static Nuvra::States::Scene& Scene() { return CurrentScene<Nuvra::States::Scene>(); }
 
@@ -163,11 +272,25 @@ protected:
         Talk("fenn_meet", "jetty");
         Photograph("story_jetty");
         Take("oar_shaft");
+        ClickOn("fenn_waiting");
+        // Fenn speaks up, once, when the player lingers on his jetty.
+        const TString urged = "_TIMED_EVENT_level/story/jetty@fenn_mist";
+        StepTime(20'000);
+        EXPECT_FALSE(Game().GetCondition(urged));
+        StepTime(6'000);
+        EXPECT_TRUE(Game().GetCondition(urged));
+        Photograph("story_jetty_urged");
 
         Go("boathouse", "boathouse");
-        Take("matches");
+        Photograph("story_boathouse");
+        EXPECT_FALSE(IsShown("net_loft"));
+        SkipGame("tackle_chest", "boathouse");
         Search("net_loft", "boathouse");
         ASSERT_TRUE(Owns("oar_blade"));
+        ASSERT_TRUE(HasTool("tool_lantern"));
+        UseTool("tool_lantern", "dark_corner_1");
+        Take("matches");
+        Photograph("story_boathouse_lit");
         UseOn("oar_blade", "oar_shaft");
         ASSERT_TRUE(Owns("oar"));
         Go("jetty", "jetty");
@@ -184,8 +307,10 @@ protected:
         Go("library", "library");
         Photograph("story_library");
         Talk("odile_meet", "library");
+        SkipGame("lost_property", "library");
         Search("reading_desk", "library");
         ASSERT_TRUE(Owns("key"));
+        ASSERT_TRUE(HasTool("tool_phcmra"));
         Gather("chart_scraps", "chart", 6, "library");
         UseOn("chart", "chart_stand_1");
 
@@ -197,8 +322,9 @@ protected:
         Take("moonflower");
         Go("still", "still");
         UseOn("matches", "burner_1");
-        Take("lamp_oil");
         ReturnTo("glasshouse");
+        SkipGame("still_pipes", "glasshouse");
+        ASSERT_TRUE(Owns("lamp_oil"));
 
         Go("square", "square");
         Go("library", "library");
@@ -212,13 +338,22 @@ protected:
         Photograph("story_island");
         Gather("crest_pieces", "crest", 4, "island");
         UseOn("crest", "seat_1");
+        EXPECT_FALSE(IsShown("door_lamps"));
+        ClickOn("door_carving");
+        UseTool("tool_phcmra", "door_carving");
+        EXPECT_FALSE(IsShown("door_carving"));
         SkipGame("door_lamps", "island");
 
         Go("lantern_room", "lantern_room");
         Photograph("story_lantern_room");
+        SkipGame("bench_drawers", "lantern_room");
         Search("keepers_bench", "lantern_room");
         ASSERT_TRUE(Owns("crank"));
         UseOn("crank", "gear_1");
+        ASSERT_TRUE(HasTool("mgnf_lens_1"));
+        EXPECT_FALSE(IsShown("lenses"));
+        UseTool("mgnf_lens_1", "maker_plate_1");
+        Photograph("story_lantern_room_read");
         SkipGame("lenses", "lantern_room");
         Gather("heart_parts", "heart", 4, "lantern_room");
         UseOn("heart", "vantor_1");
@@ -239,6 +374,14 @@ TEST_F(Playthrough, GoesFromAnEmptyDataFolderToTheCredits)
 {
     BeginStory("relaxed");
     PlayToTheCredits();
+}
+
+TEST_F(Playthrough, ReachesTheCreditsWhenTheGameIsRestartedInEveryScene)
+{
+    m_restartInEveryScene = true;
+    BeginStory("relaxed");
+    PlayToTheCredits();
+    EXPECT_GE(m_restarts, 25);
 }
 
 } // namespace

@@ -110,8 +110,11 @@ class Outputs:
             f"{name}.ogg", [raw], lambda: run("sox", "-R", *form, "-", "-t", "ogg", "-C", 3, "-", stdin=raw)
         )
 
-    def movie(self, name, frames, rate, samples):
-        """An SWF video of Pillow images, with stereo samples as its sound."""
+    def movie(self, name, frames, rate, samples, quality=2):
+        """An SWF video of Pillow images, with stereo samples as its sound.
+
+        The quality goes from 2, the best, to 31. There is one key frame, as nobody seeks in a cut-scene.
+        """
         pixels = b"".join(frame.convert("RGB").tobytes() for frame in frames)
         sound = samples.astype("<f4").tobytes()
 
@@ -141,15 +144,19 @@ class Outputs:
                     "-c:v",
                     "flv1",
                     "-q:v",
-                    2,
+                    quality,
+                    "-g",
+                    len(frames),
                     "-c:a",
                     "libmp3lame",
+                    "-b:a",
+                    "96k",
                     f"{folder}/out.swf",
                     stdin=pixels,
                 )
                 return Path(folder, "out.swf").read_bytes()
 
-        self._add(f"{name}.swf", [pixels, rate, sound], convert)
+        self._add(f"{name}.swf", [pixels, rate, sound, quality], convert)
 
     def font(self, name, face):
         """A vector font made from the path of an installed one."""

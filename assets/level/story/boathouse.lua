@@ -1,8 +1,14 @@
--- Fenn's boathouse: shelves full of tackle, and matches in the dark corner.
+-- Fenn's boathouse: shelves full of tackle, a corner too dark to search, and the locked tackle chest that holds
+-- the ladder to the loft.
+local opened = Progress.Finished("tackle_chest")
+
 Scenes.Place{
     ambient = "audio/ambience/water.ogg",
     back = "jetty",
-    Scenes.Look{ at = "net_loft", area = { 620, 170, 340, 370 } },
-    Scenes.PickUp{ item = "matches" },
+    Scenes.Show{ picture = "padlock", unless = { opened } },
+    Scenes.Look{ at = "tackle_chest", area = { 125, 548, 110, 72 } },
+    Scenes.Look{ at = "net_loft", area = { 620, 170, 340, 370 }, when = { opened } },
+    Scenes.Use{ target = "dark_corner", item = "tool_lantern" },
+    Scenes.PickUp{ item = "matches", when = { Progress.Changed("boathouse", "dark_corner") } },
     Scenes.Exit{ to = "jetty", area = { 400, 560, 220, 90 }, direction = "down" },
 }

@@ -1,13 +1,18 @@
--- The top of the tower, where the Vantor waits for its heart. The gear must be wound and the lenses aligned first.
+-- The top of the tower, where the Vantor waits for its heart. The gear must be wound, the maker's plate read
+-- under the magnifier and the lenses aligned first.
 local wound = Progress.Changed("lantern_room", "gear")
+local read = Progress.Changed("lantern_room", "maker_plate")
 local aligned = Progress.Finished("lenses")
 
 Scenes.Place{
     ambient = "audio/ambience/clockwork.ogg",
     back = "island",
-    Scenes.Look{ at = "keepers_bench", area = { 730, 400, 290, 230 } },
+    Scenes.Look{ at = "bench_drawers", area = { 860, 370, 150, 110 } },
+    Scenes.Look{ at = "keepers_bench", area = { 730, 400, 290, 230 }, when = { Progress.Finished("bench_drawers") } },
     Scenes.Use{ target = "gear", item = "crank" },
-    Scenes.Look{ at = "lenses", area = { 330, 160, 200, 160 }, when = { wound } },
+    Scenes.Show{ picture = "maker_plate" },
+    Scenes.Use{ target = "maker_plate", item = "mgnf_lens_1" },
+    Scenes.Look{ at = "lenses", area = { 330, 160, 200, 160 }, when = { wound, read } },
     Scenes.Look{ at = "heart_parts", area = { 620, 240, 140, 120 }, when = { aligned } },
     Scenes.Use{ target = "vantor", item = "heart" },
     Scenes.Trigger{ when = { Progress.Changed("lantern_room", "vantor") }, run = Story.End },

@@ -34,7 +34,9 @@ def make_jetty(out):
 
 def make_boathouse(out):
     scene = SceneFiles(out, "boathouse", boathouse())
-    scene.item("matches", 120, 556, size=72, angle=18)
+    scene.picture("padlock", _lying("padlock", 180, 582, 46))
+    scene.target("dark_corner", before=(20, 400, 100, 150), after=glow(80, 480, 110, AMBER, 0.45))
+    scene.item("matches", 86, 438, size=64, angle=8)
     scene.write()
 
 
@@ -123,7 +125,6 @@ def make_still(out):
         "M480 400C496 420 500 436 480 452C460 436 464 420 480 400Z", CANDLE
     )
     scene.target("burner", before=(430, 400, 100, 70), after=flame)
-    scene.item("lamp_oil", 700, 440, size=90)
     scene.write()
 
 
@@ -147,6 +148,9 @@ def make_lantern_room(out):
     scene.target("gear", before=(70, 400, 200, 220), after=glow(130, 470, 90, AMBER, 0.5))
     heart = [at + offset for at, offset in zip(VANTOR_AT, VANTOR_HEART)]
     scene.target("vantor", before=(heart[0] - 60, heart[1] - 60, 120, 120))
+    plate = rect(414, 546, 64, 22, BRASS_METAL, 3, stroke=INK, stroke_width=1.5)
+    scene.picture("maker_plate", plate)
+    scene.target("maker_plate", before=(404, 536, 84, 42), after=glow(446, 557, 44, AMBER, 0.5))
     scene.write()
 
 

@@ -4,7 +4,11 @@ from _searchfiles import search_files
 from kit.places.searches import keepers_bench, net_loft, reading_desk
 
 # The items and tools that lie among a scene's objects. They are always on its list, in a colour of their own.
-REWARDS = {"net_loft": ["oar_blade"], "reading_desk": ["key"], "keepers_bench": ["crank"]}
+REWARDS = {
+    "net_loft": ["oar_blade", "tool_lantern"],
+    "reading_desk": ["key", "tool_phcmra"],
+    "keepers_bench": ["crank", "mgnf_lens_1"],
+}
 
 # Each scene's picture, and the free spots in it where rewards can lie.
 SCENES = {

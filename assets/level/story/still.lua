@@ -1,5 +1,4 @@
 -- The still, which turns the glasshouse's oils into lamp oil once its burner is lit.
 Scenes.CloseUp{
     Scenes.Use{ target = "burner", item = "matches" },
-    Scenes.PickUp{ item = "lamp_oil" },
 }

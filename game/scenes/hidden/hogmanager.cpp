@@ -111,6 +111,7 @@ void HOGManager::LoadAnimations()
 
 void HOGManager::RestoreFromConditions()
 {
+    const UserProgressRecord::SaveBatch oneSave(NuvraGame::Instance()->GetProgress());
     m_misses.Close();
     m_remaining = 0;
     m_foundEarlier.clear();

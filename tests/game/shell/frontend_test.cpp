@@ -99,6 +99,24 @@ TEST_F(FrontEnd, KeepsThePlayersProgressApart)
     EXPECT_EQ(Evaluate("x"), "nil");
 }
 
+TEST_F(FrontEnd, WelcomesAndKeepsAStoredNameWithQuotesMarkupAndAccents)
+{
+    const TString name = "Zoë \"<b>Ørn</b>\" ]] x=1 --";
+    ReachMainMenu("Ann");
+    Settings::Instance()->CreateNewUser(name);
+    ClickOn("btn_players");
+    ClickOn("player_1");
+    PressKey(Key::kEnter);
+    WaitForState("mainmenu");
+    EXPECT_EQ(WelcomedName(), name);
+    Photograph("stored_name");
+
+    ASSERT_TRUE(Restart());
+    ReachMainMenu("Nobody");
+    EXPECT_EQ(WelcomedName(), name);
+    EXPECT_EQ(Evaluate("x"), "nil");
+}
+
 TEST_F(FrontEnd, RefusesANameInUseAndAsksAgainWhenTheLastPlayerGoes)
 {
     ReachMainMenu("Ann");

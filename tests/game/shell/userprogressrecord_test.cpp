@@ -114,6 +114,27 @@ TEST_F(ProgressRecord, IsCommittedByEachAdditionAndEachMove)
     EXPECT_EQ(tree[0].children.at(0).path, "desk");
 }
 
+TEST_F(ProgressRecord, ABatchOfAdditionsIsCommittedOnceWhenItEnds)
+{
+    const auto storedCount = [] {
+        const auto stored = std::make_unique<ProgressData>();
+        EXPECT_TRUE(TPrefsDB().GetBytes("userData", stored.get(), sizeof(ProgressData)));
+        return stored->conditionCount;
+    };
+    {
+        const Nuvra::UserProgressRecord::SaveBatch outer(Progress());
+        {
+            const Nuvra::UserProgressRecord::SaveBatch inner(Progress());
+            Add({"a", "b"});
+        }
+        Add({"c"});
+        EXPECT_EQ(storedCount(), 0);
+    }
+    EXPECT_EQ(storedCount(), 3);
+    Add({"d"});
+    EXPECT_EQ(storedCount(), 4);
+}
+
 TEST_F(ProgressRecord, SurvivesADamagedOrShortRecord)
 {
     for (const char filler : {'\x7f', '\xfe'}) {

@@ -70,14 +70,20 @@ protected:
 TEST_F(SearchTest, EachSceneOfTheStoryIsPlayedToItsReward)
 {
     ReachHall();
-    for (const std::string scene : {"net_loft", "reading_desk", "keepers_bench"}) {
+    const struct {
+        std::string scene;
+        TString item;
+        TString tool;
+    } scenes[] = {{"net_loft", "oar_blade", "tool_lantern"},
+                  {"reading_desk", "key", "tool_phcmra"},
+                  {"keepers_bench", "crank", "mgnf_lens_1"}};
+    for (const auto& [scene, item, tool] : scenes) {
         SCOPED_TRACE(scene);
         OpenSearch("level/story/" + scene + ".lua");
         EXPECT_EQ(Words().size(), 12u);
         Photograph("search_" + scene);
 
-        const Names wanted = LeftToFind();
-        for (const std::string& name : wanted) {
+        for (const std::string& name : LeftToFind()) {
             ClickObject(name);
             ASSERT_TRUE(Game().GetCondition("level/story/" + scene + "@" + name)) << name;
         }
@@ -85,8 +91,11 @@ TEST_F(SearchTest, EachSceneOfTheStoryIsPlayedToItsReward)
         WaitForState("hall");
         EXPECT_TRUE(Game().GetCondition("level/story/" + scene));
         EXPECT_TRUE(Game().GetCondition("level/story/" + scene + "ALL_ASSETS_FOUND"));
-        EXPECT_TRUE(Game().GetCondition("_zkt_item_@" + wanted.back()));
-        EXPECT_TRUE(Game().GetItemsBar().GetItemBox().FindChildByName(wanted.back())->IsVisible());
+        EXPECT_TRUE(Game().GetCondition("_zkt_item_@" + item));
+        EXPECT_TRUE(Game().GetCondition("_zkt_tool_@" + tool));
+        const Core::DisplayObject* const picture = Game().GetItemsBar().GetItemBox().FindChildByName(item);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->IsVisible());
     }
 }
 

@@ -1,0 +1,2 @@
+-- The lock of sums on the clock keeper's drawers.
+MiniGame.InStory("mathtriangle")

@@ -1,0 +1,2 @@
+-- The still's copper pipes, which must be joined before its oil can run into the jar.
+MiniGame.InStory("pipes", { reward = "lamp_oil" })

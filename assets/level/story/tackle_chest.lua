@@ -1,0 +1,2 @@
+-- The padlock on Fenn's tackle chest.
+MiniGame.InStory("padlock")
