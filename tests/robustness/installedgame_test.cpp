@@ -33,7 +33,9 @@ protected:
     void Install(Content content)
     {
         const std::filesystem::path built = GetProgramPath().parent_path();
-        std::filesystem::copy_file(built / "nuvra", m_folder.Path("nuvra"));
+        for (const char* file : {"nuvra", "nuvra-movie.so", "nuvra-http.so"}) {
+            std::filesystem::copy_file(built / file, m_folder.Path(file));
+        }
         if (content == Content::Present) {
             std::filesystem::create_directory_symlink(built / "assets", m_folder.Path("assets"));
         }
