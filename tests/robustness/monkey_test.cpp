@@ -182,6 +182,9 @@ protected:
     {
         Watchdog watchdog(m_place);
         EnterPlace();
+        if (HasFatalFailure()) {
+            return;
+        }
         uint32_t silentMs = 0;
         int away = 0;
         for (int event = 0; event < events; ++event) {
@@ -192,6 +195,9 @@ protected:
                     EnterPlace();
                 } catch (const std::exception& error) {
                     FAIL() << error.what() << ", on the way " << Context(event);
+                }
+                if (HasFatalFailure()) {
+                    return;
                 }
                 away = 0;
             }
