@@ -65,8 +65,6 @@ bool ReadLoopSwitch(const TString& argument, TCommandLine& line)
     }
     if (Consume(rest, "constantframetime:")) {
         std::optional<double>& seconds = line.constantFrameTime;
-        // ReadNumber always fills it.
-        // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         return ReadNumber(rest, seconds) && *seconds >= 0 && *seconds <= kMaxFrameSeconds;
     }
     if (rest == "noerrormsgboxes") {

@@ -61,8 +61,6 @@ void ReadChannel(Document& document, const Element* channel, std::string_view no
 
     std::vector<TBoneTransform> keys(keyCount);
     for (size_t i = 0; i < keyCount; ++i) {
-        // The last row vouched for this one.
-        // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         keys[i] = TBoneTransform::FromMatrix(*GetMatrix(*sampler.matrices, i, document.GetUnitScale()));
     }
     clip.channels.push_back({node, std::move(keys)});

@@ -20,11 +20,8 @@ public:
     TTextureLock& operator=(const TTextureLock&) = delete;
 
     explicit operator bool() const { return m_pixels.has_value(); }
-    // As with std::optional, whoever dereferences has tested the lock first.
-    // NOLINTBEGIN(bugprone-unchecked-optional-access)
     const PixelView& operator*() const { return *m_pixels; }
     const PixelView* operator->() const { return &*m_pixels; }
-    // NOLINTEND(bugprone-unchecked-optional-access)
 
 private:
     TTexture& m_texture;
