@@ -16,7 +16,7 @@ ObjectIdMap& LiveObjects()
     static union Immortal {
         ObjectIdMap map;
         Immortal() : map() {}
-        ~Immortal() {}
+        ~Immortal() {} // NOLINT(modernize-use-equals-default): a union's defaulted one would be deleted
     } immortal;
     return immortal.map;
 }

@@ -163,6 +163,8 @@ int Settings::GetNumUsers() const
 
 int Settings::GetCurrentUser() const
 {
+    // The default, then the owner.
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
     return m_prefs->GetInt(kCurrentUserKey, kNoUser, TPrefsDB::kInstallWide);
 }
 

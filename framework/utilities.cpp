@@ -4,6 +4,8 @@
 #include "core/foundation/stringtable.h"
 #include "core/script/script.h"
 
+#include <ranges>
+
 namespace ZKT::Core {
 namespace {
 
@@ -42,8 +44,8 @@ TString ReverseString(const TString& text)
 {
     const std::u32string characters = text.ToCodePoints();
     TString reversed;
-    for (auto character = characters.rbegin(); character != characters.rend(); ++character) {
-        reversed += *character;
+    for (const char32_t character : std::views::reverse(characters)) {
+        reversed += character;
     }
     return reversed;
 }

@@ -8,6 +8,9 @@
 #include "core/model/proto/p3dfile.pb.h"
 #include "core/model/skeletalanimation.h"
 #include "core/model/skinmesh.h"
+#include "core/render/images/image.h"
+#include "core/render/images/jpegcodec.h"
+#include "core/render/images/pngcodec.h"
 #include "core/render/text/fontformat.h"
 #include "game/shell/userprogressrecord.h"
 #include "tests/support/packwriter.h"
@@ -154,6 +157,23 @@ std::string ModelFile()
     return file.SerializeAsString();
 }
 
+/// A small picture in one of the formats that can be written.
+std::string Picture(bool png)
+{
+    auto image = TF50::Image::Create(5, 3, true);
+    for (int i = 0; i < 15; ++i) {
+        image->pixels[i] = TF50::TColor32(static_cast<uint32_t>(0x80102030u + i * 0x00081008u));
+    }
+    const TF50::TString name = png ? "buffer:seed.png" : "buffer:seed.jpg";
+    if (png) {
+        TF50::PngSave(name, image->View());
+    } else {
+        TF50::JpegSave(name, 90.0f, image->View());
+    }
+    const auto bytes = TF50::ReadFileBytes(name);
+    return {bytes->begin(), bytes->end()};
+}
+
 /// A record of a player some way into the game, in the order of the fuzz target's input: the part from the
 /// condition count on, then the part before it.
 std::string PlayedRecord()
@@ -200,5 +220,7 @@ int main(int argc, char** argv)
     Write(folder, "p3d", "signpost.p3d", ModelFile());
     Write(folder, "collada", "signpost.dae", Embedded::FuzzSignpostDocument());
     Write(folder, "progress", "played", PlayedRecord());
+    Write(folder, "image", "small.png", Picture(true));
+    Write(folder, "image", "small.jpg", Picture(false));
     return 0;
 }

@@ -7,11 +7,10 @@ MakeState{
     hintAvailableMarker = "maps/hint",
     config = Transitions.quick,
     addStatusBar = false,
-    ZktContainer{
-        name = "MainContainer",
-        UI.Backdrop("maps/town"),
-        UI.Text{ label = "map_title", style = "inkHeading", x = 312, y = 46, w = 400, h = 44 },
-    },
+    -- A page of places takes the place of all that the main container holds, so the drawing lies below it.
+    UI.Backdrop("maps/town"),
+    UI.Text{ label = "map_title", style = "inkHeading", x = 312, y = 46, w = 400, h = 44 },
+    ZktContainer{ name = "MainContainer" },
     ZktContainer{
         name = "UIContainer",
         UI.RoundButton{ name = "btn_close", glyph = "close", x = 960, y = 64, command = PopTopNavLevel },

@@ -38,6 +38,9 @@ namespace {
 
 constexpr std::chrono::milliseconds kFrameTime{16};
 constexpr std::chrono::milliseconds kBackgroundFrameTime{50};
+// In the background a few pictures a second keep the window current: drawing each frame there would keep a
+// core busy for a game that is paused, where the drawing is done in software.
+constexpr uint32_t kBackgroundFramesPerPicture = 5;
 constexpr uint32_t kFramesPerSoundDispatch = 2;
 constexpr float kMillisecondsPerSecond = 1000;
 
@@ -246,7 +249,8 @@ int TEngine::Run()
             m_window->Raise();
         }
         const bool isMinimized = m_window->IsMinimized();
-        RunFrame(isMinimized ? Picture::Skip : Picture::Draw);
+        const bool draws = !isMinimized && (m_data->isActive || frame % kBackgroundFramesPerPicture == 0);
+        RunFrame(draws ? Picture::Draw : Picture::Skip);
         pacer.WaitForNextFrame(m_data->isActive && !isMinimized ? kFrameTime : kBackgroundFrameTime);
     }
     return m_data->exitCode.value_or(0);

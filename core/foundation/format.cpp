@@ -89,10 +89,10 @@ std::string FormatText(std::string_view format, std::initializer_list<TFormatArg
 {
     std::string result;
     const TFormatArgument* next = arguments.begin();
-    for (size_t percent = format.find('%'); percent != format.npos; percent = format.find('%')) {
+    for (size_t percent = format.find('%'); percent != std::string_view::npos; percent = format.find('%')) {
         const size_t optionsEnd = format.find_first_not_of("-+ #0123456789.", percent + 1);
         const size_t conversion = format.find_first_not_of("hlz", optionsEnd);
-        if (conversion == format.npos) {
+        if (conversion == std::string_view::npos) {
             break;
         }
         result += format.substr(0, percent);

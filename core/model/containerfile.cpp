@@ -39,7 +39,7 @@ std::shared_ptr<Asset> FindByName(const TContainerFile::List<Asset>& assets, con
 std::shared_ptr<TContainerFile> TContainerFile::Create(const TString& name, bool loadNow)
 {
     TAssetManager& assets = *GetAssetManager();
-    const auto container = assets.FindAsset(name) ? nullptr : CreateByExtension(name);
+    auto container = assets.FindAsset(name) ? nullptr : CreateByExtension(name);
     if (!container) {
         return AssetCast<TContainerFile>(assets.LoadAsset(name, loadNow));
     }

@@ -13,7 +13,7 @@
 namespace TF50 {
 namespace {
 
-constexpr size_t kMaxFileSize = 64 * 1024 * 1024;
+constexpr size_t kMaxFileSize = size_t{64} * 1024 * 1024;
 constexpr int kMaxNesting = 64;
 
 bool Parse(TFile& file, TfProtoBuf::P3dFile& message)

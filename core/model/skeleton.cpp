@@ -71,7 +71,7 @@ void TSkeleton::UpdatePose()
 
 void TSkeleton::DrawMesh(TMesh& mesh, const TString& attachmentName) const
 {
-    if (TSkinMesh* skin = KindCast<TSkinMesh>(&mesh)) {
+    if (auto* skin = KindCast<TSkinMesh>(&mesh)) {
         skin->Skin(*this);
     }
     const std::optional<size_t> carrier = attachmentName.IsEmpty() ? std::nullopt : FindNode(attachmentName);

@@ -160,6 +160,7 @@ std::shared_ptr<TSkinMesh> CreateSkinMeshFromProto(const TString& baseName, cons
     std::vector<TSkinRecord> records(message.vertex_skin_data().size());
     std::ranges::transform(message.vertex_skin_data(), records.begin(), ReadRecord);
     std::vector<TSkinJoint> joints;
+    joints.reserve(message.bone_names_size());
     for (int i = 0; i < message.bone_names_size(); ++i) {
         joints.push_back({message.bone_names(i), ProtoToMat4(message.bone_offsets(i))});
     }

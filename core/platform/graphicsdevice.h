@@ -66,6 +66,10 @@ public:
     /// Sets the depth of every pixel of the current target.
     virtual void ClearDepth(float depth) = 0;
 
+    /// Sets every pixel of `area` in the current target to the colour (red, green, blue, alpha), with no
+    /// blending.
+    virtual void Fill(const DeviceRect& area, const DeviceVector& color) = 0;
+
     virtual void Draw(const DrawState& state, const Geometry& geometry) = 0;
 
     /// Stretches the screen over the window's back buffer; the window then swaps its buffers.

@@ -69,21 +69,19 @@ CURLcode RunUntilStopped(CURLM* multi, const std::stop_token& stop)
     return CURLE_ABORTED_BY_CALLBACK;
 }
 
-} // namespace
-
-int HttpTransfer::Perform(const Receiver& receive, const std::stop_token& stop) const
+int Perform(const HttpTransfer& transfer, const HttpTransfer::Receiver& receive, const std::stop_token& stop)
 {
     static const CURLcode libraryError = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (libraryError != CURLE_OK) {
         return libraryError;
     }
-    const HeaderList headers = MakeHeaders(*this);
+    const HeaderList headers = MakeHeaders(transfer);
     const MultiHandle multi(curl_multi_init(), curl_multi_cleanup);
     const EasyHandle easy(curl_easy_init(), curl_easy_cleanup);
     if (!multi || !easy) {
         return CURLE_FAILED_INIT;
     }
-    Configure(easy.get(), *this);
+    Configure(easy.get(), transfer);
     curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, Deliver);
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &receive);
@@ -96,4 +94,13 @@ int HttpTransfer::Perform(const Receiver& receive, const std::stop_token& stop) 
     return result;
 }
 
+} // namespace
 } // namespace TF50
+
+// The program finds the transfer by this name in the HTTP module.
+extern "C" int NuvraPerformHttpTransfer(const TF50::HttpTransfer* transfer,
+                                        const TF50::HttpTransfer::Receiver* receive,
+                                        const std::stop_token* stop)
+{
+    return TF50::Perform(*transfer, *receive, *stop);
+}

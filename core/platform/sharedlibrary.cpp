@@ -1,5 +1,7 @@
 #include "core/platform/sharedlibrary.h"
 
+#include "core/platform/system.h"
+
 #include <dlfcn.h>
 
 namespace TF50 {
@@ -8,6 +10,12 @@ bool SharedLibrary::Open(const std::filesystem::path& path)
 {
     m_handle.reset(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
     return m_handle != nullptr;
+}
+
+std::unique_ptr<SharedLibrary> SharedLibrary::OpenModule(const char* fileName)
+{
+    auto library = std::make_unique<SharedLibrary>();
+    return library->Open(GetProgramPath().parent_path() / fileName) ? std::move(library) : nullptr;
 }
 
 void* SharedLibrary::FindSymbol(const char* name) const

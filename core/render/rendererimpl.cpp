@@ -213,15 +213,17 @@ void TRendererImpl::ClearDepth(float depth)
 void TRendererImpl::FillRect(const TRect& rect, const TColor& color)
 {
     m_cache.Flush();
-    const TVec2 first = ToVec2(rect.TopLeft());
-    const TVec2 last = ToVec2({rect.right, rect.bottom});
-    const TVec2 corners[] = {first, {last.x, first.y}, last, {first.x, last.y}};
+    if (!m_device) {
+        return;
+    }
+    // A clear sets the pixels that a rectangle drawn without blending would, at a fraction of its cost where
+    // the drawing is done in software. The rectangle is in pixels of the viewport.
+    const TRect area = rect.Offset(m_viewport.TopLeft()).Intersect(m_viewport).Intersect(m_targetRect);
+    const TVec2 corners[] = {{}, {}, {}, {}};
     const TVec2 coordinates[] = {{0, 0}, {1, 1}};
-    const TQuad quad = MakeQuadVerticesSimple(corners, coordinates, color.a, color);
-
-    DrawState state = PlainState();
-    state.transform = ToDeviceMatrix(PixelProjection(0, 1));
-    Submit(state, {PrimitiveType::TriangleFan, VertexLayout::Color, std::as_bytes(std::span(quad)), {}});
+    const TColor packed = MakeQuadVerticesSimple(corners, coordinates, color.a, color)[0].color.ToColor();
+    ++m_drawCallCount;
+    m_device->Fill(ToDeviceRect(area.Intersect(m_scissor)), {packed.r, packed.g, packed.b, packed.a});
 }
 
 DeviceTexture* TRendererImpl::OnDevice(const std::shared_ptr<TSurfaceTexture>& texture) const

@@ -20,7 +20,8 @@ std::vector<std::shared_ptr<TGameStateHandler>> g_handlers;
 template <class Question>
 bool AnyHandler(Question question)
 {
-    for (size_t index = 0; index < g_handlers.size(); ++index) {
+    // By index, since a new handler may move the vector.
+    for (size_t index = 0; index < g_handlers.size(); ++index) { // NOLINT(modernize-loop-convert)
         if (const auto handler = g_handlers[index]; handler && std::invoke(question, *handler)) {
             return true;
         }
@@ -120,8 +121,9 @@ void RegisterGameStateHandler(std::shared_ptr<TGameStateHandler> handler)
 
 void ReleaseGameState()
 {
-    // The store outlives the handlers, which may still read it as they finish.
-    for (size_t index = 0; index < g_handlers.size(); ++index) {
+    // The store outlives the handlers, which may still read it as they finish. By index, since a finishing
+    // handler may register another.
+    for (size_t index = 0; index < g_handlers.size(); ++index) { // NOLINT(modernize-loop-convert)
         if (const auto handler = std::exchange(g_handlers[index], nullptr)) {
             handler->Finish();
         }

@@ -173,7 +173,7 @@ size_t TOggDataSource::Read(std::span<std::byte> destination, uint64_t offset)
         size_t count = 0;
         if (intoFrame == 0 && rest.size() >= frameSize) {
             count = DecodeFrames(rest, position);
-        } else if (std::array<std::byte, kMaxChannels * kBytesPerSample> frame;
+        } else if (std::array<std::byte, size_t{kMaxChannels} * kBytesPerSample> frame;
                    DecodeFrames(std::span(frame).first(frameSize), position - intoFrame) > 0) {
             count = std::min(frameSize - intoFrame, rest.size());
             std::copy_n(frame.data() + intoFrame, count, rest.data());

@@ -31,7 +31,7 @@ const TSoundDataSourceBuilder* FindBuilder(const TString& fileName)
 TString FindWithExtensionAppended(const TString& name)
 {
     for (const auto& [extension, builder] : Builders()) {
-        if (const TString candidate = name + "." + extension; FileExists(candidate)) {
+        if (TString candidate = name + "." + extension; FileExists(candidate)) {
             return candidate;
         }
     }

@@ -388,7 +388,7 @@ bool DisplayObjectContainer::DispatchChildFirst(MouseOperation dispatch, MouseOp
     ChildIterator walk(*this, ChildIterator::Order::TopDown);
     if (m_enableChildren) {
         for (DisplayObject& child : walk) {
-            InteractiveObject* const interactive = ObjectCast<InteractiveObject>(&child);
+            auto* const interactive = ObjectCast<InteractiveObject>(&child);
             if (interactive && (interactive->*dispatch)(point)) {
                 return true;
             }

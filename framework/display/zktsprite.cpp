@@ -58,6 +58,7 @@ std::optional<TPoint> ZktSprite::FindPixel(TTexture& texture, const TPoint& poin
     const TVec2 size = DrawnSize(texture, info);
     TVec2 local = InvertAffineMatrix(info.transform).Transform(ToVec2(point)) + RegistrationPoint(info, size);
     // Asked this way round, the NaNs of an image scaled to nothing miss too.
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr)
     if (!(local.x >= 0 && local.x < size.x && local.y >= 0 && local.y < size.y)) {
         return std::nullopt;
     }

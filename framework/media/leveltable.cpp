@@ -1,6 +1,7 @@
 #include "framework/media/leveltable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace ZKT::Core::Texture {
@@ -29,8 +30,7 @@ void LevelTable::SetLevels(uint8_t inBlack, float midpoint, uint8_t inWhite, uin
         StretchInput(black, std::clamp(midpoint, 0.0f, 1.0f), white);
     }
     for (uint8_t& level : m_levels) {
-        level =
-            static_cast<uint8_t>(outBlack + static_cast<int>((outWhite - outBlack) * (level / 255.0) + 0.5));
+        level = static_cast<uint8_t>(outBlack + std::lround((outWhite - outBlack) * (level / 255.0)));
     }
 }
 

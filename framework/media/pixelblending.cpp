@@ -49,15 +49,14 @@ TColor32 BlendPixel(TColor32 source, TColor32 destination, PixelBlend mode)
     const auto alpha =
         mode == PixelBlend::Normal ? static_cast<uint8_t>(coverage / kFull) : destination.GetAlpha();
     if (alpha == 0) {
-        return TColor32(0, 0, 0, 0);
+        return {0, 0, 0, 0};
     }
     const auto blend = [&](int over, int under) {
         return static_cast<uint8_t>((Combine(over, under, mode) * sourceShare + under * destinationShare) /
                                     coverage);
     };
-    return TColor32(blend(source.GetRed(), destination.GetRed()),
-                    blend(source.GetGreen(), destination.GetGreen()),
-                    blend(source.GetBlue(), destination.GetBlue()), alpha);
+    return {blend(source.GetRed(), destination.GetRed()), blend(source.GetGreen(), destination.GetGreen()),
+            blend(source.GetBlue(), destination.GetBlue()), alpha};
 }
 
 } // namespace ZKT::Core::Texture

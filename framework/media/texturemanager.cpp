@@ -135,7 +135,7 @@ TextureManager::Handle TextureManager::MakeGlow(const Handle& source, const Area
     }
     const TRect shape = area.value_or(WholeOf(*source));
     const int pad = radius * quality;
-    const Handle glow = TTexture::Create(shape.Width() + 2 * pad, shape.Height() + 2 * pad, true);
+    Handle glow = TTexture::Create(shape.Width() + 2 * pad, shape.Height() + 2 * pad, true);
     if (!glow) {
         return nullptr;
     }
@@ -209,7 +209,7 @@ void TextureManager::ColorMatrix(const Handle& texture, const std::array<float, 
     }
     ForEachPixel(*texture, ClipArea(*texture, area), LockMode::ReadWrite, [&matrix](TColor32& pixel) {
         const TColor32 before = pixel;
-        auto entry = matrix.begin();
+        const auto* entry = matrix.begin();
         for (const Channel output : kChannels) {
             float sum = 0;
             for (const Channel input : kChannels) {

@@ -72,7 +72,7 @@ std::shared_ptr<ZktTexturedMesh> ZktTexturedMesh::Create(std::shared_ptr<TTextur
 ZktTexturedMesh::ZktTexturedMesh(int columns, int rows)
     : m_columns(std::clamp(columns, kMinVerticesPerSide, kMaxVerticesPerSide)),
       m_rows(std::clamp(rows, kMinVerticesPerSide, kMaxVerticesPerSide)),
-      m_vertices(m_columns * m_rows, Vertex{.color = TColor32(255, 255, 255)}),
+      m_vertices(static_cast<size_t>(m_columns) * m_rows, Vertex{.color = TColor32(255, 255, 255)}),
       m_indices(MakeGridIndices(m_columns, m_rows))
 {
 }

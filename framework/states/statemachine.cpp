@@ -12,7 +12,8 @@ StateMachine::~StateMachine()
     ReleaseStates();
 }
 
-void StateMachine::PushState(std::shared_ptr<State> state)
+// The state comes by value: leaving the old top may drop every other handle to it.
+void StateMachine::PushState(std::shared_ptr<State> state) // NOLINT(performance-unnecessary-value-param)
 {
     if (!state) {
         return;
@@ -26,7 +27,7 @@ void StateMachine::PushState(std::shared_ptr<State> state)
     }
 }
 
-void StateMachine::ChangeState(std::shared_ptr<State> state)
+void StateMachine::ChangeState(std::shared_ptr<State> state) // NOLINT(performance-unnecessary-value-param)
 {
     if (state && (m_states.empty() || ExitTop(StateStatus::Changed))) {
         Place(state, StateStatus::Changed);

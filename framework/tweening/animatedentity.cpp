@@ -95,7 +95,7 @@ bool AnimatedEntity::SetBlendMode(BlendMode mode)
 
 bool AnimatedEntity::SetSourceRect(const SourceRect& rect)
 {
-    Bitmap* bitmap = KindCast<Bitmap>(m_object.Get());
+    auto* bitmap = KindCast<Bitmap>(m_object.Get());
     const auto image = bitmap ? bitmap->GetImage() : nullptr;
     if (!image) {
         return false;

@@ -114,7 +114,8 @@ int AnimatorTimeline::GetLength() const
     return m_keyframes.empty() ? 0 : m_keyframes.rbegin()->first + 1;
 }
 
-bool AnimatorTimeline::AddKeyframe(AnimatorKeyframe keyframe)
+// The keyframe, which owns its tweens, moves into the map.
+bool AnimatorTimeline::AddKeyframe(AnimatorKeyframe keyframe) // NOLINT(performance-unnecessary-value-param)
 {
     const int index = keyframe.GetIndex();
     const bool inRange = index >= 0 && index < std::numeric_limits<int>::max();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on an X display of its own, from an empty data folder, and plays it with real X
-# events through the splash, the name entry, the difficulty, the cut-scene and the opening pages into the first
-# place, the jetty. It fails when a screen does not come, or when the log tells of a problem.
+# events through the splash, the name entry, the difficulty, the cut-scene and the opening pages into the
+# first place, the jetty. It fails when a screen does not come, or when the log tells of a problem.
 #   tests/desktop/first_scene.sh [PROGRAM]        (the program is build/release/bin/nuvra by default)
 # What it saw is left in build/desktop-test.
 set -euo pipefail
@@ -38,7 +38,8 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 
-XDG_DATA_HOME="$data" SDL_AUDIODRIVER=dummy timeout 300 "$program" -noerrormsgboxes >"$work/program.log" 2>&1 &
+XDG_DATA_HOME="$data" SDL_AUDIODRIVER=dummy timeout 300 "$program" -noerrormsgboxes \
+    >"$work/program.log" 2>&1 &
 pids+=($!)
 window=$(timeout 60 xdotool search --sync --name '^Quillmere' | head -n 1) || fail "no window"
 
@@ -46,7 +47,8 @@ window=$(timeout 60 xdotool search --sync --name '^Quillmere' | head -n 1) || fa
 look() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    ffmpeg -v error -y -f x11grab -video_size "${WIDTH}x$HEIGHT" -i "$DISPLAY+$X,$Y" -frames:v 1 "$work/$1.png"
+    ffmpeg -v error -y -f x11grab -video_size "${WIDTH}x$HEIGHT" -i "$DISPLAY+$X,$Y" -frames:v 1 \
+        "$work/$1.png"
     # Debian's interpreter, which is the one that sees Debian's NumPy and Pillow.
     /usr/bin/python3 -B tests/desktop/screen.py "$work/$1.png" "$assets"
 }

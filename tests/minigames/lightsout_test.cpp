@@ -1,5 +1,6 @@
 #include "minigames/lightsout/statemglightsout.h"
 #include "tests/minigames/minigamefixture.h"
+#include "tests/minigames/solvers.h"
 
 #include <algorithm>
 
@@ -11,27 +12,7 @@ using LightsOutMG::StateMGLightsOut;
 using MiniGames::Cell;
 using MiniGames::GridSize;
 
-const GridSize kShippedSize(5, 5);
-
-/// Once the first row's presses are chosen, each light left on forces a press beneath it.
-std::vector<Cell> Solve(const LightBoard& start)
-{
-    for (int firstRow = 0; firstRow < 1 << kShippedSize.Columns(); ++firstRow) {
-        LightBoard board = start;
-        std::vector<Cell> presses;
-        for (const Cell cell : kShippedSize.Cells()) {
-            if (cell.row == 1 ? (firstRow >> (cell.column - 1) & 1) != 0
-                              : board.IsOn(cell + MiniGames::kUp)) {
-                board.Press(cell);
-                presses.push_back(cell);
-            }
-        }
-        if (board.IsDark()) {
-            return presses;
-        }
-    }
-    return {};
-}
+const GridSize& kShippedSize = Solvers::kShippedLamps;
 
 class LightsOut : public MiniGameFixture {
 protected:
@@ -58,7 +39,7 @@ TEST_F(LightsOut, TheShippedLevelIsSolvedByClicksAndEndsAfterItsAnimation)
     const auto& game = OpenGame<StateMGLightsOut>("lightsout");
     StepTime(5000);
     Photograph("mg_lightsout");
-    const std::vector<Cell> presses = Solve(game.GetBoard());
+    const std::vector<Cell> presses = Solvers::PutOut(game.GetBoard(), kShippedSize);
     ASSERT_FALSE(presses.empty());
     for (const Cell cell : presses) {
         EXPECT_FALSE(IsShown("animContainer"));

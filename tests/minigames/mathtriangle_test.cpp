@@ -6,6 +6,7 @@
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/mathtriangle/trianglerules.h"
 #include "tests/minigames/minigamefixture.h"
+#include "tests/minigames/solvers.h"
 
 #include <algorithm>
 
@@ -22,18 +23,6 @@ using MathTriangleMG::SideSums;
 using MathTriangleMG::SumSides;
 
 const std::vector<int> kShippedStart{6, 1, 5, 2, 4, 3};
-
-/// The first arrangement of the same numbers whose sides all make the target.
-std::vector<int> Solve(std::vector<int> numbers, int target)
-{
-    std::ranges::sort(numbers);
-    do {
-        if (AllSidesMatch(SumSides(numbers), target)) {
-            return numbers;
-        }
-    } while (std::ranges::next_permutation(numbers).found);
-    return {};
-}
 
 class NumberTriangle : public MiniGameFixture {
 protected:
@@ -101,7 +90,7 @@ TEST_F(NumberTriangle, TheShippedLevelIsSolvedByDragsAndShowsTheSumsOnTheWay)
     EXPECT_EQ(Find<Core::Text>("desired_result").GetLabel(), TString::Format("%i", game.GetTarget()));
     Photograph("mg_mathtriangle");
 
-    const std::vector<int> wanted = Solve(kShippedStart, game.GetTarget());
+    const std::vector<int> wanted = Solvers::ArrangeTriangle(kShippedStart, game.GetTarget());
     ASSERT_FALSE(wanted.empty()) << game.GetTarget();
     for (size_t place = 0; place < wanted.size(); ++place) {
         if (game.GetArrangement()[place] != wanted[place]) {

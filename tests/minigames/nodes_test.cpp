@@ -1,5 +1,6 @@
 #include "minigames/nodes/solutionnode.h"
 #include "tests/minigames/minigamefixture.h"
+#include "tests/minigames/solvers.h"
 
 #include <algorithm>
 
@@ -42,12 +43,11 @@ TEST_F(NodeLinking, TheShippedLevelIsSolvedByDragsAndEndsWithItsReward)
 {
     OpenGame("nodes");
     Photograph("mg_nodes");
-    MoveStud("stud5", {520, 610});
-    MoveStud("stud2", {620, 150});
-    MoveStud("stud3", {860, 560});
-    EXPECT_FALSE(IsRewardOffered());
-    EXPECT_FALSE(Game().GetCondition("nodes_finished"));
-    MoveStud("stud4", {200, 230});
+    for (const auto& [stud, to] : Solvers::kStarThreads) {
+        EXPECT_FALSE(IsRewardOffered());
+        EXPECT_FALSE(Game().GetCondition("nodes_finished"));
+        MoveStud(stud, to);
+    }
     EXPECT_EQ(CountLitStars(), 11);
     EXPECT_TRUE(Game().GetCondition("nodes_finished"));
 

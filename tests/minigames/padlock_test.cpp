@@ -3,6 +3,7 @@
 #include "minigames/padlock/spintexture.h"
 #include "minigames/padlock/statemgpadlock.h"
 #include "tests/minigames/minigamefixture.h"
+#include "tests/minigames/solvers.h"
 
 #include <algorithm>
 
@@ -49,9 +50,9 @@ TEST_F(PadlockGame, TheShippedLockOpensByClicksAndTheSceneEndsAMomentLater)
 {
     auto& game = OpenGame<StateMGPadlock>("padlock");
     Photograph("mg_padlock");
-    Turn(3, 3);
-    Turn(2, 1);
-    Turn(1, 1);
+    Turn(3, Solvers::kPadlockTurns[2]);
+    Turn(2, Solvers::kPadlockTurns[1]);
+    Turn(1, Solvers::kPadlockTurns[0] - 1);
     Watch(120);
     Photograph("mg_padlock_turning");
     EXPECT_FALSE(game.IsSolved());

@@ -3,6 +3,7 @@
 #include "minigames/pipes/pipe.h"
 #include "minigames/pipes/statemgpipes.h"
 #include "tests/minigames/minigamefixture.h"
+#include "tests/minigames/solvers.h"
 
 #include <algorithm>
 #include <functional>
@@ -28,50 +29,7 @@ Grid<int> Cells(int rows, int columns, std::initializer_list<int> values)
     return cells;
 }
 
-struct Laid {
-    int type;
-    Cell cell;
-};
-
-/// Pipes that lead the water from the inlet, where it comes from above, out of the outlet downwards, using no
-/// more of each type than there are; none when there is no such chain.
-std::vector<Laid> FindChain(const PipeBoard& board, std::map<int, int> left)
-{
-    std::vector<Laid> chain;
-    Grid<bool> used(board.GetCells());
-    const std::function<bool(Cell, Cell)> extend = [&](Cell cell, Cell entering) {
-        for (int type = 0; type < kPipeTypes; ++type) {
-            const Cell leaving = GetExitMove(type, entering);
-            if (leaving == kNoMove || left[type] == 0) {
-                continue;
-            }
-            if (cell == board.GetOutlet()) {
-                if (leaving != MiniGames::kDown) {
-                    continue;
-                }
-                chain.push_back({type, cell});
-                return true;
-            }
-            const Cell next = cell + leaving;
-            const int value = board.ValueAt(next);
-            if ((value != kFree && value != kOutlet && value != kAlsoFree) || used.ValueOr(next, true)) {
-                continue;
-            }
-            --left[type];
-            used.Set(next, true);
-            chain.push_back({type, cell});
-            if (extend(next, leaving)) {
-                return true;
-            }
-            chain.pop_back();
-            used.Set(next, false);
-            ++left[type];
-        }
-        return false;
-    };
-    used.Set(*board.GetInlet(), true);
-    return extend(*board.GetInlet(), MiniGames::kDown) ? chain : std::vector<Laid>{};
-}
+using Solvers::Laid;
 
 TEST(PipeRules, EachShapeTurnsTheWaterBetweenItsTwoEnds)
 {
@@ -230,7 +188,7 @@ TEST_F(PipesGame, TheShippedLevelIsSolvedByDragsAndEndsWithItsReward)
         counts[type] = SourceOf(type).GetCount();
         EXPECT_EQ(counts[type], 2 + game.GetPipeCount(type));
     }
-    const std::vector<Laid> chain = FindChain(board, counts);
+    const std::vector<Laid> chain = Solvers::ChainPipes(board, counts);
     ASSERT_GE(chain.size(), 5u);
     Photograph("mg_pipes");
 

@@ -4,10 +4,23 @@
 #include "game/scenes/hidden/hogplane.h"
 #include "game/scenes/hidden/nuvralevel.h"
 #include "game/scenes/scene.h"
+#include "minigames/belongings/basket.h"
+#include "minigames/belongings/belonging.h"
+#include "minigames/belongings/drawerbox.h"
+#include "minigames/belongings/statemgbelongings.h"
+#include "minigames/lightsout/statemglightsout.h"
+#include "minigames/mathtriangle/mgmathtriangle.h"
+#include "minigames/padlock/spintexture.h"
+#include "minigames/padlock/statemgpadlock.h"
+#include "minigames/pipes/map.h"
+#include "minigames/pipes/pipe.h"
+#include "minigames/pipes/statemgpipes.h"
+#include "tests/minigames/solvers.h"
 #include "tests/support/quillmerefixture.h"
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -210,6 +223,98 @@ protected:
         }
     }
 
+    /// Plays the mini-game to its end by input at the demanding difficulty, and skips it at the relaxed one.
+    void PlayGame(const TString& look, const TString& place)
+    {
+        if (!m_demanding) {
+            SkipGame(look, place);
+            return;
+        }
+        Go(look, look);
+        StepTime(3000);
+        Solve(CurrentScene());
+        Photograph("story_" + look.Str() + "_solved");
+        CollectAnyReward();
+        WaitForState("minigame_complete");
+        ClickOn("btn_continue");
+        ReturnTo(place);
+    }
+
+    void Solve(Core::BaseGameState& game)
+    {
+        if (Core::ObjectCast<Padlock::StateMGPadlock>(&game)) {
+            for (int cube = 0; cube < 3; ++cube) {
+                for (int turn = 0; turn < Solvers::kPadlockTurns[cube]; ++turn) {
+                    ClickOn(TString::Format("Cube%d", cube + 1));
+                }
+            }
+        } else if (const auto* const lamps = Core::ObjectCast<LightsOutMG::StateMGLightsOut>(&game)) {
+            auto& lights = Find<Core::DisplayObjectContainer>("lights");
+            for (const MiniGames::Cell cell : Solvers::PutOut(lamps->GetBoard(), Solvers::kShippedLamps)) {
+                ClickOn(*lights.GetChildAt(*Solvers::kShippedLamps.IndexOf(cell)));
+            }
+        } else if (auto* const drawers = Core::ObjectCast<BelongingsMG::StateMGBelongings>(&game)) {
+            SortBelongings(*drawers);
+        } else if (const auto* const pipes = Core::ObjectCast<Pipes::StateMGPipes>(&game)) {
+            LayPipes(*pipes);
+        } else if (const auto* const triangle = Core::ObjectCast<MathTriangleMG::MGMathTriangle>(&game)) {
+            const auto wanted = Solvers::ArrangeTriangle(triangle->GetArrangement(), triangle->GetTarget());
+            for (size_t place = 0; place < wanted.size(); ++place) {
+                if (triangle->GetArrangement()[place] != wanted[place]) {
+                    Drag(ToPoint(Find(TString::Format("number%d", wanted[place])).GetGlobalPosition()),
+                         ToPoint(Find(TString::Format("place%d", static_cast<int>(place + 1)))
+                                     .GetGlobalPosition()));
+                    Settle();
+                }
+            }
+        } else if (TryFind("stud1")) {
+            for (const auto& [stud, to] : Solvers::kStarThreads) {
+                Drag(ToPoint(Find(stud).GetPosition()), to);
+                Settle();
+            }
+        } else {
+            throw std::runtime_error("No way to solve " + game.GetName().Str());
+        }
+    }
+
+    void SortBelongings(const BelongingsMG::StateMGBelongings& game)
+    {
+        for (BelongingsMG::DrawerBox* const drawer : Find<Core::DisplayObjectContainer>("MainContainer")
+                                                         .GetChildrenOfKind<BelongingsMG::DrawerBox>()) {
+            if (!drawer->GetItem()) {
+                continue;
+            }
+            ClickOn(*drawer);
+            const BelongingsMG::Belonging& belonging = *drawer->GetItem();
+            const TVec2 basket = game.FindBasketOf(belonging)->GetGlobalPosition() + TVec2{18, -20};
+            Drag(ToPoint(belonging.GetGlobalPosition()), ToPoint(basket));
+            Settle();
+        }
+    }
+
+    void LayPipes(const Pipes::StateMGPipes& game)
+    {
+        const auto& main = Find<Core::DisplayObjectContainer>("MainContainer");
+        const Pipes::Map& map = *main.GetChildrenOfKind<Pipes::Map>().at(0);
+        const auto sourceOf = [&](int type) -> const Pipes::Pipe& {
+            for (const Pipes::Pipe* const pipe : main.GetChildrenOfKind<Pipes::Pipe>()) {
+                if (!pipe->IsCopy() && pipe->GetType() == type) {
+                    return *pipe;
+                }
+            }
+            throw std::runtime_error("The pipes have no source of a type");
+        };
+        std::map<int, int> counts;
+        for (int type = 0; type < Pipes::kPipeTypes; ++type) {
+            counts[type] = sourceOf(type).GetCount();
+        }
+        for (const auto& [type, cell] : Solvers::ChainPipes(game.GetBoard(), counts)) {
+            Drag(ToPoint(sourceOf(type).GetGlobalPosition()),
+                 ToPoint(map.LocalToGlobal(map.GetLayout().PositionOf(cell))));
+            Settle();
+        }
+    }
+
     /// Skips the mini-game once the skip button is charged, and continues from its complete screen.
     void SkipGame(const TString& look, const TString& place)
     {
@@ -263,6 +368,7 @@ protected:
     }
 
     bool m_restartInEveryScene = false;
+    bool m_demanding = false;
     int m_restarts = 0;
 
     static Nuvra::States::Scene& Scene() { return CurrentScene<Nuvra::States::Scene>(); }
@@ -284,7 +390,7 @@ protected:
         Go("boathouse", "boathouse");
         Photograph("story_boathouse");
         EXPECT_FALSE(IsShown("net_loft"));
-        SkipGame("tackle_chest", "boathouse");
+        PlayGame("tackle_chest", "boathouse");
         Search("net_loft", "boathouse");
         ASSERT_TRUE(Owns("oar_blade"));
         ASSERT_TRUE(HasTool("tool_lantern"));
@@ -307,7 +413,7 @@ protected:
         Go("library", "library");
         Photograph("story_library");
         Talk("odile_meet", "library");
-        SkipGame("lost_property", "library");
+        PlayGame("lost_property", "library");
         Search("reading_desk", "library");
         ASSERT_TRUE(Owns("key"));
         ASSERT_TRUE(HasTool("tool_phcmra"));
@@ -321,9 +427,10 @@ protected:
         UseOn("watering_can", "urn_1");
         Take("moonflower");
         Go("still", "still");
+        Photograph("story_still");
         UseOn("matches", "burner_1");
         ReturnTo("glasshouse");
-        SkipGame("still_pipes", "glasshouse");
+        PlayGame("still_pipes", "glasshouse");
         ASSERT_TRUE(Owns("lamp_oil"));
 
         Go("square", "square");
@@ -342,11 +449,11 @@ protected:
         ClickOn("door_carving");
         UseTool("tool_phcmra", "door_carving");
         EXPECT_FALSE(IsShown("door_carving"));
-        SkipGame("door_lamps", "island");
+        PlayGame("door_lamps", "island");
 
         Go("lantern_room", "lantern_room");
         Photograph("story_lantern_room");
-        SkipGame("bench_drawers", "lantern_room");
+        PlayGame("bench_drawers", "lantern_room");
         Search("keepers_bench", "lantern_room");
         ASSERT_TRUE(Owns("crank"));
         UseOn("crank", "gear_1");
@@ -354,7 +461,7 @@ protected:
         EXPECT_FALSE(IsShown("lenses"));
         UseTool("mgnf_lens_1", "maker_plate_1");
         Photograph("story_lantern_room_read");
-        SkipGame("lenses", "lantern_room");
+        PlayGame("lenses", "lantern_room");
         Gather("heart_parts", "heart", 4, "lantern_room");
         UseOn("heart", "vantor_1");
 
@@ -373,6 +480,13 @@ protected:
 TEST_F(Playthrough, GoesFromAnEmptyDataFolderToTheCredits)
 {
     BeginStory("relaxed");
+    PlayToTheCredits();
+}
+
+TEST_F(Playthrough, GoesToTheCreditsAtTheDemandingDifficultyWithEveryGameSolvedByHand)
+{
+    m_demanding = true;
+    BeginStory("demanding");
     PlayToTheCredits();
 }
 

@@ -15,12 +15,11 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+// In a sanitized build the off-screen OpenGL driver leaves two small blocks behind at exit, from code that
+// the leak checker cannot name. These runs look at what a player sees; the in-process tests check our own
+// leaks.
 constexpr const char* kEnvironment = R"(
-    export XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-    # Where there is no message bus, SDL never frees the text of that error, and the quick unwinding stops
-    # short of the library's name that a suppression would need. The tests that play in their own process
-    # look for leaks in the same code.
-    export LSAN_OPTIONS=detect_leaks=0
+    export XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 )";
 constexpr const char* kDataFolder = "data/zkt/Quillmere The Vantor";
 /// Enough for the splash screen to load and play its first seconds.
@@ -34,7 +33,9 @@ protected:
     void Install(Content content)
     {
         const std::filesystem::path built = GetProgramPath().parent_path();
-        std::filesystem::copy_file(built / "nuvra", m_folder.Path("nuvra"));
+        for (const char* file : {"nuvra", "nuvra-movie.so", "nuvra-http.so"}) {
+            std::filesystem::copy_file(built / file, m_folder.Path(file));
+        }
         if (content == Content::Present) {
             std::filesystem::create_directory_symlink(built / "assets", m_folder.Path("assets"));
         }

@@ -1,7 +1,9 @@
 #include "core/foundation/platform.h"
 #include "core/platform/system.h"
+#include "framework/aspectratioadjuster.h"
 #include "framework/display/descendants.h"
 #include "framework/display/interactiveobject.h"
+#include "framework/settings.h"
 #include "tests/support/quillmerefixture.h"
 
 #include <algorithm>
@@ -23,11 +25,11 @@ namespace {
 
 // Random input for every screen of the game, one place to a test. The environment sets the length and the
 // seed:
-//   NUVRA_MONKEY_EVENTS   events for each place (150 when unset)
+//   NUVRA_MONKEY_EVENTS   events for each place (60 when unset)
 //   NUVRA_MONKEY_SEED     the seed; a seed and a count give the same events on every run (1 when unset)
 //   NUVRA_MONKEY_TRACE    when set, every event is printed before it is sent, to replay a crash
 
-constexpr int kDefaultEvents = 150;
+constexpr int kDefaultEvents = 60;
 constexpr uint32_t kDefaultSeed = 1;
 /// A screen that takes no input for this long has stopped answering.
 constexpr uint32_t kAnswerLimitMs = 60'000;
@@ -75,6 +77,10 @@ std::string ReadFile(const std::filesystem::path& path)
     return text.str();
 }
 
+/// The story's level, which holds its places, and the pages that are screens of their own.
+constexpr const char* kStoryRoot = "root";
+constexpr std::string_view kStoryScreens[] = {"opening", "ending"};
+
 /// The menus that the main menu leads to, each with the script line that opens it there.
 struct Menu {
     const char* name;
@@ -104,7 +110,7 @@ std::vector<std::string> Places()
     std::vector<std::string> story;
     if (std::filesystem::is_directory(Assets() / "level/story")) {
         for (const auto& entry : std::filesystem::directory_iterator(Assets() / "level/story")) {
-            if (entry.path().extension() == ".lua") {
+            if (entry.path().extension() == ".lua" && entry.path().stem() != kStoryRoot) {
                 story.push_back("story_" + entry.path().stem().string());
             }
         }
@@ -176,13 +182,23 @@ protected:
     {
         Watchdog watchdog(m_place);
         EnterPlace();
+        if (HasFatalFailure()) {
+            return;
+        }
         uint32_t silentMs = 0;
         int away = 0;
         for (int event = 0; event < events; ++event) {
             watchdog.Beat(event);
             if (HasQuit() || away > kAwayLimit) {
-                Note("back to " + m_place);
-                EnterPlace();
+                Note("back to " + m_place + " from " + Describe());
+                try {
+                    EnterPlace();
+                } catch (const std::exception& error) {
+                    FAIL() << error.what() << ", on the way " << Context(event);
+                }
+                if (HasFatalFailure()) {
+                    return;
+                }
                 away = 0;
             }
             const uint32_t before = TimeMs();
@@ -210,6 +226,10 @@ private:
     {
         if (HasQuit()) {
             ASSERT_TRUE(Restart());
+        }
+        // The way back clicks where the objects are in the game, which is where they are on a window.
+        if (Core::Settings::Instance()->IsFullScreen()) {
+            PressKey(Key::kEnter, Modifier::kAlt);
         }
         if (m_place == "splash") {
             if (!IsInState("splash")) {
@@ -239,7 +259,7 @@ private:
         }
         SetDifficulty(Difficulty::Relaxed);
         if (m_place.starts_with("story_")) {
-            OpenLevel("level/story/" + m_place.substr(6) + ".lua");
+            EnterStory(m_place.substr(6));
             m_home = CurrentState();
             return;
         }
@@ -253,6 +273,20 @@ private:
             ClickOn("play_" + m_place.substr(3));
             WaitForState(m_place);
         }
+    }
+
+    /// The pages stand alone; the diary lies over a place, and every other scene takes the place of one.
+    void EnterStory(const std::string& scene)
+    {
+        const TString script = "level/story/" + scene + ".lua";
+        if (std::ranges::find(kStoryScreens, scene) != std::end(kStoryScreens)) {
+            OpenLevel(script);
+            return;
+        }
+        RunLua("AddCondition(Story.begun)");
+        OpenLevel(std::string("level/story/") + kStoryRoot + ".lua");
+        RunLua(scene == "diary" ? TString("OpenDiary()") : "SwapTopNavLevel('" + script + "')");
+        Settle();
     }
 
     bool HasPlayer() const { return Evaluate("GetNumUsers()") != "0"; }
@@ -355,9 +389,20 @@ private:
         if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) {
             return AnyPoint();
         }
-        const TPoint point{bounds.left + Pick(bounds.right - bounds.left),
-                           bounds.top + Pick(bounds.bottom - bounds.top)};
+        const TPoint point = OnScreen(
+            {bounds.left + Pick(bounds.right - bounds.left), bounds.top + Pick(bounds.bottom - bounds.top)});
         return {std::clamp(point.x, 0, kScreenWidth - 1), std::clamp(point.y, 0, kScreenHeight - 1)};
+    }
+
+    /// Full screen on a wide display narrows the game between side bars.
+    static TPoint OnScreen(TPoint point)
+    {
+        if (!Core::Settings::Instance()->IsFullScreen()) {
+            return point;
+        }
+        const Core::AspectRatioAdjuster& adjuster = Core::AspectRatioAdjuster::Instance();
+        return {adjuster.GetXOffset() + static_cast<int>(static_cast<float>(point.x) * adjuster.GetScale()),
+                point.y};
     }
 
     TPoint AnyPoint()

@@ -107,7 +107,8 @@ class KillTest:
         self.dump = self.program.parent / "nuvra-prefsdump"
         settings = (self.program.parent / "assets" / "settings.xml").read_text()
         self.key = re.search(r"<encryptionkey>(.*?)</encryptionkey>", settings).group(1)
-        self.work = Path(arguments.work or tempfile.mkdtemp(prefix="nuvra-kill-"))
+        # The game makes its own folder the current one, so the data folder it is given must not be relative.
+        self.work = Path(arguments.work or tempfile.mkdtemp(prefix="nuvra-kill-")).resolve()
         shutil.rmtree(self.work, ignore_errors=True)
         self.data = self.work / "data"
         self.folder = self.data / PUBLISHER_FOLDER
@@ -187,8 +188,6 @@ class KillTest:
     def check_log(self):
         log = self.folder / "logfile.txt"
         problems = [line for line in log.read_text(errors="replace").splitlines() if PROBLEM.search(line)]
-        # The story is not in the game yet, and nor is its map.
-        problems = [p for p in problems if "StartStory" not in p and "maps/map.lua" not in p]
         if problems:
             raise Failure("the log tells of problems:\n" + "\n".join(problems))
 

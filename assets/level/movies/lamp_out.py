@@ -1,7 +1,7 @@
 """The opening cut-scene: the Vantor's lamp goes out over the mere, and the mist comes up over the water.
 
-Two paintings are rendered, the mere with the lamp lit and without; every frame is composed from them with NumPy.
-The last frame is the unlit mere in full, which is the backdrop of the pages that follow.
+Two paintings are rendered, the mere with the lamp lit and without; every frame is composed from them with
+NumPy. The last frame is the unlit mere in full, which is the backdrop of the pages that follow.
 """
 
 import numpy as np
@@ -14,8 +14,10 @@ from kit.places.outdoors import mere
 
 SECONDS = 8
 RATE = 24
+# The game stretches a movie over the screen. This size and quality keep the file at a few hundred kilobytes.
 SIZE = (800, 600)
 QUALITY = 10
+# How much closer than the whole painting the view begins, on the lamp.
 ZOOM = 1.4
 HORIZON = 520
 LAMP = (720, 186)
@@ -92,7 +94,7 @@ def frame(lit, unlit, mist, t):
 
 
 def sound():
-    """A low drone in D, the lamp's last notes falling on a harp, a bell as it dies, and wind over the water."""
+    """A low drone in D, the lamp's last notes on a harp, a bell as it dies, and the wind on the mere."""
     drone = synth.pad(38, SECONDS) * 0.5 + synth.pad(45, SECONDS) * 0.3
     notes = synth.sequence(
         [(0.4, synth.harp(74)), (1.2, synth.harp(72)), (2.0, synth.harp(69)), (2.9, synth.harp(65, 3.5))]

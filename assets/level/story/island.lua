@@ -9,7 +9,12 @@ Scenes.Place{
     Scenes.Look{ at = "crest_pieces", area = { 60, 560, 260, 90 } },
     Scenes.Use{ target = "seat", item = "crest" },
     Scenes.Photo{ subject = "door_carving", run = "SetThinkingTip('door_carving')" },
-    Scenes.Spot{ name = "door_carving", thought = "door_carving_faint", area = { 470, 186, 90, 90 }, unless = { pictured } },
+    Scenes.Spot{
+        name = "door_carving",
+        thought = "door_carving_faint",
+        area = { 470, 186, 90, 90 },
+        unless = { pictured },
+    },
     Scenes.Look{ at = "door_lamps", area = { 432, 430, 160, 120 }, when = { seated, pictured } },
     Scenes.Exit{
         to = "lantern_room",

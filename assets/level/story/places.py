@@ -35,7 +35,7 @@ def make_jetty(out):
 def make_boathouse(out):
     scene = SceneFiles(out, "boathouse", boathouse())
     scene.picture("padlock", _lying("padlock", 180, 582, 46))
-    scene.target("dark_corner", before=(20, 400, 100, 150), after=glow(80, 480, 110, AMBER, 0.45))
+    scene.target("dark_corner", before=(20, 400, 100, 150), after=glow(90, 470, 150, AMBER, 0.85))
     scene.item("matches", 86, 438, size=64, angle=8)
     scene.write()
 
@@ -114,6 +114,7 @@ def _still_close_up():
         line("M540 280Q690 250 690 330T640 420", "#c0703f", 12),
         line("M640 420V452", IRON, 6),
         rect(420, 460, 120, 18, IRON, 4, stroke=INK),
+        jar(640, 470, 60, 70, VERDIGRIS),
     )
     painting.lamp(480, 240, 380, AMBER, 0.5)
     return painting

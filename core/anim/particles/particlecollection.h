@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -27,11 +28,11 @@ public:
     void Sweep(Function survives)
     {
         auto kept = m_live.rbegin();
-        for (auto particle = m_live.rbegin(); particle != m_live.rend(); ++particle) {
-            if (survives(std::span(*particle, m_floatsPerParticle))) {
-                *kept++ = *particle;
+        for (float* const particle : std::views::reverse(m_live)) {
+            if (survives(std::span(particle, m_floatsPerParticle))) {
+                *kept++ = particle;
             } else {
-                m_free.push_back(*particle);
+                m_free.push_back(particle);
             }
         }
         m_live.erase(m_live.begin(), kept.base());

@@ -427,7 +427,7 @@ const std::vector<ParticleNodeType>& GetParticleOperators()
         {"newindex", Node<StoreComponent>({"FNewIndex", 3, 3, Width::One})},
     };
     return types;
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): std::function owns the creators' storage
 
 const std::vector<ParticleNodeType>& GetParticleFunctions()
 {
@@ -452,7 +452,7 @@ const std::vector<ParticleNodeType>& GetParticleFunctions()
         {"fLessEqual", Node<Compare<std::less_equal<>>>({"FLe", 2, 2, Width::One})},
     };
     return types;
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): std::function owns the creators' storage
 
 std::unique_ptr<TParticleFunction> MakeConstantNode(const ParticleValue& value)
 {

@@ -58,7 +58,7 @@ TString ParseAssetOptions(const TString& name, const TString& options)
 TString StripAssetOptions(const TString& name)
 {
     const std::string_view text = name.View();
-    return TString(text.substr(0, text.find('?')));
+    return {text.substr(0, text.find('?'))};
 }
 
 } // namespace TF50

@@ -13,8 +13,8 @@ namespace TF50 {
 TAssetLoader::TAssetLoader(TScript& script) : m_bindings(script)
 {
     m_bindings.Bind("_AddAsset", this, &TAssetLoader::AddAsset);
-    m_bindings.Bind("_StartAtlas", this, &TAssetLoader::_StartAtlas);
-    m_bindings.Bind("_EndAtlas", this, &TAssetLoader::_EndAtlas);
+    m_bindings.Bind("_StartAtlas", this, &TAssetLoader::StartAtlas);
+    m_bindings.Bind("_EndAtlas", this, &TAssetLoader::EndAtlas);
     m_bindings.Bind("ReleaseAssets", this, &TAssetLoader::Clear);
     script.RunChunk(Embedded::AssetLoaderSupportScript(), "assetloadersupport.lua");
 }
@@ -30,14 +30,14 @@ void TAssetLoader::AddAsset(const TString& name)
     }
 }
 
-void TAssetLoader::_StartAtlas(const TString& name)
+void TAssetLoader::StartAtlas(const TString& name)
 {
     if (m_atlasDepth++ == 0) {
         m_atlasName = name;
     }
 }
 
-void TAssetLoader::_EndAtlas()
+void TAssetLoader::EndAtlas()
 {
     if (m_atlasDepth == 0) {
         WriteLog("ERROR: An atlas group was ended that had not been started.");

@@ -22,8 +22,8 @@ public:
 
     /// Groups may nest; the outermost one names the atlas, and builds it when it ends. An atlas that is kept
     /// already is not built again.
-    void _StartAtlas(const TString& name);
-    void _EndAtlas();
+    void StartAtlas(const TString& name);
+    void EndAtlas();
 
     /// Lets go of every asset and atlas.
     void Clear();

@@ -20,7 +20,7 @@ fs::path FreeNameBeside(const fs::path& path)
 {
     std::error_code error;
     for (int number = 1;; ++number) {
-        const fs::path candidate = path.native() + ".damaged" + std::to_string(number);
+        fs::path candidate = path.native() + ".damaged" + std::to_string(number);
         if (!fs::exists(candidate, error)) {
             return candidate;
         }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr size_t kMaxLoggedSkips = 20;
 
-constexpr uint64_t kBaseAllowance = 64 * 1024 * 1024;
+constexpr uint64_t kBaseAllowance = uint64_t{64} * 1024 * 1024;
 constexpr uint64_t kAllowancePerByte = 32;
 
 /// Close to the number of bytes that an element takes in the file. The XML parser limits the depth.

@@ -160,7 +160,7 @@ std::optional<PrimitiveGroup> ReadPrimitiveGroup(Document& document, const TColl
 {
     const auto inputs = ReadInputs(document, sources, group, positions);
     const auto corners = inputs ? ReadCorners(document, group, kind, *inputs) : std::nullopt;
-    if (!corners || !document.Spend(group, meshName.size())) {
+    if (!inputs || !corners || !document.Spend(group, meshName.size())) {
         return std::nullopt;
     }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kInputBufferSize = 32 * 1024;
 /// A damaged file can claim any size of picture.
-constexpr int64_t kMaxPixels = 4096 * 4096;
+constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
 
 } // namespace
 

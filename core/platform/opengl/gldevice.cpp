@@ -113,6 +113,7 @@ public:
     const DeviceTexture* Screen() const override { return m_screen.get(); }
     void SetTarget(DeviceTexture* target) override { m_target = Own(target); }
     void ClearDepth(float depth) override;
+    void Fill(const DeviceRect& area, const DeviceVector& color) override;
     void Draw(const DrawState& state, const Geometry& geometry) override;
     void Present(int windowWidth, int windowHeight) override;
     std::string TakeError() override;
@@ -215,6 +216,19 @@ void GlDevice::ClearDepth(float depth)
     if (GlTexture* target = CurrentTarget()) {
         target->ClearDepthLater(depth);
     }
+}
+
+void GlDevice::Fill(const DeviceRect& area, const DeviceVector& color)
+{
+    GlTexture* target = CurrentTarget();
+    if (!target || IsEmpty(area)) {
+        return;
+    }
+    target->BindForDrawing(false);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    glClearColor(color[0], color[1], color[2], color[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 const ShaderProgram& GlDevice::ProgramFor(const ShaderVariant& variant)

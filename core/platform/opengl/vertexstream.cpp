@@ -32,7 +32,8 @@ GLenum ToGl(PrimitiveType type)
 /// OpenGL takes an offset into the bound buffer in the guise of a pointer.
 const void* BufferOffset(std::size_t offset)
 {
-    return reinterpret_cast<const void*>(offset);
+    // OpenGL takes an offset into the bound buffer in place of a pointer.
+    return reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace

@@ -31,7 +31,7 @@ using ConstPixelView = BasicPixelView<const TColor32>;
 /// A picture in memory: blue, green, red and alpha bytes, rows top-down without padding.
 struct Image {
     /// A file's header can claim any size, so nothing larger than this (256 MiB) is ever allocated.
-    static constexpr std::int64_t kMaxPixels = 8192 * 8192;
+    static constexpr std::int64_t kMaxPixels = std::int64_t{8192} * 8192;
 
     int width = 0;
     int height = 0;

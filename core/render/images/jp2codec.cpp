@@ -16,7 +16,7 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view kContainerSignature = "\0\0\0\x0CjP  \r\n\x87\n"sv;
 constexpr std::string_view kCodeStreamSignature = "\xFF\x4F\xFF\x51"sv;
-constexpr std::size_t kStreamBufferSize = 64 * 1024;
+constexpr std::size_t kStreamBufferSize = std::size_t{64} * 1024;
 constexpr OPJ_UINT32 kMaxComponents = 8;
 constexpr OPJ_UINT32 kMaxPrecision = 31;
 constexpr std::uint8_t kOpaque = 255;
@@ -140,8 +140,8 @@ TColor32 FromYcc(std::uint8_t luma, std::uint8_t blueChroma, std::uint8_t redChr
     };
     const int cb = blueChroma - 128;
     const int cr = redChroma - 128;
-    return TColor32(toByte(luma + 1.402 * cr), toByte(luma - 0.344136 * cb - 0.714136 * cr),
-                    toByte(luma + 1.772 * cb), alpha);
+    return {toByte(luma + 1.402 * cr), toByte(luma - 0.344136 * cb - 0.714136 * cr),
+            toByte(luma + 1.772 * cb), alpha};
 }
 
 std::optional<Image> ToImage(const opj_image_t& decoded)

@@ -70,7 +70,7 @@ public:
 
         m_image = Image::Create(m_codec.image_width, m_codec.image_height, false);
         if (m_image) {
-            ReadRows();
+            ReadRows(*m_image);
         }
         return std::move(m_image);
     }
@@ -83,11 +83,11 @@ private:
         }
     }
 
-    void ReadRows()
+    void ReadRows(Image& image)
     {
         m_codec.out_color_space = JCS_EXT_BGRA;
         jpeg_start_decompress(&m_codec);
-        const PixelView pixels = m_image->View();
+        const PixelView pixels = image.View();
         for (int y = 0; y < pixels.height; ++y) {
             auto* row = reinterpret_cast<JSAMPROW>(pixels.Row(y).data());
             jpeg_read_scanlines(&m_codec, &row, 1);

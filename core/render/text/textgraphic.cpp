@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace TF50 {
 
@@ -38,10 +39,10 @@ float BoxX(const TTextLine& line, int distance, float scale = 1.0f)
 
 } // namespace
 
-TTextGraphic::TTextGraphic(const TString& text, int width, int height, int flags, const TString& fontName,
+TTextGraphic::TTextGraphic(TString text, int width, int height, int flags, const TString& fontName,
                            int pointSize, const TColor& color)
-    : m_text(text), m_fontName(NameOrBuiltIn(fontName)), m_color(color), m_width(width), m_height(height),
-      m_flags(flags), m_pointSize(pointSize)
+    : m_text(std::move(text)), m_fontName(NameOrBuiltIn(fontName)), m_color(color), m_width(width),
+      m_height(height), m_flags(flags), m_pointSize(pointSize)
 {
     Layout();
 }

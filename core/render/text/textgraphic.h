@@ -32,8 +32,8 @@ struct TTextDrawRequest {
 class TTextGraphic {
 public:
     /// `flags` is a sum of `TextFlag` values; an empty font name selects the built-in font.
-    TTextGraphic(const TString& text, int width, int height, int flags, const TString& fontName,
-                 int pointSize, const TColor& color);
+    TTextGraphic(TString text, int width, int height, int flags, const TString& fontName, int pointSize,
+                 const TColor& color);
     virtual ~TTextGraphic();
 
     static std::unique_ptr<TTextGraphic> Create(const TString& text, int width, int height, int flags,

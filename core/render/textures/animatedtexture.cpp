@@ -172,6 +172,7 @@ TString TAnimatedTexture::GetFrameName(int index) const
 void TAnimatedTexture::AttachFrameTextures()
 {
     std::vector<std::shared_ptr<TTexture>> textures;
+    textures.reserve(m_data.frames.size());
     for (int index = 0; index < std::ssize(m_data.frames); ++index) {
         textures.push_back(Find(GetFrameName(index)));
     }
@@ -352,6 +353,7 @@ void TAnimatedTexture::CreateFrameProxies()
     const TString baseName = ParseAssetOptions(StripAssetOptions(m_name), "slow,proxyload");
     const auto sheet = GetSheet();
     std::vector<std::shared_ptr<TTexture>> textures;
+    textures.reserve(m_data.frames.size());
     for (const TAnimatedTextureFrame& frame : m_data.frames) {
         // The short form of such a name is this texture's own.
         textures.push_back(TProxyTexture::Create(TString::Format("%s[%d]", baseName, textures.size()), sheet,

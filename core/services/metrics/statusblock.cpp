@@ -12,6 +12,7 @@ void TStatusBlock::AddValue(std::unique_ptr<TGameStateValue> value)
 std::vector<TString> TStatusBlock::CollectValues(const TMetricsStore& store) const
 {
     std::vector<TString> texts;
+    texts.reserve(m_values.size());
     for (const auto& value : m_values) {
         texts.push_back(value->GetValue(store));
     }

@@ -84,9 +84,8 @@ void PortalUpdateMute()
     if (mute) {
         g_link.savedVolume = sound->GetGroupVolume(TSoundManager::kAllGroups);
         sound->SetVolume(0);
-    } else {
-        sound->SetVolume(*g_link.savedVolume);
-        g_link.savedVolume.reset();
+    } else if (const std::optional<float> volume = std::exchange(g_link.savedVolume, std::nullopt)) {
+        sound->SetVolume(*volume);
     }
 }
 
@@ -106,11 +105,11 @@ void PortalPause()
 
 void PortalResume()
 {
-    if (!PortalIsHostPaused()) {
+    const std::optional<uint32_t> start = std::exchange(g_link.hostPauseStart, std::nullopt);
+    if (!start) {
         return;
     }
-    const uint32_t pause = GetTicks() - *g_link.hostPauseStart;
-    g_link.hostPauseStart.reset();
+    const uint32_t pause = GetTicks() - *start;
     g_link.pausedTotal += pause;
     TimeSource::Advance(-static_cast<int32_t>(pause));
     if (!g_link.gamePaused) {

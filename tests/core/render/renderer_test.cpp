@@ -174,6 +174,16 @@ TEST_F(Renderer, ClipsToTheTopRectangleAndNeverPopsTheScreen)
     EXPECT_EQ(AreaOf(kBlue), (TRect{100, 100, 128, 128}));
 }
 
+TEST_F(Renderer, FillsOnlyInsideTheClipRectangle)
+{
+    Draw2d([&] {
+        m_renderer.PushClipRect({10, 20, 30, 40});
+        m_renderer.FillRect(kScreen, kRed.ToColor());
+        m_renderer.PopClipRect();
+    });
+    EXPECT_EQ(AreaOf(kRed), (TRect{10, 20, 30, 40}));
+}
+
 TEST_F(Renderer, PlacesTransformedVerticesInTheWholeTarget)
 {
     const TTransformedVertex quad[] = {{{19.5f, 29.5f, 0.1f}, 0.5f, kRed},

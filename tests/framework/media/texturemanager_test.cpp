@@ -83,17 +83,20 @@ TEST_F(TextureManagerTest, BlendsInEachMode)
     EXPECT_EQ(BlendPixel(grey(200), grey(100, 0), Add), TColor32());
 }
 
-TEST(LevelTable, StretchesSqueezesAndPosterizes)
+TEST(LevelTable, StretchesSqueezesInvertsAndPosterizes)
 {
     LevelTable stretched;
     stretched.SetLevels(200, 0.25f, 100, 0, 255);
     LevelTable squeezed;
     squeezed.SetLevels(0, 0.5f, 255, 0, 128);
+    LevelTable inverted;
+    inverted.SetLevels(0, 0.5f, 255, 255, 0);
     LevelTable twoTone;
     twoTone.Posterize(0);
     EXPECT_EQ((std::vector{stretched[100], stretched[125], stretched[200]}),
               (std::vector<uint8_t>{0, 127, 255}));
     EXPECT_EQ((std::vector{squeezed[1], squeezed[255]}), (std::vector<uint8_t>{1, 128}));
+    EXPECT_EQ((std::vector{inverted[0], inverted[1], inverted[128]}), (std::vector<uint8_t>{255, 254, 127}));
     EXPECT_EQ((std::vector{twoTone[127], twoTone[128]}), (std::vector<uint8_t>{0, 255}));
 }
 
