@@ -13,6 +13,7 @@
 #include "core/script/script.h"
 #include "framework/display/stage.h"
 
+#include <ranges>
 #include <utility>
 
 namespace ZKT::FreeNavigationLibrary {
@@ -87,8 +88,8 @@ std::shared_ptr<States::NavigationLevel> NavigationGame::GetTopLevel() const
 std::shared_ptr<States::NavigationLevel> NavigationGame::GetCurrentLevel()
 {
     const auto& states = GetStateMachine().GetStates();
-    for (auto state = states.rbegin(); state != states.rend(); ++state) {
-        if (const auto level = Core::StateCast<States::NavigationLevel>(*state)) {
+    for (const auto& state : std::views::reverse(states)) {
+        if (const auto level = Core::StateCast<States::NavigationLevel>(state)) {
             return InnermostOf(level);
         }
     }

@@ -74,7 +74,7 @@ private:
         template <class Member>
         bool Is(const void* otherListener, Member otherMember) const
         {
-            const Member* const own = std::any_cast<Member>(&member);
+            const auto* const own = std::any_cast<Member>(&member);
             return listener == otherListener && own && *own == otherMember;
         }
     };

@@ -238,6 +238,7 @@ void Fx::AddSounds(const TLuaTable& table, Core::DisplayObjectContainer& root)
 std::vector<std::shared_ptr<Animator>> Fx::GetAnimators() const
 {
     std::vector<std::shared_ptr<Animator>> animators;
+    animators.reserve(m_animations.size() + m_loopingAnimators.size());
     for (const FiniteAnimation& animation : m_animations) {
         animators.push_back(animation.animator);
     }

@@ -97,6 +97,7 @@ MixedItem* InteractionManager::FindMixedItem(const Item& a, const Item& b) const
 std::vector<MixedItem*> InteractionManager::GetPendingMixedItems() const
 {
     std::vector<MixedItem*> items;
+    items.reserve(m_pendingMixedItems.size());
     for (const auto& pending : m_pendingMixedItems) {
         items.push_back(&pending->item);
     }
@@ -288,6 +289,7 @@ void InteractionManager::RegisterLevelCondition(const InteractionRegistration& r
         return;
     }
     std::vector<Interacion*> children;
+    children.reserve(registration.conditions.size());
     for (const TString& condition : registration.conditions) {
         children.push_back(&Append<Interacion>(condition, TString()));
     }

@@ -223,6 +223,8 @@ void InteractionMouseEventNormal::PlayFoundSound() const
     PlaySound(*GetLevel(), kFoundSound);
 }
 
+// The name is a copy: the events may remove the object that holds it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void InteractionMouseEventNormal::AnnounceFind(const Item& item, TString objectName) const
 {
     TriggerEvents(item.GetName(), InteractionEventType::ItemCollected);

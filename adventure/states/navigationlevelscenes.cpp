@@ -77,7 +77,7 @@ std::shared_ptr<NavigationLevel> NavigationLevel::PushScene(const TString& scrip
     const auto self = shared_from_this();
     PrepareSceneScript(scriptPath, snapshot);
     GetWindowScript()->RunScript(scriptPath);
-    const auto scene = TakeBuiltScene();
+    auto scene = TakeBuiltScene();
     RequireSceneStack()->PushState(scene);
     return scene;
 }

@@ -126,7 +126,10 @@ void MultiItem::Assemble()
 void MultiItem::ShowAssembledItem()
 {
     auto* const item = GetInventoryItem();
-    const Core::ObjectRef icon = item ? item->GetDisplayObject() : nullptr;
+    if (!item) {
+        return;
+    }
+    const Core::ObjectRef icon = item->GetDisplayObject();
     if (!icon) {
         return;
     }

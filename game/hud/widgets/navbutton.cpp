@@ -53,7 +53,10 @@ void NavButton::OnPress()
         search->SetPressedNavButton(*this);
     }
     auto* const held = scene->GetSelectedItem();
-    const auto use = held ? m_requiredItems.find(held->GetName()) : m_requiredItems.end();
+    if (!held) {
+        return;
+    }
+    const auto use = m_requiredItems.find(held->GetName());
     if (use == m_requiredItems.end()) {
         return;
     }

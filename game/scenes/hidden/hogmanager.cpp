@@ -13,6 +13,7 @@
 #include "game/shell/nuvragame.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace ZKT::Nuvra {
 
@@ -70,7 +71,8 @@ HOGManager::HOGManager(const TString& listPath, const TString& textureFolder, St
     m_sparkle->SetClock(level.GetClock());
     m_bindings.Bind("ChangeToItemToolBox", [this] { m_rewardPending = false; });
     LoadAnimations();
-    m_hints.CreateCarrier(level.GetUIContainer() ? *level.GetUIContainer() : *this);
+    Core::DisplayObjectContainer* const ui = level.GetUIContainer();
+    m_hints.CreateCarrier(ui ? *ui : *this);
 }
 
 void HOGManager::BuildObjects(const TString& listPath, const TString& textureFolder)
@@ -186,8 +188,8 @@ bool HOGManager::OnMouseDown(const TPoint& point)
         return false;
     }
     const TDrawInfo world = GetConcatenatedDrawInfo();
-    for (auto next = m_objects.rbegin(); next != m_objects.rend(); ++next) {
-        HOGPlane& object = **next;
+    for (HOGPlane* const entry : std::views::reverse(m_objects)) {
+        HOGPlane& object = *entry;
         const int threshold = object.IsEnabled() ? Core::kHitAnyPixel : kSceneryHitAlpha;
         if (!object.IsVisible() || !object.HitTestPoint(point, world, threshold) ||
             !(m_level.AcceptsSearchInput() || m_level.AcceptsObject(object.GetName()))) {

@@ -110,7 +110,8 @@ void NuvraLevel::BuildManager()
     if (m_manager) {
         m_manager->RemoveFromParent();
     }
-    Core::DisplayObjectContainer& parent = GetMainContainer() ? *GetMainContainer() : m_offStage;
+    Core::DisplayObjectContainer* const main = GetMainContainer();
+    Core::DisplayObjectContainer& parent = main ? *main : m_offStage;
     m_manager = parent.EmplaceChild<HOGManager>(m_textureFolder + "assets.xml", m_textureFolder, *this);
     m_manager->SetName("current_multilevel_manager");
     m_manager->SetFoundAction([this](const HOGManager& manager) { OnObjectFound(manager); });

@@ -30,7 +30,7 @@ std::shared_ptr<Core::ZktTexturedMesh> CreateMesh(TTexture& image)
 
 } // namespace
 
-TexturedGridEntity::TexturedGridEntity(std::shared_ptr<TTexture> image)
+TexturedGridEntity::TexturedGridEntity(const std::shared_ptr<TTexture>& image)
     : m_mesh(image ? CreateMesh(*image) : nullptr)
 {
     if (m_mesh) {

@@ -17,7 +17,7 @@ class TexturedGridEntity : public Core::DisplayObjectContainer {
 
 public:
     /// Without an image, or with an empty one, nothing is drawn.
-    explicit TexturedGridEntity(std::shared_ptr<TTexture> image);
+    explicit TexturedGridEntity(const std::shared_ptr<TTexture>& image);
 
     void Update() override;
     void Draw(const TDrawInfo& parentInfo) override;
