@@ -52,8 +52,11 @@ void Scene::ShowHintEffect()
         hint->hintName.IsEmpty() ? nullptr : FindHintTarget(GetRootContainer(), hint->hintName);
     if (target) {
         PointHintAt(*target);
-    } else {
+    } else if (!hint->tooltip.IsEmpty()) {
         SetThinkingTip(hint->tooltip);
+    } else {
+        // A step of another scene that has nothing to say here would show a thought without a text.
+        OnHintRefused();
     }
 }
 

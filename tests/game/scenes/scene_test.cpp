@@ -181,6 +181,17 @@ TEST_F(SceneTest, AHintFliesToItsButtonOrBecomesAThought)
     EXPECT_NE(Thought(), tooltip);
 }
 
+TEST_F(SceneTest, AHintWithNeitherATargetHereNorATooltipSaysThereIsNoHint)
+{
+    WriteAsset("hints/hints_level_1.lua",
+               R"(hints = { { stage = "yard", hintName = "elsewhere", condition = "x" } })");
+    RunLua("LoadUserData()");
+    Visit("yard");
+    Scene().ShowHintEffect();
+    // A thought without a text would also leave a missing string in the log, which fails the test.
+    EXPECT_FALSE(Thought().IsEmpty());
+}
+
 TEST_F(SceneTest, HintsRunOutWithTheListedConditions)
 {
     WriteScene("hall", R"(Scenes.Place{ availableHints = { "lit", erasable = "carried" } })");
