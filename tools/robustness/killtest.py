@@ -59,8 +59,14 @@ class Game:
                 break
             time.sleep(0.2)
         if self.window is None:
+            code = self.process.poll()
             self.kill()
-            raise Failure("the game showed no window within %d s" % START_LIMIT_S)
+            # Telling a game that could not start from a display that has gone away.
+            display = run("xdotool", "getdisplaygeometry")
+            raise Failure(
+                "the game showed no window within %d s (exit code %s; the display %s)"
+                % (START_LIMIT_S, code, "answers" if display.returncode == 0 else "does not answer")
+            )
         geometry = run("xdotool", "getwindowgeometry", "--shell", self.window).stdout
         values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
         self.width = int(values.get("WIDTH", GAME_WIDTH))
