@@ -76,6 +76,15 @@ Grid<int> ReadGridMap(const TLuaTable& table, GridSize size)
     return map;
 }
 
+Grid<int> ReadBoardMap(const TLuaTable& table, const Core::Object& board)
+{
+    Grid<int> map = ReadGridMap(table, ReadGridSize(table, board));
+    if (map.Count() == 0) {
+        ReportLevelFault(board, "it has no \"map\"");
+    }
+    return map;
+}
+
 Cell ReadPieceCell(const TLuaTable& table)
 {
     return {table.GetInt("rowPositon"), table.GetInt("columnPositon")};

@@ -103,6 +103,8 @@ GridSize ReadGridSize(const TLuaTable& table, const Core::Object& board);
 GridLayout ReadGridLayout(const TLuaTable& table);
 /// A board's "map", row by row, in which a missing entry is 1. Without that key the grid is empty.
 Grid<int> ReadGridMap(const TLuaTable& table, GridSize size);
+/// A board's "rows", "columns" and "map" together; a board without a map is reported against `board`.
+Grid<int> ReadBoardMap(const TLuaTable& table, const Core::Object& board);
 /// A piece's "rowPositon" and "columnPositon"; level scripts spell the keys this way.
 Cell ReadPieceCell(const TLuaTable& table);
 

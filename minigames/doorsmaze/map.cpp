@@ -52,12 +52,8 @@ bool Map::MovePiece(Direction direction)
 void Map::PostChildrenInit(const TWindowStyle& style)
 {
     DisplayObjectContainer::PostChildrenInit(style);
-    const MiniGames::GridSize size = MiniGames::ReadGridSize(style, *this);
     m_layout = MiniGames::ReadGridLayout(style);
-    MiniGames::Grid<int> cells = MiniGames::ReadGridMap(style, size);
-    if (cells.Count() == 0) {
-        MiniGames::ReportLevelFault(*this, "it has no \"map\"");
-    }
+    MiniGames::Grid<int> cells = MiniGames::ReadBoardMap(style, *this);
     m_maze = Maze(std::move(cells));
     if (auto* const game = MiniGames::RequireOwner<StateMGDoorsMaze>(*this)) {
         game->SetBoard(*this);

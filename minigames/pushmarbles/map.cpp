@@ -20,10 +20,7 @@ void Map::PostChildrenInit(const TWindowStyle& style)
 {
     DisplayObjectContainer::PostChildrenInit(style);
     m_layout = MiniGames::ReadGridLayout(style);
-    const MiniGames::Grid<int> map = MiniGames::ReadGridMap(style, MiniGames::ReadGridSize(style, *this));
-    if (map.Count() == 0) {
-        MiniGames::ReportLevelFault(*this, "it has no \"map\"");
-    }
+    const MiniGames::Grid<int> map = MiniGames::ReadBoardMap(style, *this);
     for (const Cell cell : map.Cells()) {
         if (*map.Find(cell) == kBlock) {
             AddPicture(cell, "level/minigames/pushmarbles/textures/piece");

@@ -63,12 +63,8 @@ Animator* Map::FindTurnAnimation(int kind) const
 void Map::InitFromLua(const TWindowStyle& style)
 {
     DisplayObjectContainer::InitFromLua(style);
-    const MiniGames::GridSize size = MiniGames::ReadGridSize(style, *this);
     m_layout = MiniGames::ReadGridLayout(style);
-    MiniGames::Grid<int> cells = MiniGames::ReadGridMap(style, size);
-    if (cells.Count() == 0) {
-        MiniGames::ReportLevelFault(*this, "it has no \"map\"");
-    }
+    MiniGames::Grid<int> cells = MiniGames::ReadBoardMap(style, *this);
     m_board = TiltBoard(std::move(cells));
     if (auto* const game = MiniGames::RequireOwner<StateMGTurns>(*this)) {
         game->SetBoard(*this);
