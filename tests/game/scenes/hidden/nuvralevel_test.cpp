@@ -169,6 +169,32 @@ TEST_F(SearchTest, TheTopmostObjectIsFoundFirstAndSceneryLetsClicksThrough)
     EXPECT_EQ(Progress().clicks, 1 + 3);
 }
 
+TEST_F(SearchTest, EachFindLeavesAnEmptyMarkOnTheStageAndAMissNone)
+{
+    AddObjects({"apple", "bell", "pear"});
+    ReachHall();
+    OpenSearch();
+    const auto marks = [] {
+        std::vector<const Core::DisplayObjectContainer*> found;
+        for (const auto* const child :
+             Level().GetRootContainer().GetChildrenOfKind<Core::DisplayObjectContainer>()) {
+            if (child->GetName() == "foundEntity") {
+                found.push_back(child);
+            }
+        }
+        return found;
+    };
+    Miss(1);
+    EXPECT_TRUE(marks().empty());
+    ClickObject("apple");
+    ClickObject("pear");
+    ASSERT_EQ(marks().size(), 2u);
+    for (const auto* const mark : marks()) {
+        ASSERT_EQ(mark->GetNumChildren(), 1);
+        EXPECT_EQ(Core::ObjectCast<Core::DisplayObjectContainer>(mark->GetChildAt(0))->GetNumChildren(), 0);
+    }
+}
+
 TEST_F(SearchTest, ObjectsOfOneItemShareAWordThatCountsDown)
 {
     WriteAsset(kScript, "Search{ amountOfAssets = 2 }");
