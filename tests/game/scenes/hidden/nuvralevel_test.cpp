@@ -195,6 +195,29 @@ TEST_F(SearchTest, EachFindLeavesAnEmptyMarkOnTheStageAndAMissNone)
     }
 }
 
+TEST_F(SearchTest, WordsFillTheColumnsRowByRowAndNoColumnsMeansOne)
+{
+    const struct {
+        const char* layout;
+        TVec2 fifth;
+    } cases[] = {
+        {"wordListColumns = 3; wordListSpacingH = 20; wordListSpacingV = 20", {20, 20}},
+        {"wordListColumns = 0; wordListSpacingH = 20; wordListSpacingV = 30", {0, 120}},
+        {"wordListColumns = nil", {0, 80}}, // 20 by 20 unless the script says otherwise
+    };
+    ReachHall();
+    const HOGManager::Words words = {{1, "acorn"}, {2, "anchor"}, {3, "apple"}, {4, "arrow"}, {5, "bell"}};
+    for (const auto& [layout, fifth] : cases) {
+        RunLua(TString("wordListSpacingH = nil; wordListSpacingV = nil; ") + layout);
+        HOGWordList list(nullptr);
+        list.Fill(words, {});
+        const auto entries = list.GetChildrenOfKind<PlaneWord>();
+        ASSERT_EQ(entries.size(), 5u) << layout;
+        EXPECT_EQ(entries[0]->GetPosition(), TVec2()) << layout;
+        EXPECT_EQ(entries[4]->GetPosition(), fifth) << layout;
+    }
+}
+
 TEST_F(SearchTest, ObjectsOfOneItemShareAWordThatCountsDown)
 {
     WriteAsset(kScript, "Search{ amountOfAssets = 2 }");
