@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace ZKT::Test {
 namespace {
@@ -284,6 +285,61 @@ TEST_F(MarbleShooter, ALostChainRollsBackAndANewOneStartsFromNothing)
     EXPECT_FALSE(game.IsWon());
     // The new chain has just rolled in: fifteen marbles, twenty travel units apart.
     EXPECT_LT(game.GetChain().front()->GetTravel(), 20 * 17);
+}
+
+TEST_F(MarbleShooter, AShotMarbleJoinsOnTheSideOfTheMarbleItHitsAndPushesTheFrontOn)
+{
+    // A chain that stands still on a straight track to the right, so the front is its rightmost marble.
+    constexpr const char* kLevel = R"({
+        id = "marblefire", type = "StateMGMarbleFire", marbleRadius = 10, forwardSpeed = 0,
+        path = (function()
+            local points = { 100, 400 }
+            for _ = 1, 200 do points[#points + 1], points[#points + 2] = 400, 0 end
+            return { points = points, distance = 4 }
+        end)(),
+        marbleTypes = { { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble1" } },
+                        { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble2" } } },
+        ZktContainer{ name = "bulletContainer" },
+        MarbleFireCanon{ name = "MarbleFireCanon", transformMatrix = { x = 500, y = 650 },
+                         UI.Group{ name = "bulletContainer", x = 40 } } })";
+    // The marble aimed at, counted from the front, and how far ahead of it (along the track) the shot goes.
+    const struct {
+        int hit;
+        float ahead;
+        int offset; ///< where the shot marble lies in the chain, counted from the one it hit
+    } cases[] = {{5, 5, -1}, {5, -5, 1}, {-1, 5, -1}, {-1, -5, -1}};
+    for (const auto& [hit, ahead, offset] : cases) {
+        SCOPED_TRACE(testing::Message() << hit << " " << ahead);
+        auto& game = OpenCustomGame<StateMGMarbleFire>(kLevel);
+        WaitUntilArmed(game);
+        const std::vector<Marble*> chain = game.GetChain();
+        ASSERT_GE(chain.size(), 15u);
+        const size_t hitIndex = hit < 0 ? chain.size() - 1 : static_cast<size_t>(hit);
+        std::vector<float> travels;
+        for (const Marble* marble : chain) {
+            travels.push_back(marble->GetTravel());
+        }
+        Marble* const target = chain[hitIndex];
+        const TVec2 aim = target->GetLogicalPosition() + TVec2{ahead, 0};
+        game.GetCanon()->SetPosition(aim.x, 650);
+        Bullet* const shot = game.GetCanon()->GetLoadedBullet();
+        ShootAt(aim);
+        ASSERT_EQ(game.GetFlyingBullet(), shot);
+        ASSERT_TRUE(StepUntil([&] { return game.GetFlyingBullet() == nullptr; }, 5000));
+
+        const std::vector<Marble*> after = game.GetChain();
+        ASSERT_EQ(after.size(), chain.size() + 1);
+        const auto at = std::ranges::find(after, shot) - after.begin();
+        const auto hitAt = std::ranges::find(after, target) - after.begin();
+        ASSERT_EQ(at - hitAt, offset);
+        // Everything in front of the shot moves on by one marble; what lies behind it stays.
+        for (size_t index = 0; index < chain.size(); ++index) {
+            const bool inFront = std::cmp_less(index, at);
+            EXPECT_FLOAT_EQ(chain[index]->GetTravel(), travels[index] + (inFront ? 20 : 0)) << index;
+        }
+        EXPECT_FLOAT_EQ(shot->GetTravel(), after[static_cast<size_t>(at) + 1]->GetTravel() + 20);
+        LeaveGame();
+    }
 }
 
 TEST_F(MarbleShooter, ALevelWithoutItsCannonIsReportedAndCanBeSkipped)
