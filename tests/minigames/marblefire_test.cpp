@@ -29,6 +29,24 @@ float DistanceToSegment(TVec2 point, TVec2 from, TVec2 to)
 
 class MarbleShooter : public MiniGameFixture {
 protected:
+    /// A level whose track runs 800 pixels to the right, with marbles of radius 10 and a cannon below it,
+    /// and the given keys besides.
+    static TString StraightTrackLevel(const TString& keys)
+    {
+        return TString(R"({
+            id = "marblefire", type = "StateMGMarbleFire", marbleRadius = 10,
+            path = (function()
+                local points = { 100, 400 }
+                for _ = 1, 200 do points[#points + 1], points[#points + 2] = 400, 0 end
+                return { points = points, distance = 4 }
+            end)(),
+            ZktContainer{ name = "bulletContainer" },
+            MarbleFireCanon{ name = "MarbleFireCanon", transformMatrix = { x = 500, y = 650 },
+                             UI.Group{ name = "bulletContainer", x = 40 } },
+            )") +
+               keys + " }";
+    }
+
     StateMGMarbleFire& Open()
     {
         auto& game = OpenGame<StateMGMarbleFire>("marblefire");
@@ -258,18 +276,9 @@ TEST_F(MarbleShooter, OffersTheSkipAfterTheIntroAndSurvivesLeavingInMidFlight)
 
 TEST_F(MarbleShooter, ALostChainRollsBackAndANewOneStartsFromNothing)
 {
-    auto& game = OpenCustomGame<StateMGMarbleFire>(R"({
-        id = "marblefire", type = "StateMGMarbleFire", marbleRadius = 10, forwardSpeed = 200,
-        path = (function()
-            local points = { 100, 400 }
-            for _ = 1, 200 do points[#points + 1], points[#points + 2] = 400, 0 end
-            return { points = points, distance = 4 }
-        end)(),
+    auto& game = OpenCustomGame<StateMGMarbleFire>(StraightTrackLevel(R"(forwardSpeed = 200,
         marbleTypes = { { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble1" } }, 7,
-                        { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble2" } } },
-        ZktContainer{ name = "bulletContainer" },
-        MarbleFireCanon{ name = "MarbleFireCanon", transformMatrix = { x = 500, y = 650 },
-                         UI.Group{ name = "bulletContainer", x = 40 } } })");
+                        { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble2" } } })"));
     WaitUntilArmed(game);
     for (const Marble* marble : game.GetChain()) {
         EXPECT_TRUE(marble->GetType() == 1 || marble->GetType() == 3) << marble->GetType();
@@ -289,19 +298,10 @@ TEST_F(MarbleShooter, ALostChainRollsBackAndANewOneStartsFromNothing)
 
 TEST_F(MarbleShooter, AShotMarbleJoinsOnTheSideOfTheMarbleItHitsAndPushesTheFrontOn)
 {
-    // A chain that stands still on a straight track to the right, so the front is its rightmost marble.
-    constexpr const char* kLevel = R"({
-        id = "marblefire", type = "StateMGMarbleFire", marbleRadius = 10, forwardSpeed = 0,
-        path = (function()
-            local points = { 100, 400 }
-            for _ = 1, 200 do points[#points + 1], points[#points + 2] = 400, 0 end
-            return { points = points, distance = 4 }
-        end)(),
+    // A chain that stands still, so its front is the rightmost marble.
+    const TString level = StraightTrackLevel(R"(forwardSpeed = 0,
         marbleTypes = { { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble1" } },
-                        { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble2" } } },
-        ZktContainer{ name = "bulletContainer" },
-        MarbleFireCanon{ name = "MarbleFireCanon", transformMatrix = { x = 500, y = 650 },
-                         UI.Group{ name = "bulletContainer", x = 40 } } })";
+                        { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble2" } } })");
     // The marble aimed at, counted from the front, and how far ahead of it (along the track) the shot goes.
     const struct {
         int hit;
@@ -310,7 +310,7 @@ TEST_F(MarbleShooter, AShotMarbleJoinsOnTheSideOfTheMarbleItHitsAndPushesTheFron
     } cases[] = {{5, 5, -1}, {5, -5, 1}, {-1, 5, -1}, {-1, -5, -1}};
     for (const auto& [hit, ahead, offset] : cases) {
         SCOPED_TRACE(testing::Message() << hit << " " << ahead);
-        auto& game = OpenCustomGame<StateMGMarbleFire>(kLevel);
+        auto& game = OpenCustomGame<StateMGMarbleFire>(level);
         WaitUntilArmed(game);
         const std::vector<Marble*> chain = game.GetChain();
         ASSERT_GE(chain.size(), 15u);

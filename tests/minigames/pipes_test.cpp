@@ -33,6 +33,21 @@ Grid<int> Cells(int rows, int columns, std::initializer_list<int> values)
 
 using Solvers::Laid;
 
+/// The pipes counted for a path, without the random additions: those, alone, come from a twin generator.
+std::map<int, int> CountedForPath(const std::vector<Cell>& path)
+{
+    TRandom forPath;
+    TRandom alone;
+    forPath.Seed(5);
+    alone.Seed(5);
+    std::map<int, int> counts = CountPipesForPath(path, forPath);
+    for (const auto& [type, chance] : CountPipesForPath({}, alone)) {
+        EXPECT_LE(chance, 1);
+        counts[type] -= chance;
+    }
+    return counts;
+}
+
 TEST(PipeRules, EachShapeTurnsTheWaterBetweenItsTwoEnds)
 {
     using MiniGames::kDown, MiniGames::kLeft, MiniGames::kRight, MiniGames::kUp;
@@ -59,16 +74,7 @@ TEST(PipeRules, ThePathOfARowCountsStraightPiecesAndSomeAtRandom)
     const std::vector<Cell> path = board.FindPath();
     EXPECT_EQ(path, (std::vector<Cell>{{1, 1}, {1, 2}, {1, 3}}));
 
-    TRandom forPath;
-    TRandom alone;
-    forPath.Seed(5);
-    alone.Seed(5);
-    std::map<int, int> counts = CountPipesForPath(path, forPath);
-    for (const auto& [type, chance] : CountPipesForPath({}, alone)) {
-        EXPECT_LE(chance, 1);
-        counts[type] -= chance;
-    }
-    EXPECT_EQ(counts, (std::map<int, int>{{0, 3}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+    EXPECT_EQ(CountedForPath(path), (std::map<int, int>{{0, 3}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
 }
 
 TEST(PipeRules, TheCountTakesItsShapeFromEachTurnOfThePath)
@@ -91,15 +97,7 @@ TEST(PipeRules, TheCountTakesItsShapeFromEachTurnOfThePath)
                                             : MiniGames::kRight;
             path.push_back(path.back() + move);
         }
-        TRandom forPath;
-        TRandom alone;
-        forPath.Seed(3);
-        alone.Seed(3);
-        std::map<int, int> counted = CountPipesForPath(path, forPath);
-        for (const auto& [type, chance] : CountPipesForPath({}, alone)) {
-            counted[type] -= chance;
-        }
-        EXPECT_EQ(counted, counts) << steps;
+        EXPECT_EQ(CountedForPath(path), counts) << steps;
     }
 }
 
