@@ -7,6 +7,7 @@
 #include "tests/minigames/minigamefixture.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
 
@@ -47,6 +48,11 @@ protected:
                keys + " }";
     }
 
+    /// Keys of a chain that stands still once it has rolled in, so that its front is the rightmost marble.
+    static constexpr const char* kStandingChain = R"(forwardSpeed = 0,
+        marbleTypes = { { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble1" } },
+                        { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble2" } } })";
+
     StateMGMarbleFire& Open()
     {
         auto& game = OpenGame<StateMGMarbleFire>("marblefire");
@@ -75,6 +81,41 @@ protected:
         MouseMove(ToPoint(target));
         Step();
         Click(ToPoint(target));
+    }
+
+    /// Shoots straight up at the marble, the given distance ahead of it along the straight track.
+    void ShootBeside(const StateMGMarbleFire& game, const Marble& marble, float ahead)
+    {
+        const TVec2 aim = marble.GetLogicalPosition() + TVec2{ahead, 0};
+        game.GetCanon()->SetPosition(aim.x, Pivot(game).y);
+        ShootAt(aim);
+    }
+
+    using PlaceFinder = std::function<std::optional<size_t>(const std::vector<int>& chain, int loaded)>;
+
+    /// Opens standing chains, and throws their loaded marbles away below the cannon, until a loaded marble
+    /// fits a place that `find` picks from the chain's types and the loaded one.
+    std::pair<StateMGMarbleFire*, std::optional<size_t>> AwaitShotFor(const PlaceFinder& find)
+    {
+        constexpr int kChains = 40;
+        constexpr int kThrows = 6;
+        for (int chain = 0; chain < kChains; ++chain) {
+            auto& game = OpenCustomGame<StateMGMarbleFire>(StraightTrackLevel(kStandingChain));
+            WaitUntilArmed(game);
+            std::vector<int> types;
+            for (const Marble* marble : game.GetChain()) {
+                types.push_back(marble->GetType());
+            }
+            for (int thrown = 0; thrown < kThrows; ++thrown) {
+                if (const auto place = find(types, game.GetCanon()->GetLoadedBullet()->GetType())) {
+                    return {&game, place};
+                }
+                ShootAt(Pivot(game) + TVec2{0, 100});
+                WaitUntilArmed(game);
+            }
+            LeaveGame();
+        }
+        return {nullptr, std::nullopt};
     }
 
     /// A marble of the loaded colour that the shot reaches before any other, best one beside its own colour.
@@ -298,10 +339,7 @@ TEST_F(MarbleShooter, ALostChainRollsBackAndANewOneStartsFromNothing)
 
 TEST_F(MarbleShooter, AShotMarbleJoinsOnTheSideOfTheMarbleItHitsAndPushesTheFrontOn)
 {
-    // A chain that stands still, so its front is the rightmost marble.
-    const TString level = StraightTrackLevel(R"(forwardSpeed = 0,
-        marbleTypes = { { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble1" } },
-                        { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble2" } } })");
+    const TString level = StraightTrackLevel(kStandingChain);
     // The marble aimed at, counted from the front, and how far ahead of it (along the track) the shot goes.
     const struct {
         int hit;
@@ -320,10 +358,8 @@ TEST_F(MarbleShooter, AShotMarbleJoinsOnTheSideOfTheMarbleItHitsAndPushesTheFron
             travels.push_back(marble->GetTravel());
         }
         Marble* const target = chain[hitIndex];
-        const TVec2 aim = target->GetLogicalPosition() + TVec2{ahead, 0};
-        game.GetCanon()->SetPosition(aim.x, 650);
         Bullet* const shot = game.GetCanon()->GetLoadedBullet();
-        ShootAt(aim);
+        ShootBeside(game, *target, ahead);
         ASSERT_EQ(game.GetFlyingBullet(), shot);
         ASSERT_TRUE(StepUntil([&] { return game.GetFlyingBullet() == nullptr; }, 5000));
 
@@ -339,6 +375,86 @@ TEST_F(MarbleShooter, AShotMarbleJoinsOnTheSideOfTheMarbleItHitsAndPushesTheFron
         }
         EXPECT_FLOAT_EQ(shot->GetTravel(), after[static_cast<size_t>(at) + 1]->GetTravel() + 20);
         LeaveGame();
+    }
+}
+
+TEST_F(MarbleShooter, ARunInTheMiddleRollsTheFrontBackUntilItJoinsAndTheJoinMayScoreDouble)
+{
+    // A pair of the loaded colour between two marbles of the other, one of which has a third beside it.
+    const auto [found, pair] =
+        AwaitShotFor([](const std::vector<int>& types, int loaded) -> std::optional<size_t> {
+            for (size_t first = 1; first + 2 < types.size(); ++first) {
+                const int other = types[first - 1];
+                const bool pattern = types[first] == loaded && types[first + 1] == loaded &&
+                                     other != loaded && types[first + 2] == other;
+                const bool three = (first >= 2 && types[first - 2] == other) ||
+                                   (first + 3 < types.size() && types[first + 3] == other);
+                if (pattern && three) {
+                    return first;
+                }
+            }
+            return std::nullopt;
+        });
+    ASSERT_TRUE(pair);
+    StateMGMarbleFire& game = *found;
+    const std::vector<Marble*> chain = game.GetChain();
+    size_t joining = 0;
+    for (size_t index = *pair; index-- > 0 && chain[index]->GetType() == chain[*pair - 1]->GetType();) {
+        ++joining;
+    }
+    for (size_t index = *pair + 2;
+         index < chain.size() && chain[index]->GetType() == chain[*pair - 1]->GetType(); ++index) {
+        ++joining;
+    }
+
+    ShootBeside(game, *chain[*pair + 1], 5);
+    ASSERT_TRUE(StepUntil([&] { return game.GetScore() > 0; }, 3000));
+    EXPECT_EQ(game.GetScore(), MarbleFire::ScoreOf(3, 0));
+    for (size_t index = 0; index < chain.size(); ++index) {
+        if (index < *pair || index > *pair + 1) {
+            const auto motion = index < *pair ? Marble::Motion::Backward : Marble::Motion::Forward;
+            EXPECT_EQ(chain[index]->GetMotion(), motion) << index;
+        }
+    }
+    // The gap closes, and the marbles that meet there count twice as much as a first run.
+    ASSERT_TRUE(StepUntil([&] { return game.GetScore() > MarbleFire::ScoreOf(3, 0); }, 3000));
+    EXPECT_GE(game.GetScore(), MarbleFire::ScoreOf(3, 0) + MarbleFire::ScoreOf(joining, 1));
+    StepTime(2000);
+    const std::vector<Marble*> closed = game.GetChain();
+    for (size_t index = 1; index < closed.size(); ++index) {
+        EXPECT_NEAR(closed[index - 1]->GetTravel() - closed[index]->GetTravel(), 20, 1e-3) << index;
+        EXPECT_EQ(closed[index]->GetMotion(), Marble::Motion::Forward) << index;
+    }
+}
+
+TEST_F(MarbleShooter, ARunAtTheBackVanishesWithoutRollingAnythingBack)
+{
+    const auto [found, back] =
+        AwaitShotFor([](const std::vector<int>& types, int loaded) -> std::optional<size_t> {
+            const size_t last = types.size() - 1;
+            if (types[last] == loaded && types[last - 1] == loaded && types[last - 2] != loaded) {
+                return last;
+            }
+            return std::nullopt;
+        });
+    ASSERT_TRUE(back);
+    StateMGMarbleFire& game = *found;
+    const std::vector<Marble*> chain = game.GetChain();
+    std::vector<float> travels;
+    for (const Marble* marble : chain) {
+        travels.push_back(marble->GetTravel());
+    }
+    ShootBeside(game, *chain[*back], -5);
+    ASSERT_TRUE(StepUntil([&] { return game.GetScore() > 0; }, 3000));
+    EXPECT_EQ(game.GetScore(), MarbleFire::ScoreOf(3, 0));
+    // What lay in front stays where the shot pushed it, and the generator fills the space behind.
+    StepTime(500);
+    const std::vector<Marble*> left = game.GetChain();
+    ASSERT_GE(left.size(), *back - 1);
+    for (size_t index = 0; index + 1 < *back; ++index) {
+        EXPECT_EQ(left[index], chain[index]) << index;
+        EXPECT_EQ(left[index]->GetMotion(), Marble::Motion::Forward) << index;
+        EXPECT_FLOAT_EQ(left[index]->GetTravel(), travels[index] + 20) << index;
     }
 }
 
