@@ -77,6 +77,8 @@ TEST_F(SympathyTest, AnotherPlayersProgressShowsNoneOfTheLastPlayersBars)
     RunLua("ClearUserData(); LoadUserData()");
     EXPECT_EQ(Manager().FindObjectivesList("fenn"), nullptr);
     EXPECT_TRUE(IsShown("ItemPanel"));
+    Step(2);
+    Photograph("hud-next-player");
 }
 
 TEST_F(SympathyTest, AScriptThatBuildsNoListShowsNothingButTheLevelStillRises)
