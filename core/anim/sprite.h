@@ -46,7 +46,6 @@ public:
     TDrawInfo& GetDrawInfo() { return m_drawInfo; }
     bool IsVisible() const { return m_visible; }
     void SetVisible(bool visible) { m_visible = visible; }
-    int32_t GetZ() const { return m_z; }
 
     TSprite* GetParent() const { return m_parent; }
     const std::vector<std::shared_ptr<TSprite>>& GetChildren() const { return m_children; }

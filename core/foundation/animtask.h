@@ -31,10 +31,8 @@ public:
 
     /// Schedules the next run one period from now.
     void SetPeriod(uint32_t milliseconds, Repeat mode = Repeat::FromNow);
-    uint32_t GetPeriod() const { return m_period; }
     /// Unschedules the task until the next `SetPeriod`; it stays on its list.
     void ClearWait() { m_scheduled = false; }
-    bool IsScheduled() const { return m_scheduled; }
     /// Makes the task ready in every draw pass as well.
     void SetRunInDraw(bool runInDraw) { m_runInDraw = runInDraw; }
 

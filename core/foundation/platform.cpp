@@ -79,11 +79,6 @@ DisplayWindow& TPlatform::GetDisplayWindow() const
     return m_data.window;
 }
 
-const TCommandLine& TPlatform::GetCommandLine() const
-{
-    return m_data.commandLine;
-}
-
 TString TPlatform::GetUserDataFolder() const
 {
     return WithFinalSlash(GetMountedFolders().user);

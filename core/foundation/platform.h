@@ -17,7 +17,6 @@ class TRandom;
 class TStringTable;
 class TTexture;
 class TWindowManager;
-struct TCommandLine;
 struct TPlatformData;
 
 /// The size of the game's picture and how it is shown.
@@ -51,7 +50,6 @@ public:
     /// The generator behind the scripts' random functions.
     TRandom& GetRandom() const;
     DisplayWindow& GetDisplayWindow() const;
-    const TCommandLine& GetCommandLine() const;
     /// The real folders behind "user:" and "common:", each ending in a slash.
     TString GetUserDataFolder() const;
     TString GetCommonDataFolder() const;

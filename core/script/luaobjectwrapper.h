@@ -43,7 +43,6 @@ public:
 
     LuaType GetType() const;
     bool IsNil() const { return GetType() == LuaType::Nil; }
-    bool IsBool() const { return GetType() == LuaType::Boolean; }
     bool IsTable() const { return GetType() == LuaType::Table; }
     bool IsFunction() const { return GetType() == LuaType::Function; }
     /// True for numbers and for texts that read as one.

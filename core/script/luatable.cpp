@@ -119,11 +119,6 @@ int TLuaTable::GetIntAt(int index, int fallback) const
     return OrElse(GetAt(index), fallback).ToInt();
 }
 
-bool TLuaTable::GetBoolAt(int index, bool fallback) const
-{
-    return ToFlag(OrElse(GetAt(index), fallback));
-}
-
 TString TLuaTable::GetStringAt(int index, const TString& fallback) const
 {
     return OrElse(GetAt(index), fallback).ToString();
@@ -132,11 +127,6 @@ TString TLuaTable::GetStringAt(int index, const TString& fallback) const
 TColor TLuaTable::GetColorAt(int index, const TColor& fallback) const
 {
     return GetAt(index).ToColor(fallback);
-}
-
-std::optional<TLuaTable> TLuaTable::GetTableAt(int index) const
-{
-    return GetAt(index).ToTable();
 }
 
 int TLuaTable::Length() const

@@ -49,10 +49,8 @@ public:
     double GetNumberAt(int index, double fallback = 0.0) const;
     float GetFloatAt(int index, float fallback = 0.0f) const;
     int GetIntAt(int index, int fallback = 0) const;
-    bool GetBoolAt(int index, bool fallback = false) const;
     TString GetStringAt(int index, const TString& fallback = {}) const;
     TColor GetColorAt(int index, const TColor& fallback) const;
-    std::optional<TLuaTable> GetTableAt(int index) const;
     /// What Lua's `#` gives.
     int Length() const;
 
