@@ -44,7 +44,6 @@ public:
     void SetName(const TString& name) { m_name = name; }
     /// The name of the script class that the object was created under.
     const TString& GetTypeName() const { return m_typeName; }
-    void SetTypeName(const TString& typeName) { m_typeName = typeName; }
 
     /// Receives a telegram; true means that it was consumed.
     virtual bool HandleMessage(const Telegram& telegram);

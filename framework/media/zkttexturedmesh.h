@@ -69,8 +69,6 @@ public:
     /// Frames count from 1. The picture changes at the next `ShowFrame`.
     void SetCurrentFrame(int number) { m_currentFrame = number; }
     void ShowFrame();
-    /// Whether the frames are lined up by their registration points, as they are at first.
-    void SetUseFrameOffsets(bool use) { m_useFrameOffsets = use; }
     int GetFrameCount() const;
     /// The frame that is selected on the texture, counted from 0.
     int GetCurrentTextureFrame() const;

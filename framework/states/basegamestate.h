@@ -44,7 +44,6 @@ public:
     void SetFocusByName(const TString& name);
     /// A dialog tells the scripts when it exits.
     void SetDialog(bool dialog) { m_dialog = dialog; }
-    bool IsDialog() const { return m_dialog; }
 
     void InitFromLua(const TWindowStyle& style) override;
     void Reset() override;

@@ -48,10 +48,8 @@ public:
     TF50::BlendMode GetBlendMode() const { return m_blendMode; }
     void SetBlendMode(TF50::BlendMode mode) { m_blendMode = mode; }
     RotateDirection GetRotateDirection() const { return m_rotateDirection; }
-    void SetRotateDirection(RotateDirection direction) { m_rotateDirection = direction; }
     /// Extra full turns, when the direction is not `Shortest`.
     int GetRotateTimes() const { return m_rotateTimes; }
-    void SetRotateTimes(int times) { m_rotateTimes = times; }
 
     const std::optional<TF50::TColor>& GetColor() const { return m_color; }
     const std::optional<SourceRect>& GetSourceRect() const { return m_sourceRect; }

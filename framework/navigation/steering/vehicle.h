@@ -46,8 +46,6 @@ public:
     TVec2 GetPosition() const { return m_position; }
     void SetPosition(TVec2 position) { m_position = position; }
     TVec2 GetVelocity() const { return m_velocity; }
-    /// A unit vector; zero before the first move.
-    TVec2 GetHeading() const { return m_heading; }
     const VehicleSettings& GetSettings() const { return m_settings; }
 
 private:
