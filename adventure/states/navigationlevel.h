@@ -101,7 +101,6 @@ public:
     /// pending one. It is that script which closes the scene.
     void ScheduleKill();
     bool RunActionOnComplete();
-    const TString& GetActionOnComplete() const { return m_actionOnComplete; }
     void SetActionOnComplete(const TString& luaText) { m_actionOnComplete = luaText; }
     /// Has the parent close this scene at its next update.
     void InformParentImDone();

@@ -496,11 +496,6 @@ SimpleButton* StatusBar::GetBackButton() const
     return m_backButton.Get();
 }
 
-StoneClock* StatusBar::GetStoneClock() const
-{
-    return m_stoneClock.Get();
-}
-
 StoneClock& StatusBar::CreateStoneClock()
 {
     if (!m_stoneClock) {

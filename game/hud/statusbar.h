@@ -59,7 +59,6 @@ public:
     /// Slides the bar in or out, and the back button with it. A pinned bar stays.
     void ForceShow(bool show);
     void ToggleBar();
-    bool IsBarShown() const { return m_barShown; }
     /// Follows the current user's choice of keeping the bar open.
     void SyncPinFromSettings();
     /// Put the items, or room for the sympathy bars, in the bar, and set its two tabs to match. The first
@@ -120,8 +119,6 @@ public:
     Core::SimpleButton* GetBackButton() const;
     /// The time of the hint bottles and of the stone clock.
     const std::shared_ptr<TClock>& GetClock() const { return m_clock; }
-    /// Null until a game with a time limit has asked for one.
-    StoneClock* GetStoneClock() const;
     /// Adds the stone clock, still without its pictures, unless there is one.
     StoneClock& CreateStoneClock();
 

@@ -52,8 +52,6 @@ public:
     void LoadUserData();
     /// Starts the current user's progress anew.
     void ClearUserData();
-    /// Whether a stored record has been read since the start.
-    bool IsUserDataLoaded() const { return m_userDataLoaded; }
 
     /// Until the main menu lifts this lock, no condition is stored.
     bool IsConditionLocked() const { return m_menuNotEntered; }

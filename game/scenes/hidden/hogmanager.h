@@ -52,9 +52,6 @@ public:
     void ArmIdleDeadline();
 
     SearchRewards& GetRewards() { return m_rewards; }
-    /// Whether the last item that was found is an immediately rewarded one, until a script calls
-    /// "ChangeToItemToolBox".
-    bool IsRewardPending() const { return m_rewardPending; }
 
     void Update() override;
     bool OnMouseDown(const TPoint& point) override;

@@ -23,8 +23,6 @@ class MapPlace : public Core::DisplayObjectContainer {
 public:
     ~MapPlace() override;
 
-    bool IsUnlocked() const { return m_unlocked; }
-
     void PostChildrenInit(const TWindowStyle& style) override;
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseMove(const TPoint& point) override;

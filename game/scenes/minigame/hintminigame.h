@@ -14,7 +14,6 @@ public:
 protected:
     /// What the last dialog asked for. The game acts on it in its update.
     bool IsExitOnResume() const { return m_exitOnResume; }
-    void SetExitOnResume(bool exit) { m_exitOnResume = exit; }
 
 private:
     bool m_exitOnResume = false;

@@ -67,7 +67,6 @@ protected:
 
     /// Has every update from now on call `CompleteScene`, which refuses while something is still flying.
     void KeepCompleting() { m_completing = true; }
-    void SetScore(int32_t score) { m_score = score; }
 
 private:
     friend class StateMiniGameReady;
