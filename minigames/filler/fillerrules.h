@@ -62,7 +62,6 @@ public:
     /// True when the filled share is now beyond the goal.
     bool AddFilled(float area);
 
-    int GetAllowance() const { return m_allowance; }
     int GetDestroyed() const { return m_destroyed; }
     float GetGoal() const { return m_goal; }
     /// In percent of the field.

@@ -65,12 +65,6 @@ void PhysicsBody::SetVelocity(TVec2 velocity)
     }
 }
 
-float PhysicsBody::GetSpin() const
-{
-    const b2Body* const body = Get();
-    return body ? body->GetAngularVelocity() : 0;
-}
-
 void PhysicsBody::SetSpin(float spin)
 {
     if (b2Body* const body = Get()) {

@@ -27,7 +27,6 @@ public:
     TF50::TVec2 GetPosition() const;
     TF50::TVec2 GetVelocity() const;
     void SetVelocity(TF50::TVec2 velocity);
-    float GetSpin() const;
     /// In radians per second.
     void SetSpin(float spin);
     /// Whether it still takes part: a body that has left the world's bounds is left where it went.

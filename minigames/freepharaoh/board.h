@@ -21,12 +21,10 @@ public:
 
     std::unique_ptr<Core::DisplayObjectContainer> TakeContainer() { return std::move(m_ownContainer); }
     Core::DisplayObjectContainer* GetContainer() const { return m_container.Get(); }
-    const std::vector<std::unique_ptr<Piece>>& GetTemplates() const { return m_templates; }
     const std::vector<Piece*>& GetPlacedPieces() const { return m_placedPieces; }
     const std::vector<Nodes*>& GetCells() const { return m_cells; }
     TVec2 GetPitch() const;
     Piece* GetDragPiece() const { return m_dragPiece; }
-    bool IsEscaping() const { return m_escaping; }
     /// The pharaoh has been let go outside the board.
     bool IsSolved() const { return m_solved; }
 

@@ -41,7 +41,6 @@ public:
     virtual void DestroyBoard();
     /// Back to the first configuration, behind a fade.
     virtual void RestartBoard();
-    virtual TString GetGameName() const { return "MGFreePharaon"; }
 
 protected:
     void CreateSkipButton() override;

@@ -47,7 +47,6 @@ public:
     /// `kPlayer` becomes the one that moves.
     bool Place(MiniGames::Cell cell, int pieceType);
     std::optional<MiniGames::Cell> GetPlayerCell() const { return m_player; }
-    int GetLastDirection() const { return m_lastDirection; }
 
     JumpMove Move(int direction);
 

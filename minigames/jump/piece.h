@@ -10,8 +10,6 @@ class Piece : public Core::DisplayObjectContainer {
     TF50_CLASS(Piece, DisplayObjectContainer);
 
 public:
-    int GetPieceType() const { return m_pieceType; }
-
     void PostChildrenInit(const TWindowStyle& style) override;
     /// A piece's own children are not updated.
     void Update() override {}

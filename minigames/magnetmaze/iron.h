@@ -20,7 +20,6 @@ public:
 
     void Link(Magnet* magnet, Maze* maze, Core::DisplayObject* exitPoint);
     bool IsHeld() const { return m_held; }
-    const IronPhysics& GetPhysics() const { return m_physics; }
 
     void PostChildrenInit(const TWindowStyle& style) override;
     /// Moves. Its pictures are not updated.

@@ -17,11 +17,6 @@ Weight::Weight(const WeightMotion& motion) : m_mover(this), m_motion(motion)
     m_growing = true;
 }
 
-Scale* Weight::GetScaleUnder() const
-{
-    return m_scale.Get();
-}
-
 void Weight::SetScaleUnder(Scale* scale)
 {
     m_scale = scale;

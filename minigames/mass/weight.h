@@ -34,7 +34,6 @@ public:
     bool IsGrowing() const { return m_growing; }
     bool IsFalling() const { return m_falling; }
     bool IsSliding() const { return m_target.has_value(); }
-    Scale* GetScaleUnder() const;
     void SetScaleUnder(Scale* scale);
 
     /// Slides to a point of the parent.

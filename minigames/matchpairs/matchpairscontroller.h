@@ -49,7 +49,6 @@ public:
     bool OnMouseDown(const TF50::TPoint& point);
 
     const MatchPairsSettings& GetSettings() const { return m_settings; }
-    const std::vector<TString>& GetDefinitions() const { return m_definitions; }
     Core::DisplayObjectContainer* GetCards() const { return m_cards.Get(); }
     int GetRoundsWon() const { return m_roundsWon; }
     bool IsPlaying() const { return m_current == &m_play; }

@@ -21,7 +21,6 @@ public:
     size_t GetUsedCount() const { return m_placed.size(); }
     bool IsFull() const { return GetUsedCount() >= GetRequiredCount(); }
     bool Lists(int type) const;
-    const std::vector<int>& GetPlaced() const { return m_placed; }
 
     /// Whether it is taken or not, the product counts toward filling the vessel.
     void Put(int type) { m_placed.push_back(type); }

@@ -25,7 +25,6 @@ public:
     int GetNumber() const { return m_number; }
     int GetProducedType() const { return m_producedType; }
     bool IsFinal() const { return m_final; }
-    const TString& GetSuccessCondition() const { return m_successCondition; }
     const Brew& GetBrew() const { return m_brew; }
     const Core::Text* GetLabel() const { return m_label.Get(); }
 

@@ -16,8 +16,6 @@ class GameController : public Core::DisplayObjectContainer {
     TF50_CLASS(GameController, DisplayObjectContainer);
 
 public:
-    int GetAllowedTime() const { return m_allowedTime; }
-
     void AddProduct(Product& product);
     void AddCookware(Cookware& cookware);
 

@@ -21,7 +21,6 @@ public:
     enum class DragState { Idle, Dragged, Returning, Used };
 
     int GetType() const { return m_type; }
-    bool IsProduced() const { return m_produced; }
     bool IsFinal() const { return m_final; }
     TVec2 GetHome() const { return m_home; }
     DragState GetDragState() const { return m_dragState; }

@@ -21,7 +21,6 @@ public:
     /// Null until the level's controller has been built.
     GameController* GetController() const;
     void SetController(GameController& controller);
-    Core::DisplayObject* GetPotions() const { return m_potions.Get(); }
 
     /// The final potion has been brewed.
     void OnFinalProduct();
