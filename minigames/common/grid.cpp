@@ -5,6 +5,21 @@
 
 namespace ZKT::MiniGames {
 
+Cell StepOf(Direction direction)
+{
+    switch (direction) {
+    case Direction::Up:
+        return kUp;
+    case Direction::Down:
+        return kDown;
+    case Direction::Left:
+        return kLeft;
+    case Direction::Right:
+        return kRight;
+    }
+    return {};
+}
+
 GridSize::GridSize(int rows, int columns)
 {
     if (rows >= 1 && rows <= kMaxSide && columns >= 1 && columns <= kMaxSide) {

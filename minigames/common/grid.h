@@ -25,6 +25,12 @@ inline constexpr Cell kUp{-1, 0};
 inline constexpr Cell kDown{1, 0};
 inline constexpr std::array kSteps{kLeft, kRight, kUp, kDown};
 
+/// The four ways across a board, numbered as an arrow button's "arrowType" numbers them.
+enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
+
+/// The step to the neighbour that way; no step at all for a value that names no direction.
+Cell StepOf(Direction direction);
+
 /// How many rows and columns a board has. Indices count from 0, row by row.
 class GridSize {
 public:

@@ -32,21 +32,6 @@ const Swing* SwingOf(int corner)
 
 } // namespace
 
-Cell StepOf(Direction direction)
-{
-    switch (direction) {
-    case Direction::Up:
-        return MiniGames::kUp;
-    case Direction::Down:
-        return MiniGames::kDown;
-    case Direction::Left:
-        return MiniGames::kLeft;
-    case Direction::Right:
-        return MiniGames::kRight;
-    }
-    return {};
-}
-
 DoorState DoorState::AfterEntering(Direction direction) const
 {
     DoorState after = *this;
@@ -112,7 +97,7 @@ bool Maze::Move(Direction direction)
         return false;
     }
     const Cell from = *m_current;
-    const Cell to = from + StepOf(direction);
+    const Cell to = from + MiniGames::StepOf(direction);
     const int target = m_cells.ValueOr(to, kWall);
     if (target != kFree && target != kGoal) {
         return false;

@@ -7,8 +7,7 @@
 
 namespace ZKT::DoorsMaze {
 
-/// The way a move goes, as an arrow's "arrowType" gives it.
-enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
+using MiniGames::Direction;
 
 /// A door swings about one corner of its cell, between the two sides that meet there, and bars the side it
 /// lies along. Corner 0 is the top left one: its door lies along the left side when closed and along the

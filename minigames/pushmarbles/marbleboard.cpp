@@ -6,21 +6,6 @@ namespace ZKT::PushMarble {
 
 using MiniGames::Cell;
 
-std::optional<Cell> StepOf(int direction)
-{
-    switch (static_cast<Direction>(direction)) {
-    case Direction::Up:
-        return MiniGames::kUp;
-    case Direction::Down:
-        return MiniGames::kDown;
-    case Direction::Left:
-        return MiniGames::kLeft;
-    case Direction::Right:
-        return MiniGames::kRight;
-    }
-    return std::nullopt;
-}
-
 MarbleBoard::MarbleBoard(MiniGames::Grid<int> map) : m_squares(map)
 {
     for (const Cell cell : map.Cells()) {
@@ -40,8 +25,8 @@ MarbleBoard::MarbleId MarbleBoard::AddMarble(int type, Cell cell)
 
 bool MarbleBoard::MovePlayer(int direction)
 {
-    const std::optional<Cell> step = StepOf(direction);
-    return step && m_player && Move(*step, *m_player);
+    const Cell step = MiniGames::StepOf(static_cast<Direction>(direction));
+    return step != Cell{} && m_player && Move(step, *m_player);
 }
 
 bool MarbleBoard::IsSolved() const

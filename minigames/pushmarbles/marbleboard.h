@@ -17,11 +17,7 @@ enum CellValue : int {
     kPushableMarble = 4,
 };
 
-/// Which way the player's marble rolls: the meaning of an arrow button's "arrowType".
-enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
-
-/// The step to the neighbour in that direction; none for a number that names no direction.
-std::optional<MiniGames::Cell> StepOf(int direction);
+using MiniGames::Direction;
 
 /// The rules of pushing marbles. The player's marble rolls one cell at a time and shoves every marble in a
 /// row before it, provided that the last one has a free cell or a hole in front of it. Blocks and the edge

@@ -22,12 +22,6 @@ Direction Turned(Direction gravity, int kind)
     }
 }
 
-Cell StepOf(Direction direction)
-{
-    constexpr Cell kSteps[] = {MiniGames::kUp, MiniGames::kDown, MiniGames::kLeft, MiniGames::kRight};
-    return kSteps[static_cast<size_t>(direction)];
-}
-
 } // namespace
 
 std::optional<size_t> TiltBoard::AddPiece(int type, Cell cell)
@@ -63,7 +57,7 @@ std::vector<TiltBoard::Slide> TiltBoard::Tilt(int kind)
 /// Nothing when the piece does not move.
 std::optional<Cell> TiltBoard::SlideEnd(const TiltPiece& piece) const
 {
-    const Cell step = StepOf(m_gravity);
+    const Cell step = MiniGames::StepOf(m_gravity);
     Cell last = piece.cell;
     for (Cell next = last + step; m_cells.Contains(next); next = next + step) {
         const int value = ValueAt(next);

@@ -7,8 +7,8 @@
 
 namespace ZKT::Turns {
 
-/// Ways on the board, in its own frame, whatever the board's turn on screen.
-enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
+/// Ways on the board are in its own frame, whatever the board's turn on screen.
+using MiniGames::Direction;
 
 /// What an arrow's "arrowType" asks for.
 enum TurnKind { kTurnLeft = 2, kTurnRight = 3 };
