@@ -8,20 +8,11 @@ using MiniGames::Cell;
 
 namespace {
 
+/// Nothing for a value that names no direction.
 std::optional<Cell> StepOf(int direction)
 {
-    switch (direction) {
-    case kUp:
-        return MiniGames::kUp;
-    case kDown:
-        return MiniGames::kDown;
-    case kLeft:
-        return MiniGames::kLeft;
-    case kRight:
-        return MiniGames::kRight;
-    default:
-        return std::nullopt;
-    }
+    const Cell step = MiniGames::StepOf(static_cast<MiniGames::Direction>(direction));
+    return step == Cell{} ? std::nullopt : std::optional(step);
 }
 
 bool IsReverse(int direction, int last)
