@@ -6,20 +6,6 @@ namespace {
 
 constexpr const char* kRoom = "puzzleroom";
 
-const Core::DisplayObject* FindOfferedReward()
-{
-    const auto* const scene = Nuvra::States::Scene::CurrentInteractive();
-    if (!scene) {
-        return nullptr;
-    }
-    for (const auto& available : scene->GetAvailableItems()) {
-        if (available.object->TakesInput()) {
-            return available.object.Get();
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 MiniGameFixture::MiniGameFixture()

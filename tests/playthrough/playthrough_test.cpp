@@ -205,20 +205,8 @@ protected:
     /// Takes the reward that a solved mini-game offers, if it has one, which it must before it can end.
     void CollectAnyReward()
     {
-        const auto offered = []() -> const Core::DisplayObject* {
-            const auto* const scene = Nuvra::States::Scene::CurrentInteractive();
-            if (!scene) {
-                return nullptr;
-            }
-            for (const auto& available : scene->GetAvailableItems()) {
-                if (available.object->TakesInput()) {
-                    return available.object.Get();
-                }
-            }
-            return nullptr;
-        };
-        (void)StepUntil([&] { return offered() || IsInState("minigame_complete"); });
-        if (const Core::DisplayObject* const reward = offered()) {
+        (void)StepUntil([] { return FindOfferedReward() || IsInState("minigame_complete"); });
+        if (const Core::DisplayObject* const reward = FindOfferedReward()) {
             ClickOn(*reward);
         }
     }

@@ -7,6 +7,7 @@
 #include "core/foundation/settings.h"
 #include "core/platform/system.h"
 #include "core/script/script.h"
+#include "game/scenes/scene.h"
 
 #include <algorithm>
 #include <limits>
@@ -126,6 +127,20 @@ bool QuillmereFixture::IsShown(const TString& name)
 {
     const Core::DisplayObject* const object = TryFind(name);
     return object && object->IsVisibleInHierarchy();
+}
+
+const Core::DisplayObject* QuillmereFixture::FindOfferedReward()
+{
+    const auto* const scene = Nuvra::States::Scene::CurrentInteractive();
+    if (!scene) {
+        return nullptr;
+    }
+    for (const auto& available : scene->GetAvailableItems()) {
+        if (available.object->TakesInput()) {
+            return available.object.Get();
+        }
+    }
+    return nullptr;
 }
 
 TPoint QuillmereFixture::PointOn(const Core::DisplayObject& object)

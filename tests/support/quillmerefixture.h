@@ -66,6 +66,9 @@ protected:
 
     /// Whether there is such an object, and neither it nor an ancestor is hidden.
     static bool IsShown(const TString& name);
+    /// The reward that the current scene offers to be taken, such as a solved mini-game's; null when there is
+    /// none.
+    static const Core::DisplayObject* FindOfferedReward();
     /// The solid point of the object that is nearest to its middle, or else the middle of its bounds.
     static TPoint PointOn(const Core::DisplayObject& object);
     /// Clicks with the mouse, and settles.
