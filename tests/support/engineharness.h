@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +127,16 @@ class EngineTest : public testing::Test, public EngineHarness {
 protected:
     explicit EngineTest(HarnessOptions options = {}) : EngineHarness(std::move(options)) {}
     ~EngineTest() override;
+
+    /// The object, or an exception that ends the test when there is none.
+    template <class T>
+    static T& Require(T* object, const TString& what)
+    {
+        if (!object) {
+            throw std::runtime_error("Missing, or of another class: " + what.Str());
+        }
+        return *object;
+    }
 };
 
 } // namespace TF50::Test

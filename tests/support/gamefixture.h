@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 namespace ZKT::Test {
 
@@ -71,15 +70,6 @@ protected:
     void ClickOn(const TString& name) { ClickOn(Find(name)); }
 
 private:
-    template <class T>
-    static T& Require(T* object, const TString& what)
-    {
-        if (!object) {
-            throw std::runtime_error("Missing, or of another class: " + what.Str());
-        }
-        return *object;
-    }
-
     bool StartGame();
     void StopGame();
 

@@ -5,7 +5,6 @@
 #include "game/shell/nuvragame.h"
 #include "tests/support/engineharness.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace ZKT::Test {
@@ -79,16 +78,6 @@ protected:
     void Photograph(const std::string& name);
     /// The lines of the log that tell of an error, a missing asset or a missing string.
     std::string LogProblems() const;
-
-private:
-    template <class T>
-    static T& Require(T* object, const TString& what)
-    {
-        if (!object) {
-            throw std::runtime_error("Missing, or of another class: " + what.Str());
-        }
-        return *object;
-    }
 };
 
 } // namespace ZKT::Test
