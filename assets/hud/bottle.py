@@ -3,6 +3,7 @@
 import random
 
 from kit.ornament import *
+from kit.sheet import keyframes, square_animation
 
 SIZE = 96
 LEVELS = 20
@@ -55,28 +56,14 @@ def burst(progress):
     return group(glow(0, 6, 44, EMBER, 0.8), cracks, splinters, opacity=1 - progress)
 
 
-def make_animation(out, name, frames, timelines=""):
-    half = SIZE // 2
-    sheet = "".join(place(body, half + SIZE * i, half) for i, body in enumerate(frames))
-    out.png(f"{name}_sheet", document(SIZE * len(frames), SIZE, sheet))
-    frame_list = "".join(
-        f'<frame x="{SIZE * i}" y="0" w="{SIZE}" h="{SIZE}" regx="{half}" regy="{half}"/>\n'
-        for i in range(len(frames))
-    )
-    out.text(
-        f"{name}.xml",
-        f'<sequence>\n<img name="{name}_sheet.png"/>\n<framelist>\n{frame_list}</framelist>\n{timelines}</sequence>\n',
-    )
-
-
 def make(out):
     out.png("stand", stand(False))
     out.png("stand_over", stand(True))
-    make_animation(out, "bottle", [flask(i / (LEVELS - 1)) for i in range(LEVELS)])
-    keyframes = "".join(f'<keyframe frame="{i + 1}"/>' for i in range(BREAK_FRAMES))
-    make_animation(
+    square_animation(out, "bottle", [flask(i / (LEVELS - 1)) for i in range(LEVELS)], SIZE)
+    square_animation(
         out,
         "bottle_breaking",
         [burst(i / (BREAK_FRAMES - 1)) for i in range(BREAK_FRAMES)],
-        f'<timeline name="DoAnim" frametime="70">{keyframes}</timeline>\n',
+        SIZE,
+        f'<timeline name="DoAnim" frametime="70">{keyframes(range(1, BREAK_FRAMES + 1))}</timeline>\n',
     )

@@ -2,6 +2,7 @@
 
 from kit.ornament import *
 from kit.prop import prop
+from kit.sheet import keyframes, square_animation
 
 # What the frame's title, buttons and instructions leave free, and its middle.
 PLAY_AREA = (40, 88, 944, 576)
@@ -33,16 +34,5 @@ def thumbnail(out, x, y, width, *parts):
 
 def animation(out, name, frames, size, frame_ms):
     """An animated picture that plays its frames once, each drawn about (0, 0) within a square of `size`."""
-    half = size // 2
-    sheet = "".join(place(body, half + size * i, half) for i, body in enumerate(frames))
-    out.png(f"{name}_sheet", document(size * len(frames), size, sheet))
-    frame_list = "".join(
-        f'<frame x="{size * i}" y="0" w="{size}" h="{size}" regx="{half}" regy="{half}"/>\n'
-        for i in range(len(frames))
-    )
-    keyframes = "".join(f'<keyframe frame="{i + 1}"/>' for i in range(len(frames)))
-    out.text(
-        f"{name}.xml",
-        f'<sequence>\n<img name="{name}_sheet.png"/>\n<framelist>\n{frame_list}</framelist>\n'
-        f'<timeline frametime="{frame_ms}">{keyframes}</timeline>\n</sequence>\n',
-    )
+    timeline = f'<timeline frametime="{frame_ms}">{keyframes(range(1, len(frames) + 1))}</timeline>\n'
+    square_animation(out, name, frames, size, timeline)

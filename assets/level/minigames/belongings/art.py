@@ -4,6 +4,7 @@ from kit.furniture import EDGE
 from kit.masonry import beam
 from kit.prop import prop
 from kit.puzzle import *
+from kit.sheet import keyframes, write_sequence
 
 COLUMNS, ROWS = 4, 3
 PITCH_X, PITCH_Y = 132, 108
@@ -86,12 +87,8 @@ def drawer_animation(out):
         )
     out.png("drawer_sheet", document(CELL_W * OPENING_FRAMES, CELL_H, cells))
 
-    keys = "".join(f'<keyframe frame="{frame}"/>' for frame in range(1, OPENING_FRAMES + 1))
-    out.text(
-        "drawer_open.xml",
-        f'<sequence>\n<img name="drawer_sheet.png"/>\n<framelist>\n{"".join(frames)}</framelist>\n'
-        f'<timeline name="main" frametime="45">{keys}</timeline>\n</sequence>\n',
-    )
+    timeline = f'<timeline name="main" frametime="45">{keyframes(range(1, OPENING_FRAMES + 1))}</timeline>\n'
+    write_sequence(out, "drawer_open.xml", "drawer_sheet", "".join(frames), timeline)
     piece(out, "drawer_closed", FRONT_W + 8, FRONT_H + 8, place(drawer(0)[0], 0, -FRONT_DROP))
 
 

@@ -3,6 +3,7 @@
 from kit.cast import tower
 from kit.prop import prop
 from kit.puzzle import *
+from kit.sheet import keyframes, write_sequence
 
 FRAMES = 8
 FLAT = 0.12  # How tall a folded picture lies, for the one that stands.
@@ -39,12 +40,8 @@ def standing_animation(out, name):
         for frame in range(FRAMES)
     )
     for animation, order in (("pop", range(1, FRAMES + 1)), ("fold", range(FRAMES, 0, -1))):
-        keys = "".join(f'<keyframe frame="{frame}"/>' for frame in order)
-        out.text(
-            f"{name}_{animation}.xml",
-            f'<sequence>\n<img name="{name}_sheet.png"/>\n<framelist>\n{frame_list}</framelist>\n'
-            f'<timeline name="main" frametime="55">{keys}</timeline>\n</sequence>\n',
-        )
+        timeline = f'<timeline name="main" frametime="55">{keyframes(order)}</timeline>\n'
+        write_sequence(out, f"{name}_{animation}.xml", f"{name}_sheet", frame_list, timeline)
     # The folded picture, drawn as its position is the base, with a tab to lift it by.
     tab = path("M-16 0Q-16 -18 0 -18Q16 -18 16 0Z", PARCHMENT, stroke=SEPIA, stroke_width=1.2) + arrow(7, -90)
     folded = paper(body(), 0) + place(group(tab, filter=shadow(1, 1, SEPIA, 0.5)), 0, 19)
