@@ -20,7 +20,6 @@ public:
 
     /// Puts it into the world where it stands, and throws it in a random direction.
     void Launch(PhysicsWorld& world, const PhysicsScale& scale);
-    const PhysicsBody& GetBody() const { return m_body; }
 
     /// Follows its body, and keeps it lively but not too fast.
     void Update() override;

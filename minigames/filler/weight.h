@@ -27,7 +27,6 @@ public:
     /// `growthFactor` is in scale units per second.
     void StartGrowing(float growthFactor, PhysicsWorld& world, const PhysicsScale& scale);
     bool IsGrowing() const { return m_growing; }
-    const PhysicsBody& GetBody() const { return m_body; }
     /// Its middle and width in its parent's coordinates.
     Disc GetDisc() const;
     /// Its width on the stage.
