@@ -122,7 +122,7 @@ TEST_F(ContainerFile, LimitsTheNestingAndSizeOfAP3dFile)
     EXPECT_FALSE(Open("deeper.p3d", m_file.SerializeAsString())->IsLoaded());
 
     m_file.clear_models();
-    m_file.mutable_cameras(0)->mutable_name()->resize(64 * 1024 * 1024);
+    m_file.mutable_cameras(0)->mutable_name()->resize(size_t{64} * 1024 * 1024);
     EXPECT_FALSE(Open("huge.p3d", m_file.SerializeAsString())->IsLoaded());
 }
 
