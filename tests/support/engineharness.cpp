@@ -280,10 +280,12 @@ void EngineHarness::Draw2d(const std::function<void()>& draw, const TColor& back
 
 Image EngineHarness::Screenshot() const
 {
-    const TDisplayMode mode = TPlatform::Instance()->GetDisplayMode();
-    Image image{.width = mode.width, .height = mode.height};
+    // A test may have sized the screen apart from the display mode.
+    const TRect& size = TRenderer::Instance().GetTargetRect();
+    Image image{.width = size.Width(), .height = size.Height()};
     const std::vector<uint32_t> screen = TRenderer::Instance().ReadScreen();
     image.pixels = std::vector<TColor32>(screen.begin(), screen.end());
+    EXPECT_EQ(image.pixels.size(), static_cast<size_t>(image.width * image.height));
     return image;
 }
 

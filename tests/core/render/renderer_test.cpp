@@ -357,6 +357,7 @@ TEST_F(Renderer, ShowsStatisticsWhileTheOverlayIsOn)
     };
     EXPECT_GT(panelPixels(kBlack), 320 * 64 / 2);
     EXPECT_LT(panelPixels(kBlack), 320 * 64 - 1000) << "the text covers some of the panel";
+    SaveScreenshot("statistics-overlay");
     m_renderer.ToggleDebugOverlay();
     EXPECT_EQ(panelPixels(kBlue), 400 * 100);
 }

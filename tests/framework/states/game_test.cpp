@@ -158,6 +158,50 @@ TEST_F(GameTest, SurvivesRunningOutOfStates)
     EXPECT_FALSE(GetGame().OnActivate(true));
 }
 
+TEST_F(GameTest, TakesTheOutgoingScreenOnceAFrameAndGivesItToAPop)
+{
+    GetGame().SetDefaultTransition("TransitionFade", {}, nullptr, 0.2f);
+    PushState("{ name = 'menu' }");
+    StepTime(400);
+    PushState("{ name = 'first' }");
+    const auto menuScreen = GetGame().GetTransition()->GetFromImage();
+    ASSERT_TRUE(menuScreen);
+    PushState("{ name = 'second' }");
+    EXPECT_FALSE(GetGame().GetTransition()->GetFromImage());
+    GetGame().PopState();
+    EXPECT_EQ(GetGame().GetTransition()->GetFromImage(), menuScreen);
+
+    Step();
+    GetGame().PopState();
+    EXPECT_NE(GetGame().GetTransition()->GetFromImage(), menuScreen);
+}
+
+TEST_F(GameTest, ClearingResumesEachStateBeforeItGoes)
+{
+    struct LoggingState : BaseGameState {
+        void Resume(Object& owner) override
+        {
+            BaseGameState::Resume(owner);
+            *log += "resume " + GetName().Str() + " ";
+        }
+        void Exit(Object& owner) override
+        {
+            BaseGameState::Exit(owner);
+            *log += "exit " + GetName().Str() + " ";
+        }
+        std::string* log = nullptr;
+    };
+    std::string log;
+    for (const char* name : {"a", "b", "c"}) {
+        auto state = std::make_shared<LoggingState>();
+        state->SetName(name);
+        state->log = &log;
+        GetGame().PushState(state);
+    }
+    GetGame().ClearStates();
+    EXPECT_EQ(log, "exit c resume b exit b resume a exit a ");
+}
+
 TEST_F(GameTest, DeletesAtTheNextUpdateWhatIsStillThere)
 {
     Stage& stage = PushState(R"({ ZktContainer{ name = "outer", ZktContainer{ name = "inner" } },
