@@ -45,11 +45,20 @@ private:
     }
 };
 
+/// A screen over the others, such as the options, that must not change what plays.
+class QuietState : public BaseGameState {
+    TF50_CLASS(QuietState, BaseGameState);
+
+public:
+    QuietState() { SetSoundLayers(false); }
+};
+
 class GameTest : public Test::GameFixture {
 protected:
     GameTest() : GameFixture({.screen = {256, 192}})
     {
         GetGame().RegisterStateType("Counting", Create<CountingState>);
+        GetGame().RegisterStateType("Quiet", Create<QuietState>);
     }
 
     void ExpectColor(TPoint point, TColor32 expected)
@@ -237,6 +246,16 @@ TEST_F(GameTest, BackgroundSoundFollowsTheStack)
     EXPECT_EQ(playing(), "c");
     GetGame().PopState();
     EXPECT_EQ(playing(), "a");
+
+    // A screen that keeps out of the sound pushes, swaps and pops no layer.
+    PushState("{ type = 'Quiet', sound = 'b.ogg' }");
+    EXPECT_EQ(playing(), "a");
+    WriteAsset("quiet.lua", "MakeState{ type = 'Quiet', sound = 'c.ogg' }");
+    RunLua("SwapToState('quiet.lua')");
+    EXPECT_EQ(playing(), "a");
+    GetGame().PopState();
+    EXPECT_EQ(playing(), "a");
+
     GetGame().ClearStates();
     EXPECT_EQ(playing(), "");
 }
