@@ -31,7 +31,7 @@ std::vector<int> Solve(const ParkingLot& start)
     while (!open.empty()) {
         const ParkingLot lot = open.front();
         open.pop_front();
-        const std::vector<int> clicks = clicksTo[key(lot)];
+        std::vector<int> clicks = clicksTo[key(lot)];
         if (lot.IsSolved()) {
             return clicks;
         }

@@ -24,7 +24,7 @@ constexpr Cell kNoMove{0, 0};
 Grid<int> Cells(int rows, int columns, std::initializer_list<int> values)
 {
     Grid<int> cells(GridSize(rows, columns));
-    auto value = values.begin();
+    const auto* value = values.begin();
     for (const Cell cell : cells.Cells()) {
         cells.Set(cell, *value++);
     }

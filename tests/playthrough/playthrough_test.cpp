@@ -65,7 +65,7 @@ protected:
     {
         const auto* const scene = Core::ObjectCast<Nuvra::States::Scene>(Game().GetCurrentScene().get());
         const TString stage = scene ? scene->GetSceneName() : TString{};
-        if (!IsHinted(stage)) {
+        if (!scene || !IsHinted(stage)) {
             return;
         }
         const Nuvra::HintEntry* const hint = Game().GetHintsRegistry().FindActiveHint(stage);

@@ -40,7 +40,7 @@ TEST_F(FileLayer, KeepsNamesInsideTheirFolders)
     Put("secret", "kept");
     const std::string absolute = Path("secret");
     for (const std::string& name :
-         std::vector<std::string>{"user:../secret", "user:a\\..\\..\\secret", "::../secret", "../../secret",
+         std::vector<std::string>{"user:../secret", R"(user:a\..\..\secret)", "::../secret", "../../secret",
                                   "desktop:../secret", absolute, "user:" + absolute}) {
         EXPECT_NE(ReadFileText(name), "kept") << name;
         WriteFileText(name, "overwritten");
