@@ -3,16 +3,12 @@
 #include "core/foundation/assets/assetmanager.h"
 #include "core/foundation/files/file.h"
 #include "core/model/daefile.h"
-#include "core/model/mesh.h"
-#include "core/model/model.h"
-#include "core/model/proto/p3dfile.pb.h"
-#include "core/model/skeletalanimation.h"
-#include "core/model/skinmesh.h"
 #include "core/render/images/image.h"
 #include "core/render/images/jpegcodec.h"
 #include "core/render/images/pngcodec.h"
 #include "core/render/text/fontformat.h"
 #include "game/shell/userprogressrecord.h"
+#include "tests/support/p3dwriter.h"
 #include "tests/support/packwriter.h"
 
 #include <algorithm>
@@ -140,21 +136,7 @@ std::string ModelFile()
     TF50::TDaeFile container("buffer:signpost.dae");
     TF50::WriteFileText("buffer:signpost.dae", Embedded::FuzzSignpostDocument());
     container.Load();
-    TfProtoBuf::P3dFile file;
-    for (const auto& mesh : container.GetMeshes()) {
-        if (const auto skin = TF50::KindCast<TF50::TSkinMesh>(mesh)) {
-            skin->SaveToProto(*file.add_skins());
-        } else {
-            mesh->SaveToProto(*file.add_meshes());
-        }
-    }
-    for (const auto& model : container.GetModels()) {
-        model->SaveToProto(*file.add_models());
-    }
-    for (const auto& animation : container.GetAnimations()) {
-        animation->WriteTo(*file.add_skeletal_animations());
-    }
-    return file.SerializeAsString();
+    return TF50::Test::MakeP3d(container);
 }
 
 /// A small picture in one of the formats that can be written.

@@ -50,7 +50,7 @@ TEST_F(ModelDrawing, AppliesTheWorldMatrixAfterTheBones)
 
 TEST_F(ModelDrawing, GivesTheSamePictureAfterATripThroughP3d)
 {
-    const auto copy = Open("models/copy.p3d", ToP3d(*m_signpost));
+    const auto copy = Open("models/copy.p3d", MakeP3d(*m_signpost));
     ASSERT_TRUE(copy->IsLoaded());
     for (const float seconds : {0.0f, 0.25f, 1.0f}) {
         EXPECT_TRUE(PictureOf(*copy, seconds) == PictureOf(*m_signpost, seconds)) << seconds;
@@ -61,7 +61,7 @@ TEST_F(ModelDrawing, GivesTheSamePictureAfterATripThroughP3d)
 TEST_F(ModelDrawing, DrawsAModelWithoutASkeletonUndeformed)
 {
     TfProtoBuf::P3dFile file;
-    ASSERT_TRUE(file.ParseFromString(ToP3d(*m_signpost)));
+    ASSERT_TRUE(file.ParseFromString(MakeP3d(*m_signpost)));
     file.mutable_models(0)->clear_skeleton();
     DrawModels(*Open("models/still.p3d", file.SerializeAsString()), 1);
     EXPECT_THAT(Pixel(64, 40), IsAbout(kGreen));
@@ -70,7 +70,7 @@ TEST_F(ModelDrawing, DrawsAModelWithoutASkeletonUndeformed)
 
 TEST_F(ModelDrawing, SurvivesDamageToAnyPartOfAP3dFile)
 {
-    const std::string whole = ToP3d(*m_signpost);
+    const std::string whole = MakeP3d(*m_signpost);
     int loaded = 0;
     for (size_t at = 0; at < whole.size(); at += 5) {
         std::string damaged = whole;

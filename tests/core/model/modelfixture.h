@@ -7,6 +7,7 @@
 #include "core/model/skinmesh.h"
 #include "core/model/skinnedmodel.h"
 #include "tests/core/render/renderfixture.h"
+#include "tests/support/p3dwriter.h"
 
 namespace Embedded {
 std::string_view SignpostDocument();
@@ -42,25 +43,6 @@ protected:
     {
         WriteAsset(name, content);
         return TContainerFile::Create(name, true);
-    }
-
-    static std::string ToP3d(TContainerFile& container)
-    {
-        TfProtoBuf::P3dFile file;
-        for (const auto& mesh : container.GetMeshes()) {
-            if (const auto skin = KindCast<TSkinMesh>(mesh)) {
-                skin->SaveToProto(*file.add_skins());
-            } else {
-                mesh->SaveToProto(*file.add_meshes());
-            }
-        }
-        for (const auto& model : container.GetModels()) {
-            model->SaveToProto(*file.add_models());
-        }
-        for (const auto& animation : container.GetAnimations()) {
-            animation->WriteTo(*file.add_skeletal_animations());
-        }
-        return file.SerializeAsString();
     }
 
     /// Holds an animation still at one time.
