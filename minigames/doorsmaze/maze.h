@@ -56,7 +56,4 @@ private:
     bool m_currentOnGoal = false;
 };
 
-/// The step that a direction makes.
-MiniGames::Cell StepOf(Direction direction);
-
 } // namespace ZKT::DoorsMaze
