@@ -3,7 +3,9 @@
 #include "core/platform/opengl/shaderprogram.h"
 #include "core/platform/opengl/vertexstream.h"
 
+#include <array>
 #include <map>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -96,6 +98,29 @@ GLuint CreateSampler(const TextureBinding& binding, bool mipmaps)
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, ToGl(binding.addressU));
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, ToGl(binding.addressV));
     return sampler;
+}
+
+struct TransformedVertex {
+    float x, y, z, reciprocalW;
+    std::uint32_t color;
+    float u, v;
+};
+static_assert(sizeof(TransformedVertex) == VertexSize(VertexLayout::Transformed));
+
+/// The corners of a strip that covers a window of that size with the whole of a texture. The window has its
+/// row 0 at the bottom, so the texture is sampled upside down.
+std::array<TransformedVertex, 4> WindowCorners(int width, int height)
+{
+    constexpr std::uint32_t kWhite = 0xffffffff;
+    // Pixels are centred on whole coordinates, so the edges of the window lie half a pixel out.
+    const float left = -0.5f;
+    const float top = -0.5f;
+    const float right = static_cast<float>(width) - 0.5f;
+    const float bottom = static_cast<float>(height) - 0.5f;
+    return {{{left, top, 0, 1, kWhite, 0, 1},
+             {right, top, 0, 1, kWhite, 1, 1},
+             {left, bottom, 0, 1, kWhite, 0, 0},
+             {right, bottom, 0, 1, kWhite, 1, 0}}};
 }
 
 /// The graphics device over OpenGL 3.3. Every draw sets all the states it depends on: draws are few, being
@@ -283,17 +308,40 @@ void GlDevice::Draw(const DrawState& state, const Geometry& geometry)
 void GlDevice::Present(int windowWidth, int windowHeight)
 {
     m_bin->Empty();
-    if (!m_screen) {
+    if (!m_screen || windowWidth <= 0 || windowHeight <= 0) {
         return;
     }
+    // A draw with the program that the screen's own pictures use, not a blit: where OpenGL runs in software,
+    // a blit builds and compiles shaders of the driver's own at the first frame of every launch, while this
+    // program is already built and cached.
     const TextureDescription& screen = m_screen->Description();
     const bool stretched = screen.width != windowWidth || screen.height != windowHeight;
+    const DeviceRect window{0, 0, windowWidth, windowHeight};
+    DrawState state;
+    state.viewport = window;
+    state.scissor = window;
+    state.texture = {.texture = m_screen.get(),
+                     .filter = stretched ? TextureFilter::Linear : TextureFilter::Point};
+    state.alphaSource = AlphaSource::One;
+    const ShaderProgram& program = ProgramFor(ShaderVariant::For(state, VertexLayout::Transformed));
+    if (!program.Error().empty()) {
+        return;
+    }
+
+    Bind(ShaderProgram::kTextureUnit, state.texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_screen->Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // The window has its row 0 at the bottom.
-    glBlitFramebuffer(0, 0, screen.width, screen.height, 0, windowHeight, windowWidth, 0, GL_COLOR_BUFFER_BIT,
-                      stretched ? GL_LINEAR : GL_NEAREST);
+    ApplyBlending(state.blend);
+    ApplyDepth(state);
+    ApplyFaces(state);
+    program.Use(state);
+    const std::array corners = WindowCorners(windowWidth, windowHeight);
+    m_stream.Draw({.type = PrimitiveType::TriangleStrip,
+                   .layout = VertexLayout::Transformed,
+                   .vertices = std::as_bytes(std::span(corners))});
+    // The next frame draws into the screen, which must not stay bound for sampling meanwhile.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlDevice::Fail(const std::string& message)
