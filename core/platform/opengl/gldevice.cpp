@@ -100,16 +100,16 @@ GLuint CreateSampler(const TextureBinding& binding, bool mipmaps)
     return sampler;
 }
 
-struct TransformedVertex {
-    float x, y, z, reciprocalW;
+struct ColorVertex {
+    float x, y, z;
     std::uint32_t color;
     float u, v;
 };
-static_assert(sizeof(TransformedVertex) == VertexSize(VertexLayout::Transformed));
+static_assert(sizeof(ColorVertex) == VertexSize(VertexLayout::Color));
 
 /// The corners of a strip that covers a window of that size with the whole of a texture. The window has its
 /// row 0 at the bottom, so the texture is sampled upside down.
-std::array<TransformedVertex, 4> WindowCorners(int width, int height)
+std::array<ColorVertex, 4> WindowCorners(int width, int height)
 {
     constexpr std::uint32_t kWhite = 0xffffffff;
     // Pixels are centred on whole coordinates, so the edges of the window lie half a pixel out.
@@ -117,10 +117,10 @@ std::array<TransformedVertex, 4> WindowCorners(int width, int height)
     const float top = -0.5f;
     const float right = static_cast<float>(width) - 0.5f;
     const float bottom = static_cast<float>(height) - 0.5f;
-    return {{{left, top, 0, 1, kWhite, 0, 1},
-             {right, top, 0, 1, kWhite, 1, 1},
-             {left, bottom, 0, 1, kWhite, 0, 0},
-             {right, bottom, 0, 1, kWhite, 1, 0}}};
+    return {{{left, top, 0, kWhite, 0, 1},
+             {right, top, 0, kWhite, 1, 1},
+             {left, bottom, 0, kWhite, 0, 0},
+             {right, bottom, 0, kWhite, 1, 0}}};
 }
 
 /// The graphics device over OpenGL 3.3. Every draw sets all the states it depends on: draws are few, being
@@ -311,19 +311,21 @@ void GlDevice::Present(int windowWidth, int windowHeight)
     if (!m_screen || windowWidth <= 0 || windowHeight <= 0) {
         return;
     }
-    // A draw with the program that the screen's own pictures use, not a blit: where OpenGL runs in software,
-    // a blit builds and compiles shaders of the driver's own at the first frame of every launch, while this
-    // program is already built and cached.
+    // A draw with the program that opaque pictures on the screen use, not a blit: where OpenGL runs in
+    // software, a blit builds and compiles shaders of the driver's own at the first frame of every launch,
+    // while this program is already built, and the driver keeps what it compiles of it from one launch to
+    // the next.
     const TextureDescription& screen = m_screen->Description();
     const bool stretched = screen.width != windowWidth || screen.height != windowHeight;
     const DeviceRect window{0, 0, windowWidth, windowHeight};
     DrawState state;
+    state.transform = PixelsToClipSpace(window);
     state.viewport = window;
     state.scissor = window;
     state.texture = {.texture = m_screen.get(),
                      .filter = stretched ? TextureFilter::Linear : TextureFilter::Point};
     state.alphaSource = AlphaSource::One;
-    const ShaderProgram& program = ProgramFor(ShaderVariant::For(state, VertexLayout::Transformed));
+    const ShaderProgram& program = ProgramFor(ShaderVariant::For(state, VertexLayout::Color));
     if (!program.Error().empty()) {
         return;
     }
@@ -338,7 +340,7 @@ void GlDevice::Present(int windowWidth, int windowHeight)
     program.Use(state);
     const std::array corners = WindowCorners(windowWidth, windowHeight);
     m_stream.Draw({.type = PrimitiveType::TriangleStrip,
-                   .layout = VertexLayout::Transformed,
+                   .layout = VertexLayout::Color,
                    .vertices = std::as_bytes(std::span(corners))});
     // The next frame draws into the screen, which must not stay bound for sampling meanwhile.
     glBindTexture(GL_TEXTURE_2D, 0);
