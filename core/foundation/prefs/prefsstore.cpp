@@ -15,6 +15,15 @@ namespace TF50 {
 namespace {
 
 constexpr const char* kInMemory = ":memory:";
+/// Every commit waits until its values are on the disk.
+constexpr const char* kDurable = "PRAGMA synchronous = FULL";
+
+bool IsMissingOrEmpty(const fs::path& path)
+{
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return error == std::errc::no_such_file_or_directory || (!error && size == 0);
+}
 
 fs::path FreeNameBeside(const fs::path& path)
 {
@@ -112,10 +121,15 @@ void TPrefsStore::DeleteUser(int user)
 
 TPrefsStore::Health TPrefsStore::Open(const fs::path& path)
 {
-    const bool opened = m_connection.Open(path) && m_connection.Run("PRAGMA journal_mode = WAL") &&
-                        m_connection.Run("PRAGMA synchronous = FULL") &&
-                        m_connection.Run("CREATE TABLE IF NOT EXISTS prefs (user INTEGER NOT NULL, "
-                                         "key BLOB NOT NULL, value BLOB NOT NULL, PRIMARY KEY (user, key))");
+    // A new file holds nothing that could be lost, so it is laid out without waiting for the disk at each
+    // step, and reaches the disk in one checkpoint before the first value is stored.
+    const bool isNew = path != kInMemory && IsMissingOrEmpty(path);
+    const bool opened =
+        m_connection.Open(path) && m_connection.Run(isNew ? "PRAGMA synchronous = OFF" : kDurable) &&
+        m_connection.Run("PRAGMA journal_mode = WAL") &&
+        m_connection.Run("CREATE TABLE IF NOT EXISTS prefs (user INTEGER NOT NULL, "
+                         "key BLOB NOT NULL, value BLOB NOT NULL, PRIMARY KEY (user, key))") &&
+        (!isNew || (m_connection.Run(kDurable) && m_connection.Run("PRAGMA wal_checkpoint(FULL)")));
     return opened ? CheckContent() : DiagnoseFailure();
 }
 

@@ -57,6 +57,19 @@ TEST_F(Prefs, KeepsValuesEncipheredAcrossRuns)
     EXPECT_EQ(record, Record(7));
 }
 
+TEST_F(Prefs, LaysANewFileOutInTheFileItselfBeforeAnyValueIsStored)
+{
+    const TPrefsDB prefs;
+    // Read as it stands on the disk, without the log of commits beside it.
+    TSqlConnection file;
+    ASSERT_TRUE(file.Open("file:" + Path("user/prefsdb.dat").string() + "?immutable=1"));
+    int rows = -1;
+    EXPECT_TRUE(file.Run("SELECT COUNT(*) FROM prefs", {}, [&](std::string_view count) {
+        rows = std::stoi(std::string(count));
+    })) << file.GetErrorText();
+    EXPECT_EQ(rows, 0);
+}
+
 TEST_F(Prefs, NumbersUsersWithoutGaps)
 {
     TPrefsDB prefs;
@@ -250,6 +263,26 @@ TEST_F(Prefs, ReopensWithTheLastAcknowledgedValueAfterSigkill)
         std::vector<int> record = Record(0);
         prefs.GetBytes("userData", record.data(), kRecordSize, 0);
         EXPECT_TRUE(record == Record(generation));
+    }
+}
+
+TEST_F(Prefs, AFileKilledWhileItWasBeingMadeOpensUndamaged)
+{
+    for (int round = 0; round < 12; ++round) {
+        std::filesystem::remove_all(Path("user"));
+        std::filesystem::create_directories(Path("user"));
+        const pid_t child = fork();
+        if (child == 0) {
+            TPrefsDB().SetString("name", "Wren", 0);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(round * round * 40));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const TPrefsDB prefs;
+        EXPECT_FALSE(prefs.WasDamaged()) << round;
+        EXPECT_THAT(prefs.GetString("name", "", 0).Str(), testing::AnyOf("", "Wren")) << round;
     }
 }
 
