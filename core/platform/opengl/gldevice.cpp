@@ -140,6 +140,7 @@ public:
     void ClearDepth(float depth) override;
     void Fill(const DeviceRect& area, const DeviceVector& color) override;
     void Draw(const DrawState& state, const Geometry& geometry) override;
+    void PreparePresent() override;
     void Present(int windowWidth, int windowHeight) override;
     std::string TakeError() override;
 
@@ -153,6 +154,8 @@ private:
     GlTexture* CurrentTarget() const { return m_target ? m_target : m_screen.get(); }
     std::unique_ptr<GlTexture> MakeTexture(const TextureDescription& description);
     const ShaderProgram& ProgramFor(const ShaderVariant& variant);
+    /// Drawing the screen over a window of that size.
+    DrawState PresentState(int windowWidth, int windowHeight) const;
     void Bind(GLuint unit, const TextureBinding& binding);
     void Fail(const std::string& message);
     bool CheckForErrors();
@@ -305,6 +308,25 @@ void GlDevice::Draw(const DrawState& state, const Geometry& geometry)
     m_stream.Draw(geometry);
 }
 
+DrawState GlDevice::PresentState(int windowWidth, int windowHeight) const
+{
+    const DeviceRect window{0, 0, windowWidth, windowHeight};
+    DrawState state;
+    state.transform = PixelsToClipSpace(window);
+    state.viewport = window;
+    state.scissor = window;
+    state.texture = {.texture = m_screen.get()};
+    state.alphaSource = AlphaSource::One;
+    return state;
+}
+
+void GlDevice::PreparePresent()
+{
+    if (m_screen) {
+        ProgramFor(ShaderVariant::For(PresentState(1, 1), VertexLayout::Color));
+    }
+}
+
 void GlDevice::Present(int windowWidth, int windowHeight)
 {
     m_bin->Empty();
@@ -317,14 +339,8 @@ void GlDevice::Present(int windowWidth, int windowHeight)
     // the next.
     const TextureDescription& screen = m_screen->Description();
     const bool stretched = screen.width != windowWidth || screen.height != windowHeight;
-    const DeviceRect window{0, 0, windowWidth, windowHeight};
-    DrawState state;
-    state.transform = PixelsToClipSpace(window);
-    state.viewport = window;
-    state.scissor = window;
-    state.texture = {.texture = m_screen.get(),
-                     .filter = stretched ? TextureFilter::Linear : TextureFilter::Point};
-    state.alphaSource = AlphaSource::One;
+    DrawState state = PresentState(windowWidth, windowHeight);
+    state.texture.filter = stretched ? TextureFilter::Linear : TextureFilter::Point;
     const ShaderProgram& program = ProgramFor(ShaderVariant::For(state, VertexLayout::Color));
     if (!program.Error().empty()) {
         return;
