@@ -87,7 +87,7 @@ bool TPrefsStore::Write(const Values& values)
         return m_connection.Run("INSERT OR REPLACE INTO prefs (user, key, value) VALUES (?, ?, ?)",
                                 {user, key, m_cipher.Encipher(entry.second)});
     };
-    if (!m_connection.Transact([&] { return std::ranges::all_of(values, writeOne); })) {
+    if (!FinishChange(m_connection.Transact([&] { return std::ranges::all_of(values, writeOne); }))) {
         LogFailure("save");
         return false;
     }
@@ -109,11 +109,11 @@ int TPrefsStore::CountUsers()
 void TPrefsStore::DeleteUser(int user)
 {
     // The later users move down by way of numbers below -1, so that no two rows ever share a primary key.
-    const bool deleted = m_connection.Transact([&] {
+    const bool deleted = FinishChange(m_connection.Transact([&] {
         return m_connection.Run("DELETE FROM prefs WHERE user = ?", {user}) &&
                m_connection.Run("UPDATE prefs SET user = -user - 1 WHERE user > ?", {user}) &&
                m_connection.Run("UPDATE prefs SET user = -user - 2 WHERE user < -1");
-    });
+    }));
     if (!deleted) {
         LogFailure("delete a user from");
     }
@@ -122,15 +122,26 @@ void TPrefsStore::DeleteUser(int user)
 TPrefsStore::Health TPrefsStore::Open(const fs::path& path)
 {
     // A new file holds nothing that could be lost, so it is laid out without waiting for the disk at each
-    // step, and reaches the disk in one checkpoint before the first value is stored.
+    // step. The first change that it stores takes all of it to the disk before it counts as stored.
     const bool isNew = path != kInMemory && IsMissingOrEmpty(path);
-    const bool opened =
-        m_connection.Open(path) && m_connection.Run(isNew ? "PRAGMA synchronous = OFF" : kDurable) &&
-        m_connection.Run("PRAGMA journal_mode = WAL") &&
-        m_connection.Run("CREATE TABLE IF NOT EXISTS prefs (user INTEGER NOT NULL, "
-                         "key BLOB NOT NULL, value BLOB NOT NULL, PRIMARY KEY (user, key))") &&
-        (!isNew || (m_connection.Run(kDurable) && m_connection.Run("PRAGMA wal_checkpoint(FULL)")));
+    const bool opened = m_connection.Open(path) &&
+                        m_connection.Run(isNew ? "PRAGMA synchronous = OFF" : kDurable) &&
+                        m_connection.Run("PRAGMA journal_mode = WAL") &&
+                        m_connection.Run("CREATE TABLE IF NOT EXISTS prefs (user INTEGER NOT NULL, "
+                                         "key BLOB NOT NULL, value BLOB NOT NULL, PRIMARY KEY (user, key))");
+    m_layoutOnlyInMemory = opened && isNew;
     return opened ? CheckContent() : DiagnoseFailure();
+}
+
+bool TPrefsStore::FinishChange(bool changed)
+{
+    if (changed && m_layoutOnlyInMemory) {
+        // A checkpoint waits for the log of commits and then for the file itself, and from then on every
+        // commit waits for the disk.
+        changed = m_connection.Run(kDurable) && m_connection.Run("PRAGMA wal_checkpoint(FULL)");
+        m_layoutOnlyInMemory = !changed;
+    }
+    return changed;
 }
 
 void TPrefsStore::CopyValuesFrom(const fs::path& path)

@@ -57,9 +57,10 @@ TEST_F(Prefs, KeepsValuesEncipheredAcrossRuns)
     EXPECT_EQ(record, Record(7));
 }
 
-TEST_F(Prefs, LaysANewFileOutInTheFileItselfBeforeAnyValueIsStored)
+TEST_F(Prefs, KeepsTheFirstValueOfANewFileInTheFileItselfOnceItIsStored)
 {
-    const TPrefsDB prefs;
+    TPrefsDB prefs;
+    ASSERT_TRUE(prefs.SetString("name", "Wren", 0));
     // Read as it stands on the disk, without the log of commits beside it.
     TSqlConnection file;
     ASSERT_TRUE(file.Open("file:" + Path("user/prefsdb.dat").string() + "?immutable=1"));
@@ -67,7 +68,7 @@ TEST_F(Prefs, LaysANewFileOutInTheFileItselfBeforeAnyValueIsStored)
     EXPECT_TRUE(file.Run("SELECT COUNT(*) FROM prefs", {}, [&](std::string_view count) {
         rows = std::stoi(std::string(count));
     })) << file.GetErrorText();
-    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(rows, 1);
 }
 
 TEST_F(Prefs, NumbersUsersWithoutGaps)
