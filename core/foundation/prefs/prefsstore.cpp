@@ -137,8 +137,12 @@ bool TPrefsStore::FinishChange(bool changed)
 {
     if (changed && m_layoutOnlyInMemory) {
         // A checkpoint waits for the log of commits and then for the file itself, and from then on every
-        // commit waits for the disk.
-        changed = m_connection.Run(kDurable) && m_connection.Run("PRAGMA wal_checkpoint(FULL)");
+        // commit waits for the disk. One that another reader of the file holds up has not finished that.
+        bool heldUp = false;
+        changed = m_connection.Run(kDurable) &&
+                  m_connection.Run("PRAGMA wal_checkpoint(FULL)", {},
+                                   [&](std::string_view busy) { heldUp = busy != "0"; }) &&
+                  !heldUp;
         m_layoutOnlyInMemory = !changed;
     }
     return changed;

@@ -71,6 +71,26 @@ TEST_F(Prefs, KeepsTheFirstValueOfANewFileInTheFileItselfOnceItIsStored)
     EXPECT_EQ(rows, 1);
 }
 
+TEST_F(Prefs, CountsTheFirstValueOfANewFileStoredOnlyOnceNoReaderHoldsTheFileBack)
+{
+    TPrefsDB prefs;
+    TSqlConnection reader;
+    ASSERT_TRUE(reader.Open(Path("user/prefsdb.dat")));
+    ASSERT_TRUE(reader.Run("BEGIN"));
+    ASSERT_TRUE(reader.Run("SELECT COUNT(*) FROM prefs"));
+    EXPECT_FALSE(prefs.SetString("name", "Wren", 0));
+
+    ASSERT_TRUE(reader.Run("COMMIT"));
+    EXPECT_TRUE(prefs.SetString("name", "Ann", 0));
+    TSqlConnection file;
+    ASSERT_TRUE(file.Open("file:" + Path("user/prefsdb.dat").string() + "?immutable=1"));
+    int rows = -1;
+    EXPECT_TRUE(file.Run("SELECT COUNT(*) FROM prefs", {}, [&](std::string_view count) {
+        rows = std::stoi(std::string(count));
+    })) << file.GetErrorText();
+    EXPECT_EQ(rows, 1);
+}
+
 TEST_F(Prefs, NumbersUsersWithoutGaps)
 {
     TPrefsDB prefs;
