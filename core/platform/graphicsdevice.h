@@ -72,6 +72,10 @@ public:
 
     virtual void Draw(const DrawState& state, const Geometry& geometry) = 0;
 
+    /// Builds what `Present` needs, unless it is built already. A frame that calls this before it waits for
+    /// its images to load has the work done meanwhile.
+    virtual void PreparePresent() = 0;
+
     /// Stretches the screen over the window's back buffer; the window then swaps its buffers.
     virtual void Present(int windowWidth, int windowHeight) = 0;
 

@@ -35,6 +35,21 @@ TEST_F(FileLayer, FindsAFileUnderEverySpellingOfItsName)
     }
 }
 
+TEST_F(FileLayer, IndexesFilesAtEveryDepthAndInLinkedFolders)
+{
+    PutAsset("a/b/c/Deep.txt", "deep");
+    PutAsset("a-b/side.txt", "side");
+    Put("elsewhere/Shared/far.txt", "far");
+    std::filesystem::create_directory_symlink(Path("elsewhere"), Path("program/assets/linked"));
+    RefreshFileIndex();
+    const std::pair<const char*, const char*> cases[] = {
+        {"a/b/c/deep.txt", "deep"}, {"A-B/Side.txt", "side"}, {"linked/shared/far.txt", "far"}};
+    for (const auto& [name, content] : cases) {
+        EXPECT_EQ(ReadFileText(name), content) << name;
+    }
+    EXPECT_EQ(ResolvePath("a/b/c/deep.txt").Str(), Path("program/assets/a/b/c/Deep.txt"));
+}
+
 TEST_F(FileLayer, KeepsNamesInsideTheirFolders)
 {
     Put("secret", "kept");
