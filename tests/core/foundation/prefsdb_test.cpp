@@ -29,7 +29,8 @@ protected:
 
 std::vector<int> Record(int generation)
 {
-    return std::vector<int>(kRecordSize / sizeof(int), generation);
+    std::vector<int> record(kRecordSize / sizeof(int), generation);
+    return record;
 }
 
 TEST_F(Prefs, KeepsValuesEncipheredAcrossRuns)
