@@ -220,6 +220,7 @@ TEST_F(ParkingZoneGame, AGlowShowsWhileItsBeetleIsHome)
     const auto& glow = Find<ParkingZoneHolderGlow>("glow");
     ClickBeetle(game, 0);
     EXPECT_TRUE(glow.IsGlowing());
+    EXPECT_TRUE(Sounds().Contains("audio/fx/fx_core_popup_hurry_up.ogg")) << "a beetle comes home";
     EXPECT_NEAR(Find("walker").GetRotation(), 180, 0.5) << "it faces the way back";
     ClickBeetle(game, 0);
     EXPECT_FALSE(glow.IsGlowing());

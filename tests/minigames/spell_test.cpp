@@ -117,6 +117,7 @@ TEST_F(SpellDiscs, ASolvedSpellOpensLitWithItsRewardAndTurnsNoMore)
     RunLua("PushIntoTopNavLevel(MiniGame.ScriptOf('spell'))");
     WaitForState("mg_spell");
     EXPECT_TRUE(IsSpellLit());
+    EXPECT_FALSE(Sounds().Contains("audio/fx/fx_anm_magic_disks.ogg")) << "no sound for a spell lit before";
     EXPECT_TRUE(IsRewardOffered());
     Click(kShippedDiscs[0].point);
     Settle();
