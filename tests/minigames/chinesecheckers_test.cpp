@@ -15,6 +15,7 @@ using ChineseChecker::Node;
 constexpr int kSide = 5;        // the shipped triangle stands in a square of this many rows and columns
 constexpr float kHoleHalf = 44; // half the width of its pictures
 constexpr uint8_t kEast = Direction::kEast;
+constexpr const char* kMoveSound = "audio/fx/fx_item_place_generic.ogg";
 
 using GridNode = Nuvra::States::Minigames::Nodes;
 
@@ -158,9 +159,11 @@ TEST_F(ChineseCheckers, TheShippedTriangleIsSolvedByClicksWithARefusalAndAnUndoO
     EXPECT_EQ(Board().GetSelected(), nullptr);
     EXPECT_TRUE(Board().GetMoves().empty());
 
+    EXPECT_FALSE(Sounds().Contains(kMoveSound));
     Jump(2, 0, 0, 0);
     EXPECT_EQ(CountPieces(), 13);
     EXPECT_TRUE(NodeAt(1, 0).IsEmptyHole());
+    EXPECT_TRUE(Sounds().Contains(kMoveSound));
     ClickOn("btnUndo");
     EXPECT_EQ(CountPieces(), 14);
     EXPECT_TRUE(NodeAt(0, 0).IsEmptyHole());

@@ -42,6 +42,19 @@ TEST_F(MiniGameFrame, TheSkipNeedsAChargeAndTheRelaxedMode)
     EXPECT_NE(TryFind(kSkip), nullptr);
 }
 
+TEST_F(MiniGameFrame, AGameWithItsOwnSkipPlaysTheHintSoundAndOffersItsReward)
+{
+    for (const char* id : {"spell", "parkingzone", "chinesecheckers", "freepharaoh"}) {
+        const auto& game = OpenGame(id);
+        ClickSkip();
+        Step();
+        EXPECT_TRUE(Sounds().Contains("audio/fx/fx_core_using_hint.ogg")) << id;
+        EXPECT_TRUE(IsRewardOffered()) << id;
+        EXPECT_FALSE(game.IsCompleted()) << id;
+        LeaveGame();
+    }
+}
+
 TEST_F(MiniGameFrame, AScriptEndsTheGameAfterItsDelayAndOnlyOnce)
 {
     OpenGame("nodes");

@@ -2,8 +2,10 @@
 #include "minigames/parkingzone/statemgparkingzone.h"
 #include "tests/minigames/minigamefixture.h"
 
+#include <cmath>
 #include <deque>
 #include <map>
+#include <numbers>
 
 namespace ZKT::Test {
 namespace {
@@ -172,6 +174,34 @@ TEST_F(ParkingZoneGame, AClickWhileABeetleWalksIsIgnored)
     EXPECT_EQ(holders(), expected) << "only the first click moved a beetle";
 }
 
+TEST_F(ParkingZoneGame, AfterAMoveTheBeetlesThatMayMoveFaceTheFreeStoneAndTheOthersStayAsTheyWere)
+{
+    auto& game = OpenGame<StateMGParkingZone>("parkingzone");
+    const ParkingLot& lot = game.GetLot();
+    std::vector<float> before;
+    for (int beetle = 0; beetle < lot.CountBeetles(); ++beetle) {
+        before.push_back(game.GetBeetle(beetle)->GetRotation());
+    }
+    const int mover = MovableAndStuck(game).first;
+    ASSERT_NE(mover, kNone);
+    const TVec2 freed = game.GetBeetle(mover)->GetPosition();
+    ClickBeetle(game, mover);
+
+    int turned = 0;
+    for (int beetle = 0; beetle < lot.CountBeetles(); ++beetle) {
+        const ParkingZoneBeetle& each = *game.GetBeetle(beetle);
+        float expected = before[beetle];
+        if (lot.HasFreeNeighbour(lot.GetHolderOf(beetle))) {
+            const TVec2 way = freed - each.GetPosition();
+            expected = std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
+            ++turned;
+        }
+        EXPECT_NEAR(std::remainder(each.GetRotation() - expected, 360.0f), 0, 1) << beetle;
+    }
+    EXPECT_GE(turned, 2);
+    EXPECT_LT(turned, lot.CountBeetles());
+}
+
 TEST_F(ParkingZoneGame, AGlowShowsWhileItsBeetleIsHome)
 {
     auto& game = OpenCustomGame<StateMGParkingZone>(R"({ id = "parkingzone", type = "StateMGParkingZone",
@@ -190,6 +220,7 @@ TEST_F(ParkingZoneGame, AGlowShowsWhileItsBeetleIsHome)
     const auto& glow = Find<ParkingZoneHolderGlow>("glow");
     ClickBeetle(game, 0);
     EXPECT_TRUE(glow.IsGlowing());
+    EXPECT_TRUE(Sounds().Contains("audio/fx/fx_core_popup_hurry_up.ogg")) << "a beetle comes home";
     EXPECT_NEAR(Find("walker").GetRotation(), 180, 0.5) << "it faces the way back";
     ClickBeetle(game, 0);
     EXPECT_FALSE(glow.IsGlowing());

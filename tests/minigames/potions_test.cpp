@@ -1,6 +1,3 @@
-#include "core/sound/sound.h"
-#include "core/sound/soundinstance.h"
-#include "core/sound/soundmanager.h"
 #include "minigames/potions/brewing.h"
 #include "minigames/potions/cookware.h"
 #include "minigames/potions/gamecontroller.h"
@@ -40,18 +37,6 @@ protected:
 
     static const Product& Ingredient(const char* name) { return Find<Product>(name); }
     static const Cookware& Vessel(const char* name) { return Find<Cookware>(name); }
-
-    /// The sounds that are playing now.
-    static TString Sounds()
-    {
-        TString names;
-        for (const auto& instance : TSoundManager::Instance()->GetInstances()) {
-            if (!instance->IsDonePlaying()) {
-                names += instance->GetSound()->GetFileName() + " ";
-            }
-        }
-        return names;
-    }
 };
 
 TEST(PotionsRules, AVesselBrewsWhenFullOfListedTypesRepeatsIncluded)

@@ -20,6 +20,8 @@ const struct {
     {"disc_centre", {512, 372}},
 };
 
+constexpr const char* kTurnSound = "audio/fx/fx_core_popup_hurry_up.ogg";
+
 class SpellDiscs : public MiniGameFixture {
 protected:
     static int DegreesOf(const char* disc) { return Find<SpellDisc>(disc).GetDegrees(); }
@@ -81,7 +83,10 @@ TEST_F(SpellDiscs, ClicksBesideTheDiscsTurnNothingAndTheHoverFollowsThePointer)
     Settle();
     EXPECT_EQ(DegreesOf("disc_outer"), 90);
 
+    EXPECT_FALSE(Sounds().Contains(kTurnSound));
+
     Click(kShippedDiscs[1].point);
+    EXPECT_TRUE(Sounds().Contains(kTurnSound));
     Settle();
     EXPECT_EQ(DegreesOf("disc_outer"), 90);
     EXPECT_EQ(DegreesOf("disc_middle"), -180);
@@ -112,6 +117,7 @@ TEST_F(SpellDiscs, ASolvedSpellOpensLitWithItsRewardAndTurnsNoMore)
     RunLua("PushIntoTopNavLevel(MiniGame.ScriptOf('spell'))");
     WaitForState("mg_spell");
     EXPECT_TRUE(IsSpellLit());
+    EXPECT_FALSE(Sounds().Contains("audio/fx/fx_anm_magic_disks.ogg")) << "no sound for a spell lit before";
     EXPECT_TRUE(IsRewardOffered());
     Click(kShippedDiscs[0].point);
     Settle();

@@ -7,6 +7,9 @@
 #include "core/foundation/settings.h"
 #include "core/platform/system.h"
 #include "core/script/script.h"
+#include "core/sound/sound.h"
+#include "core/sound/soundinstance.h"
+#include "core/sound/soundmanager.h"
 #include "game/scenes/scene.h"
 
 #include <algorithm>
@@ -168,6 +171,17 @@ void QuillmereFixture::ClickOn(const Core::DisplayObject& object)
 {
     Click(PointOn(object));
     Settle();
+}
+
+TString QuillmereFixture::Sounds()
+{
+    TString names;
+    for (const auto& instance : TSoundManager::Instance()->GetInstances()) {
+        if (!instance->IsDonePlaying()) {
+            names += instance->GetSound()->GetFileName() + " ";
+        }
+    }
+    return names;
 }
 
 void QuillmereFixture::Photograph(const std::string& name)

@@ -74,6 +74,9 @@ protected:
     void ClickOn(const Core::DisplayObject& object);
     void ClickOn(const TString& name) { ClickOn(Find(name)); }
 
+    /// The names of the sounds that are playing, each followed by a blank.
+    static TString Sounds();
+
     /// Draws a frame and saves it as "screenshots/NAME.png" beside the test program.
     void Photograph(const std::string& name);
     /// The lines of the log that tell of an error, a missing asset or a missing string.

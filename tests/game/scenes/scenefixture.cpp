@@ -2,9 +2,6 @@
 
 #include "adventure/inventory/uiitems.h"
 #include "adventure/thought.h"
-#include "core/sound/sound.h"
-#include "core/sound/soundinstance.h"
-#include "core/sound/soundmanager.h"
 #include "game/hud/hint.h"
 #include "game/hud/hintsbar.h"
 #include "tests/support/testimages.h"
@@ -28,17 +25,6 @@ SceneFixture::SceneFixture()
 TString SceneFixture::Thought()
 {
     return Scene().GetThoughts()->GetText();
-}
-
-TString SceneFixture::Sounds()
-{
-    TString names;
-    for (const auto& instance : TSoundManager::Instance()->GetInstances()) {
-        if (!instance->IsDonePlaying()) {
-            names += instance->GetSound()->GetFileName() + " ";
-        }
-    }
-    return names;
 }
 
 void SceneFixture::WriteScene(const std::string& name, const std::string& script,

@@ -31,8 +31,6 @@ protected:
     static bool Owns(const TString& item) { return Holds("_zkt_item_@" + item); }
     static Nuvra::States::Scene& Scene() { return CurrentScene<Nuvra::States::Scene>(); }
     static TString Thought();
-    /// The names of the sounds that are playing, each followed by a blank.
-    static TString Sounds();
 
     /// Writes the script, and what a recipe would make for it.
     void WriteScene(const std::string& name, const std::string& script,
