@@ -43,7 +43,7 @@ void FlattenDepth(TMat4& transform)
 
 void ReportGraphicsFailure(const TString& what)
 {
-    Log("Graphics Failure: %s", what);
+    Log("DirectX Failure: %s", what);
 }
 
 TRendererImpl::TRendererImpl() : m_cache([this](const Geometry& geometry) { DrawPrimitive(geometry); }) {}
@@ -88,7 +88,7 @@ bool TRendererImpl::BeginRenderTarget(const std::shared_ptr<TTexture>& target)
         return false;
     }
     if (!m_device) {
-        WriteLog("BeginRenderTarget called with no graphics device active.");
+        WriteLog("BeginRenderTarget called with no D3D device active.");
         return false;
     }
     DeviceTexture* const deviceTexture = OnDevice(surface);
