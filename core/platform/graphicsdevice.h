@@ -2,6 +2,7 @@
 
 #include "core/platform/drawstate.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,11 +26,24 @@ public:
 
     const TextureDescription& Description() const { return m_description; }
 
+    /// Changes whenever the pixels may have changed: on an upload and on every draw into the texture. No
+    /// two textures ever have the same version, so a texture that takes the place of another differs too.
+    std::uint64_t Version() const { return m_version; }
+
 protected:
     explicit DeviceTexture(const TextureDescription& description) : m_description(description) {}
 
+    void MarkChanged() { m_version = NextVersion(); }
+
 private:
+    static std::uint64_t NextVersion()
+    {
+        static std::atomic<std::uint64_t> last = 0;
+        return ++last;
+    }
+
     TextureDescription m_description;
+    std::uint64_t m_version = NextVersion();
 };
 
 /// The graphics hardware as the engine sees it; for the main thread only. Pixels are 32-bit words (bytes

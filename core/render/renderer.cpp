@@ -111,11 +111,25 @@ const TRect& TRenderer::GetTargetRect() const
     return m_impl->GetTargetRect();
 }
 
-void TRenderer::Present(int windowWidth, int windowHeight)
+bool TRenderer::Present(int windowWidth, int windowHeight)
 {
-    if (m_impl->IsDeviceOk()) {
-        GetDevice()->Present(windowWidth, windowHeight);
+    if (!m_impl->IsDeviceOk()) {
+        return false;
     }
+    const bool resized = windowWidth != m_state->presentedWidth || windowHeight != m_state->presentedHeight;
+    const bool wanted = std::exchange(m_state->presentWanted, false);
+    if (!m_impl->TakeScreenChange() && !resized && !wanted) {
+        return false;
+    }
+    m_state->presentedWidth = windowWidth;
+    m_state->presentedHeight = windowHeight;
+    GetDevice()->Present(windowWidth, windowHeight);
+    return true;
+}
+
+void TRenderer::RequestPresent()
+{
+    m_state->presentWanted = true;
 }
 
 std::vector<std::uint32_t> TRenderer::ReadScreen()
@@ -124,6 +138,7 @@ std::vector<std::uint32_t> TRenderer::ReadScreen()
         return {};
     }
     m_impl->GetDrawCache().Flush();
+    m_impl->DrawHeldBack();
     const DeviceTexture& screen = *GetDevice()->Screen();
     const TextureDescription& size = screen.Description();
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width * size.height));
@@ -140,6 +155,7 @@ bool TRenderer::BeginDraw()
         m_state->overlay->GetTextureTracker().Update();
     }
     m_state->block = Block::Frame;
+    m_impl->BeginFrame();
     return true;
 }
 
@@ -152,6 +168,7 @@ void TRenderer::EndDraw()
     if (m_state->overlay) {
         m_state->overlay->FinishFrame();
     }
+    m_impl->EndFrame();
     FinishDrawBlock();
 }
 
@@ -196,6 +213,20 @@ bool TRenderer::IsDrawing() const
 bool TRenderer::IsScreenTarget() const
 {
     return m_state->block != Block::RenderTarget;
+}
+
+void TRenderer::DrawNextFrameWhole()
+{
+    m_impl->ForgetLastFrame();
+}
+
+std::vector<TRect> TRenderer::GetLastDrawnAreas() const
+{
+    std::vector<TRect> areas;
+    for (const DeviceRect& area : m_impl->GetLastDrawnAreas()) {
+        areas.push_back(TRect::FromSize({area.x, area.y}, area.width, area.height));
+    }
+    return areas;
 }
 
 void TRenderer::SetCaptureTexture(const std::shared_ptr<TTexture>& texture)

@@ -52,8 +52,12 @@ public:
     void SetScreenSize(int width, int height);
     /// The screen, or the render target while one is open.
     const TRect& GetTargetRect() const;
-    /// Stretches the screen over the window's back buffer.
-    void Present(int windowWidth, int windowHeight);
+    /// Stretches the screen over the window's back buffer, unless the window shows it already: false when
+    /// nothing has changed on the screen, or in the window's size, since the last time.
+    bool Present(int windowWidth, int windowHeight);
+    /// Has the next `Present` stretch the screen over the window even if nothing has changed, for a window
+    /// that has lost its picture.
+    void RequestPresent();
     /// The screen's pixels as 0xAARRGGBB, row by row from the top. Slow: it waits for the hardware.
     std::vector<std::uint32_t> ReadScreen();
 
@@ -67,6 +71,12 @@ public:
     void EndRenderTarget();
     bool IsDrawing() const;
     bool IsScreenTarget() const;
+
+    /// A frame draws only the areas where it differs from the last one, and the screen keeps the rest.
+    /// This has the next frame drawn whole, over everything.
+    void DrawNextFrameWhole();
+    /// The areas of the screen that the last frame drew: none when it was like the frame before.
+    std::vector<TRect> GetLastDrawnAreas() const;
 
     /// Has the screen copied into `texture`, once, when the next draw block ends. A texture whose size is
     /// not the screen's is ignored; an empty handle calls the capture off.

@@ -40,6 +40,11 @@ struct TRendererState {
     TColor defaultColor{0, 0, 0, -1};
 
     std::shared_ptr<TTexture> captureTexture;
+
+    /// The window's size when the screen was last stretched over it, and whether it must be again.
+    int presentedWidth = 0;
+    int presentedHeight = 0;
+    bool presentWanted = true;
     /// Exists only while it shows.
     std::unique_ptr<DebugOverlay> overlay;
 };
