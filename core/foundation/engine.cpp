@@ -292,7 +292,14 @@ void TEngine::DrawFrame(Picture picture)
     }
     m_callbacks.draw();
     const PixelSize size = m_window->GetDrawableSize();
-    if (TRenderer::Instance().Present(size.width, size.height)) {
+    const bool showsArea = m_window->CanShowArea();
+    const std::optional<TRect> changed = TRenderer::Instance().Present(size.width, size.height, showsArea);
+    if (!changed) {
+        return;
+    }
+    if (showsArea) {
+        m_window->ShowArea({changed->left, changed->top, changed->Width(), changed->Height()});
+    } else {
         m_window->SwapBuffers();
     }
 }

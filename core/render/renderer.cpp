@@ -10,6 +10,7 @@
 #include "core/render/textures/texturelock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace TF50 {
@@ -48,6 +49,23 @@ void CopyScreen(GraphicsDevice& device, const std::shared_ptr<TTexture>& target)
         device.ReadTexture(*device.Screen(), &pixels->pixels->value, pixels->pitch);
     }
     copy->CopyTo(0, 0, std::nullopt, target);
+}
+
+/// Where an area of the screen lands when the screen is stretched over the window, with the window's pixels
+/// that filtering draws from it.
+TRect ToWindowArea(const TRect& area, const TRect& screen, int windowWidth, int windowHeight)
+{
+    const double scaleX = static_cast<double>(windowWidth) / screen.Width();
+    const double scaleY = static_cast<double>(windowHeight) / screen.Height();
+    const auto lowEdge = [](int pixel, double scale) {
+        return static_cast<int>(std::floor(pixel * scale)) - 1;
+    };
+    const auto highEdge = [](int pixel, double scale) {
+        return static_cast<int>(std::ceil(pixel * scale)) + 1;
+    };
+    const TRect stretched{lowEdge(area.left, scaleX), lowEdge(area.top, scaleY), highEdge(area.right, scaleX),
+                          highEdge(area.bottom, scaleY)};
+    return stretched.Intersect({0, 0, windowWidth, windowHeight});
 }
 
 void QueueVertices(TDrawCache& cache, PrimitiveType type, const TVertexBuffer& vertices,
@@ -111,20 +129,29 @@ const TRect& TRenderer::GetTargetRect() const
     return m_impl->GetTargetRect();
 }
 
-bool TRenderer::Present(int windowWidth, int windowHeight)
+std::optional<TRect> TRenderer::Present(int windowWidth, int windowHeight, bool backBufferKept)
 {
     if (!m_impl->IsDeviceOk()) {
-        return false;
+        return std::nullopt;
     }
+    const TRect changed = m_impl->TakeChangedArea();
     const bool resized = windowWidth != m_state->presentedWidth || windowHeight != m_state->presentedHeight;
     const bool wanted = std::exchange(m_state->presentWanted, false);
-    if (!m_impl->TakeScreenChange() && !resized && !wanted) {
-        return false;
+    if (changed.IsEmpty() && !resized && !wanted) {
+        return std::nullopt;
+    }
+    const TRect window{0, 0, windowWidth, windowHeight};
+    const bool whole = resized || wanted || !backBufferKept || !m_state->backBufferHoldsPicture;
+    const TRect area =
+        whole ? window : ToWindowArea(changed, m_impl->GetScreenRect(), windowWidth, windowHeight);
+    if (area.IsEmpty()) {
+        return std::nullopt;
     }
     m_state->presentedWidth = windowWidth;
     m_state->presentedHeight = windowHeight;
-    GetDevice()->Present(windowWidth, windowHeight);
-    return true;
+    m_state->backBufferHoldsPicture = backBufferKept;
+    GetDevice()->Present(windowWidth, windowHeight, {area.left, area.top, area.Width(), area.Height()});
+    return area;
 }
 
 void TRenderer::RequestPresent()

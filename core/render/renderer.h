@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -52,9 +53,11 @@ public:
     void SetScreenSize(int width, int height);
     /// The screen, or the render target while one is open.
     const TRect& GetTargetRect() const;
-    /// Stretches the screen over the window's back buffer, unless the window shows it already: false when
-    /// nothing has changed on the screen, or in the window's size, since the last time.
-    bool Present(int windowWidth, int windowHeight);
+    /// Stretches what has changed on the screen since the last time over the window's back buffer, and
+    /// gives the area of the window that changed: none when the window shows the screen already, all of it
+    /// after a change of its size. With `backBufferKept` the back buffer holds the picture of the last call,
+    /// and only the changed area is drawn into it; without, all of it is.
+    std::optional<TRect> Present(int windowWidth, int windowHeight, bool backBufferKept = false);
     /// Has the next `Present` stretch the screen over the window even if nothing has changed, for a window
     /// that has lost its picture.
     void RequestPresent();

@@ -84,7 +84,7 @@ void TRendererImpl::SetScreenSize(int width, int height)
     }
     // The screen may be a new one, black all over.
     m_recorder.Forget();
-    m_screenChanged = true;
+    m_changedArea = m_screenRect;
 }
 
 bool TRendererImpl::BeginRenderTarget(const std::shared_ptr<TTexture>& target)
@@ -136,8 +136,11 @@ void TRendererImpl::BeginFrame()
 void TRendererImpl::EndFrame()
 {
     m_cache.Flush();
-    if (m_recorder.IsRecording()) {
-        m_screenChanged = m_recorder.EndFrame(*m_device) || m_screenChanged;
+    if (m_recorder.IsRecording() && m_recorder.EndFrame(*m_device)) {
+        for (const DeviceRect& drawn : m_recorder.LastDrawnAreas()) {
+            const TRect area = TRect::FromSize({drawn.x, drawn.y}, drawn.width, drawn.height);
+            m_changedArea = m_changedArea.IsEmpty() ? area : m_changedArea.Union(area);
+        }
     }
     m_frameTextures.clear();
 }

@@ -50,8 +50,8 @@ public:
     void DrawHeldBack();
     /// Draws the whole of the next frame.
     void ForgetLastFrame() { m_recorder.Forget(); }
-    /// Whether a frame has changed the screen since the last call.
-    bool TakeScreenChange() { return std::exchange(m_screenChanged, false); }
+    /// The part of the screen that has changed since the last call; empty when nothing has.
+    TRect TakeChangedArea() { return std::exchange(m_changedArea, {}); }
     const std::vector<DeviceRect>& GetLastDrawnAreas() const { return m_recorder.LastDrawnAreas(); }
 
     /// In 2D there are no highlights, and no depth is too near or too far.
@@ -148,7 +148,7 @@ private:
     TFrameRecorder m_recorder;
     /// What the held-back draws of the frame sample, which must live until they are drawn.
     std::vector<std::shared_ptr<TSurfaceTexture>> m_frameTextures;
-    bool m_screenChanged = true;
+    TRect m_changedArea;
 };
 
 /// Logs a failure of the graphics device.

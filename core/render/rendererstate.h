@@ -45,6 +45,8 @@ struct TRendererState {
     int presentedWidth = 0;
     int presentedHeight = 0;
     bool presentWanted = true;
+    /// Whether the window's back buffer still holds the picture that was last presented.
+    bool backBufferHoldsPicture = false;
     /// Exists only while it shows.
     std::unique_ptr<DebugOverlay> overlay;
 };

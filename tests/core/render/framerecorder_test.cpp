@@ -200,5 +200,34 @@ TEST_F(PartialRedraw, DrawsTheFrameAfterANewScreenSizeWhole)
     EXPECT_THAT(m_renderer.GetLastDrawnAreas(), testing::ElementsAre(kScreen));
 }
 
+TEST_F(PartialRedraw, PresentsOnlyTheAreaOfTheWindowThatChanged)
+{
+    constexpr int kWindow = kScreenSize * 2;
+    const auto square = [&](int left) { Draw2d([&] { DrawQuad({left, 40, left + 10, 50}, kRed); }); };
+    square(20);
+    EXPECT_EQ(m_renderer.Present(kWindow, kWindow, true), (TRect{0, 0, kWindow, kWindow})) << "the first";
+    square(20);
+    EXPECT_EQ(m_renderer.Present(kWindow, kWindow, true), std::nullopt) << "nothing changed";
+
+    square(30);
+    const std::optional<TRect> moved = m_renderer.Present(kWindow, kWindow, true);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->Contains({40, 80}) && moved->Contains({79, 99}));
+    EXPECT_LT(moved->Width() * moved->Height(), 40 * 40);
+
+    square(40);
+    EXPECT_EQ(m_renderer.Present(kWindow, kWindow, false), (TRect{0, 0, kWindow, kWindow}))
+        << "a back buffer that is not kept takes the whole picture";
+    square(50);
+    EXPECT_EQ(m_renderer.Present(kWindow, kWindow, true), (TRect{0, 0, kWindow, kWindow}))
+        << "and so does the next";
+    EXPECT_EQ(m_renderer.Present(kWindow / 2, kWindow, true), (TRect{0, 0, kWindow / 2, kWindow}))
+        << "a new size of the window";
+    m_renderer.RequestPresent();
+    EXPECT_EQ(m_renderer.Present(kWindow / 2, kWindow, true), (TRect{0, 0, kWindow / 2, kWindow}))
+        << "a window that lost its picture";
+    EXPECT_EQ(m_renderer.Present(kWindow / 2, kWindow, true), std::nullopt);
+}
+
 } // namespace
 } // namespace TF50::Test
