@@ -204,9 +204,12 @@ DeviceRect ReachOf(const DrawState& state, const DeviceRect& screen)
 /// The areas that must be drawn again, kept few: near ones merge.
 class TFrameRecorder::Damage {
 public:
-    explicit Damage(const DeviceRect& screen)
-        : m_screen(screen), m_wholeFrom(AreaOf(screen) * kWholeShareNumerator / kWholeShareDenominator)
+    /// Keeps the areas in `storage`, which it empties first.
+    Damage(const DeviceRect& screen, std::vector<DeviceRect>& storage)
+        : m_screen(screen), m_wholeFrom(AreaOf(screen) * kWholeShareNumerator / kWholeShareDenominator),
+          m_areas(storage)
     {
+        m_areas.clear();
     }
 
     /// False once drawing the frame whole costs less.
@@ -232,8 +235,6 @@ public:
         }
         return Total() < m_wholeFrom;
     }
-
-    const std::vector<DeviceRect>& Areas() const { return m_areas; }
 
 private:
     std::int64_t Total() const
@@ -269,7 +270,7 @@ private:
 
     DeviceRect m_screen;
     std::int64_t m_wholeFrom;
-    std::vector<DeviceRect> m_areas;
+    std::vector<DeviceRect>& m_areas;
 };
 
 void TFrameRecorder::Frame::Clear()
@@ -573,7 +574,7 @@ bool TFrameRecorder::DrawDifferences(GraphicsDevice& device)
 
     // Commands that stay the same and in the same order set the same pixels, wherever no other command
     // changed; a command between them that changed may have changed anything it reaches, before or after.
-    Damage damage(m_next.screen);
+    Damage damage(m_next.screen, m_damagedAreas);
     bool worthClipping = true;
     if (beforeEnd - head == afterEnd - head) {
         for (std::size_t at = head; at < beforeEnd && worthClipping; ++at) {
@@ -592,7 +593,7 @@ bool TFrameRecorder::DrawDifferences(GraphicsDevice& device)
         return true;
     }
 
-    m_drawnAreas = damage.Areas();
+    m_drawnAreas.swap(m_damagedAreas);
     for (const DeviceRect& area : m_drawnAreas) {
         for (const Command& command : after) {
             if (Overlap(m_next.Bounds(command), area)) {

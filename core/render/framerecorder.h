@@ -105,6 +105,8 @@ private:
     bool m_drawsAtOnce = false;
     bool m_forgetsThisFrame = false;
     std::vector<DeviceRect> m_drawnAreas;
+    /// Room for the areas of the frame being compared, so that a frame allocates nothing.
+    std::vector<DeviceRect> m_damagedAreas;
 };
 
 } // namespace TF50
