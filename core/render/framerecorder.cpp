@@ -17,6 +17,8 @@ namespace {
 constexpr std::int64_t kMergeSlack = 64 * 64;
 /// More areas than this are merged, the nearest first: each one draws every command that reaches it.
 constexpr std::size_t kMostAreas = 8;
+/// Clipped passes may send the frame's vertices through the device this many times over, and no more.
+constexpr std::size_t kMostVertexPasses = 2;
 /// Beyond this share of the screen a frame is drawn whole, in one pass.
 constexpr std::int64_t kWholeShareNumerator = 1;
 constexpr std::int64_t kWholeShareDenominator = 2;
@@ -591,6 +593,28 @@ bool TFrameRecorder::DrawDifferences(GraphicsDevice& device)
     if (!worthClipping) {
         DrawWhole(device);
         return true;
+    }
+
+    // Every pass sends the vertices of each command that reaches its area through the device again.
+    std::size_t vertices = 0;
+    std::size_t replayedVertices = 0;
+    for (const Command& command : after) {
+        const std::size_t count = command.byteCount / VertexSize(command.layout);
+        vertices += count;
+        for (const DeviceRect& area : m_damagedAreas) {
+            replayedVertices += Overlap(m_next.Bounds(command), area) ? count : 0;
+        }
+    }
+    if (m_damagedAreas.size() > 1 && replayedVertices > vertices * kMostVertexPasses) {
+        DeviceRect all;
+        for (const DeviceRect& area : m_damagedAreas) {
+            all = Union(all, area);
+        }
+        if (AreaOf(all) >= AreaOf(m_next.screen) * kWholeShareNumerator / kWholeShareDenominator) {
+            DrawWhole(device);
+            return true;
+        }
+        m_damagedAreas = {all};
     }
 
     m_drawnAreas.swap(m_damagedAreas);
