@@ -14,7 +14,7 @@ namespace TF50 {
 namespace {
 
 /// Merging two areas into one that covers this many more pixels costs less than another clipped pass.
-constexpr std::int64_t kMergeSlack = 64 * 64;
+constexpr std::int64_t kMergeSlack = std::int64_t{64} * 64;
 /// More areas than this are merged, the nearest first: each one draws every command that reaches it.
 constexpr std::size_t kMostAreas = 8;
 /// Clipped passes may send the frame's vertices through the device this many times over, and no more.
@@ -113,8 +113,8 @@ std::optional<std::array<float, 2>> PixelOf(const std::byte* vertex, VertexLayou
 {
     std::array<float, 4> position{0, 0, 0, 1};
     std::memcpy(position.data(), vertex, (layout == VertexLayout::Transformed ? 4 : 3) * sizeof(float));
-    const float viewportWidth = static_cast<float>(state.viewport.width);
-    const float viewportHeight = static_cast<float>(state.viewport.height);
+    const auto viewportWidth = static_cast<float>(state.viewport.width);
+    const auto viewportHeight = static_cast<float>(state.viewport.height);
 
     float x = 0;
     float y = 0;
@@ -390,9 +390,9 @@ void TFrameRecorder::BeginFrame(const DeviceRect& screen)
     m_forgetsThisFrame = false;
 }
 
-void TFrameRecorder::Hold(GraphicsDevice& device, Command command)
+void TFrameRecorder::Hold(GraphicsDevice& device, const Command& command)
 {
-    m_next.commands.push_back(std::move(command));
+    m_next.commands.push_back(command);
     if (m_drawsAtOnce) {
         m_next.Replay(device, m_next.commands.back(), std::nullopt);
     }
@@ -421,7 +421,7 @@ void TFrameRecorder::Draw(GraphicsDevice& device, const DrawState& state, const 
     if (geometry.vertices.empty() || IsEmpty(command.state.viewport) || IsEmpty(command.state.scissor)) {
         command.bounds = DeviceRect{};
     }
-    Hold(device, std::move(command));
+    Hold(device, command);
 }
 
 void TFrameRecorder::Fill(GraphicsDevice& device, const DeviceRect& area, const DeviceVector& color)

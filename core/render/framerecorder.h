@@ -92,7 +92,7 @@ private:
 
     /// Whether two commands differ in nothing but their vertices and indices.
     static bool SameSetup(const Command& a, const Command& b);
-    void Hold(GraphicsDevice& device, Command command);
+    void Hold(GraphicsDevice& device, const Command& command);
     void DrawWhole(GraphicsDevice& device);
     bool DrawDifferences(GraphicsDevice& device);
     /// False once the damage covers so much of the screen that drawing it whole is cheaper.
