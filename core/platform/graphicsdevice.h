@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace TF50 {
@@ -87,8 +88,8 @@ public:
     virtual void Draw(const DrawState& state, const Geometry& geometry) = 0;
 
     /// Stretches the screen over the window's back buffer, which the window then shows, but changes only
-    /// `area` of it, in pixels of the window with row 0 on top.
-    virtual void Present(int windowWidth, int windowHeight, const DeviceRect& area) = 0;
+    /// the `areas` of it, in pixels of the window with row 0 on top.
+    virtual void Present(int windowWidth, int windowHeight, std::span<const DeviceRect> areas) = 0;
 
     /// The first failure since the last call, or an empty text.
     virtual std::string TakeError() = 0;

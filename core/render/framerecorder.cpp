@@ -17,8 +17,10 @@ namespace {
 constexpr std::int64_t kMergeSlack = std::int64_t{64} * 64;
 /// More areas than this are merged, the nearest first: each one draws every command that reaches it.
 constexpr std::size_t kMostAreas = 8;
-/// Clipped passes may send the frame's vertices through the device this many times over, and no more.
+/// Clipped passes may send the frame's vertices through the device this many times over, and no more, unless
+/// they are too few to matter.
 constexpr std::size_t kMostVertexPasses = 2;
+constexpr std::size_t kFewVertices = 16384;
 /// Beyond this share of the screen a frame is drawn whole, in one pass.
 constexpr std::int64_t kWholeShareNumerator = 1;
 constexpr std::int64_t kWholeShareDenominator = 2;
@@ -605,7 +607,8 @@ bool TFrameRecorder::DrawDifferences(GraphicsDevice& device)
             replayedVertices += Overlap(m_next.Bounds(command), area) ? count : 0;
         }
     }
-    if (m_damagedAreas.size() > 1 && replayedVertices > vertices * kMostVertexPasses) {
+    if (m_damagedAreas.size() > 1 && replayedVertices > vertices * kMostVertexPasses &&
+        replayedVertices > kFewVertices) {
         DeviceRect all;
         for (const DeviceRect& area : m_damagedAreas) {
             all = Union(all, area);

@@ -134,24 +134,35 @@ std::optional<TRect> TRenderer::Present(int windowWidth, int windowHeight, bool 
     if (!m_impl->IsDeviceOk()) {
         return std::nullopt;
     }
-    const TRect changed = m_impl->TakeChangedArea();
+    const std::vector<TRect> changed = m_impl->TakeChangedAreas();
     const bool resized = windowWidth != m_state->presentedWidth || windowHeight != m_state->presentedHeight;
     const bool wanted = std::exchange(m_state->presentWanted, false);
-    if (changed.IsEmpty() && !resized && !wanted) {
+    if (changed.empty() && !resized && !wanted) {
         return std::nullopt;
     }
     const TRect window{0, 0, windowWidth, windowHeight};
-    const bool whole = resized || wanted || !backBufferKept || !m_state->backBufferHoldsPicture;
-    const TRect area =
-        whole ? window : ToWindowArea(changed, m_impl->GetScreenRect(), windowWidth, windowHeight);
-    if (area.IsEmpty()) {
+    std::vector<DeviceRect> areas;
+    TRect shown;
+    if (resized || wanted || !backBufferKept || !m_state->backBufferHoldsPicture) {
+        areas.push_back({0, 0, windowWidth, windowHeight});
+        shown = window;
+    } else {
+        for (const TRect& area : changed) {
+            const TRect stretched = ToWindowArea(area, m_impl->GetScreenRect(), windowWidth, windowHeight);
+            if (!stretched.IsEmpty()) {
+                areas.push_back({stretched.left, stretched.top, stretched.Width(), stretched.Height()});
+                shown = shown.IsEmpty() ? stretched : shown.Union(stretched);
+            }
+        }
+    }
+    if (areas.empty()) {
         return std::nullopt;
     }
     m_state->presentedWidth = windowWidth;
     m_state->presentedHeight = windowHeight;
     m_state->backBufferHoldsPicture = backBufferKept;
-    GetDevice()->Present(windowWidth, windowHeight, {area.left, area.top, area.Width(), area.Height()});
-    return area;
+    GetDevice()->Present(windowWidth, windowHeight, areas);
+    return shown;
 }
 
 void TRenderer::RequestPresent()

@@ -54,9 +54,9 @@ public:
     /// The screen, or the render target while one is open.
     const TRect& GetTargetRect() const;
     /// Stretches what has changed on the screen since the last time over the window's back buffer, and
-    /// gives the area of the window that changed: none when the window shows the screen already, all of it
-    /// after a change of its size. With `backBufferKept` the back buffer holds the picture of the last call,
-    /// and only the changed area is drawn into it; without, all of it is.
+    /// gives the area of the window that covers the changes: none when the window shows the screen already,
+    /// all of it after a change of its size. With `backBufferKept` the back buffer holds the picture of the
+    /// last call, and only the changed areas are drawn into it; without, all of it is.
     std::optional<TRect> Present(int windowWidth, int windowHeight, bool backBufferKept = false);
     /// Has the next `Present` stretch the screen over the window even if nothing has changed, for a window
     /// that has lost its picture.

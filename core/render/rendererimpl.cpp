@@ -14,6 +14,7 @@ namespace {
 
 /// The device centres pixels on whole coordinates; 2D drawing has their edges there.
 constexpr float kHalfPixel = 0.5f;
+constexpr std::size_t kMostChangedAreas = 16;
 
 DeviceRect ToDeviceRect(const TRect& rect)
 {
@@ -84,7 +85,7 @@ void TRendererImpl::SetScreenSize(int width, int height)
     }
     // The screen may be a new one, black all over.
     m_recorder.Forget();
-    m_changedArea = m_screenRect;
+    m_changedAreas = {m_screenRect};
 }
 
 bool TRendererImpl::BeginRenderTarget(const std::shared_ptr<TTexture>& target)
@@ -138,11 +139,24 @@ void TRendererImpl::EndFrame()
     m_cache.Flush();
     if (m_recorder.IsRecording() && m_recorder.EndFrame(*m_device)) {
         for (const DeviceRect& drawn : m_recorder.LastDrawnAreas()) {
-            const TRect area = TRect::FromSize({drawn.x, drawn.y}, drawn.width, drawn.height);
-            m_changedArea = m_changedArea.IsEmpty() ? area : m_changedArea.Union(area);
+            AddChangedArea(TRect::FromSize({drawn.x, drawn.y}, drawn.width, drawn.height));
         }
     }
     m_frameTextures.clear();
+}
+
+void TRendererImpl::AddChangedArea(const TRect& area)
+{
+    // Frames that the window never saw add up; past a few areas, one that covers them all serves.
+    if (m_changedAreas.size() < kMostChangedAreas) {
+        m_changedAreas.push_back(area);
+        return;
+    }
+    TRect all = area;
+    for (const TRect& changed : m_changedAreas) {
+        all = all.Union(changed);
+    }
+    m_changedAreas = {all};
 }
 
 void TRendererImpl::DrawHeldBack()

@@ -50,8 +50,8 @@ public:
     void DrawHeldBack();
     /// Draws the whole of the next frame.
     void ForgetLastFrame() { m_recorder.Forget(); }
-    /// The part of the screen that has changed since the last call; empty when nothing has.
-    TRect TakeChangedArea() { return std::exchange(m_changedArea, {}); }
+    /// The areas of the screen that have changed since the last call; none when nothing has.
+    std::vector<TRect> TakeChangedAreas() { return std::exchange(m_changedAreas, {}); }
     const std::vector<DeviceRect>& GetLastDrawnAreas() const { return m_recorder.LastDrawnAreas(); }
 
     /// In 2D there are no highlights, and no depth is too near or too far.
@@ -117,6 +117,7 @@ private:
     TMat4 PixelProjection(float nearDepth, float farDepth) const;
     DeviceTexture* OnDevice(const std::shared_ptr<TSurfaceTexture>& texture);
     void KeepForFrame(const std::shared_ptr<TSurfaceTexture>& texture);
+    void AddChangedArea(const TRect& area);
     BlendState CurrentBlendState();
     /// The default states, within the viewport and the scissor rectangle.
     DrawState PlainState() const;
@@ -148,7 +149,7 @@ private:
     TFrameRecorder m_recorder;
     /// What the held-back draws of the frame sample, which must live until they are drawn.
     std::vector<std::shared_ptr<TSurfaceTexture>> m_frameTextures;
-    TRect m_changedArea;
+    std::vector<TRect> m_changedAreas;
 };
 
 /// Logs a failure of the graphics device.

@@ -115,7 +115,7 @@ public:
     void ClearDepth(float depth) override;
     void Fill(const DeviceRect& area, const DeviceVector& color) override;
     void Draw(const DrawState& state, const Geometry& geometry) override;
-    void Present(int windowWidth, int windowHeight, const DeviceRect& area) override;
+    void Present(int windowWidth, int windowHeight, std::span<const DeviceRect> areas) override;
     std::string TakeError() override;
 
 private:
@@ -280,22 +280,24 @@ void GlDevice::Draw(const DrawState& state, const Geometry& geometry)
     m_stream.Draw(geometry);
 }
 
-void GlDevice::Present(int windowWidth, int windowHeight, const DeviceRect& area)
+void GlDevice::Present(int windowWidth, int windowHeight, std::span<const DeviceRect> areas)
 {
     m_bin->Empty();
-    if (!m_screen || IsEmpty(area)) {
+    if (!m_screen) {
         return;
     }
     const TextureDescription& screen = m_screen->Description();
     const bool stretched = screen.width != windowWidth || screen.height != windowHeight;
-    // The window has its row 0 at the bottom. Within the area, the pixels are those that stretching all of
-    // the screen gives.
-    Enable(GL_SCISSOR_TEST, area != DeviceRect{0, 0, windowWidth, windowHeight});
-    glScissor(area.x, windowHeight - area.y - area.height, area.width, area.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_screen->Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screen.width, screen.height, 0, windowHeight, windowWidth, 0, GL_COLOR_BUFFER_BIT,
-                      stretched ? GL_LINEAR : GL_NEAREST);
+    // The window has its row 0 at the bottom. Within each area, the pixels are those that stretching all of
+    // the screen gives.
+    for (const DeviceRect& area : areas) {
+        Enable(GL_SCISSOR_TEST, area != DeviceRect{0, 0, windowWidth, windowHeight});
+        glScissor(area.x, windowHeight - area.y - area.height, area.width, area.height);
+        glBlitFramebuffer(0, 0, screen.width, screen.height, 0, windowHeight, windowWidth, 0,
+                          GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
+    }
 }
 
 void GlDevice::Fail(const std::string& message)
