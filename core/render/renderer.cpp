@@ -134,14 +134,15 @@ std::optional<TRect> TRenderer::Present(int windowWidth, int windowHeight, bool 
     if (!m_impl->IsDeviceOk()) {
         return std::nullopt;
     }
-    const std::vector<TRect> changed = m_impl->TakeChangedAreas();
+    const std::vector<TRect>& changed = m_impl->GetChangedAreas();
     const bool resized = windowWidth != m_state->presentedWidth || windowHeight != m_state->presentedHeight;
     const bool wanted = std::exchange(m_state->presentWanted, false);
     if (changed.empty() && !resized && !wanted) {
         return std::nullopt;
     }
     const TRect window{0, 0, windowWidth, windowHeight};
-    std::vector<DeviceRect> areas;
+    std::vector<DeviceRect>& areas = m_state->presentedAreas;
+    areas.clear();
     TRect shown;
     if (resized || wanted || !backBufferKept || !m_state->backBufferHoldsPicture) {
         areas.push_back({0, 0, windowWidth, windowHeight});
@@ -155,6 +156,7 @@ std::optional<TRect> TRenderer::Present(int windowWidth, int windowHeight, bool 
             }
         }
     }
+    m_impl->ForgetChangedAreas();
     if (areas.empty()) {
         return std::nullopt;
     }

@@ -50,8 +50,9 @@ public:
     void DrawHeldBack();
     /// Draws the whole of the next frame.
     void ForgetLastFrame() { m_recorder.Forget(); }
-    /// The areas of the screen that have changed since the last call; none when nothing has.
-    std::vector<TRect> TakeChangedAreas() { return std::exchange(m_changedAreas, {}); }
+    /// The areas of the screen that have changed since `ForgetChangedAreas`; none when nothing has.
+    const std::vector<TRect>& GetChangedAreas() const { return m_changedAreas; }
+    void ForgetChangedAreas() { m_changedAreas.clear(); }
     const std::vector<DeviceRect>& GetLastDrawnAreas() const { return m_recorder.LastDrawnAreas(); }
 
     /// In 2D there are no highlights, and no depth is too near or too far.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/rect.h"
+#include "core/platform/drawstate.h"
 #include "core/render/debugoverlay.h"
 #include "core/render/lighting.h"
 
@@ -47,6 +48,8 @@ struct TRendererState {
     bool presentWanted = true;
     /// Whether the window's back buffer still holds the picture that was last presented.
     bool backBufferHoldsPicture = false;
+    /// Room for the areas of the window that a picture changes, so that presenting allocates nothing.
+    std::vector<DeviceRect> presentedAreas;
     /// Exists only while it shows.
     std::unique_ptr<DebugOverlay> overlay;
 };
