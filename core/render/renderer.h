@@ -146,7 +146,8 @@ public:
     // Options and statistics.
 
     void ToggleDebugOverlay();
-    /// How many draw calls have reached the device since it was opened.
+    /// How many draw calls have been made since the device was opened. Of a frame's, the device sees only
+    /// those that reach an area where the frame differs from the last one.
     std::uint64_t GetDrawCallCount() const;
     /// Acts on "initcache", "width", "height" and "failure".
     void OnSettingChanged(const TString& key, const TString& value);
