@@ -213,8 +213,9 @@ private:
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, color)));
+        glVertexAttribPointer(
+            1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+            reinterpret_cast<const void*>(offsetof(Vertex, color))); // NOLINT(performance-no-int-to-ptr)
     }
 
     void AddQuad(TVec2 topLeft, TVec2 size)

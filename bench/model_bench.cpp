@@ -21,6 +21,7 @@ TString BoneName(int index)
 TSkeleton MakeChain()
 {
     std::vector<TBone> bones;
+    bones.reserve(kBoneCount);
     for (int i = 0; i < kBoneCount; ++i) {
         bones.emplace_back(BoneName(i), BoneName(i), i - 1, TMat4{});
     }
@@ -31,6 +32,7 @@ std::shared_ptr<TAnimation> MakeSway()
 {
     const TBoneTransform bent{{0, 0, 0.6f, 0.8f}, {0, 1, 0}};
     std::vector<TSkeletalAnimation::TAnimationChannel> channels;
+    channels.reserve(kBoneCount);
     for (int i = 0; i < kBoneCount; ++i) {
         channels.push_back({BoneName(i), {TBoneTransform{}, bent}});
     }
@@ -48,6 +50,7 @@ TSkinMesh MakeSkin()
         }
     }
     std::vector<TSkinJoint> joints;
+    joints.reserve(kBoneCount);
     for (int i = 0; i < kBoneCount; ++i) {
         joints.push_back({BoneName(i), {}});
     }

@@ -25,6 +25,7 @@ BENCHMARK(CommitProgressRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 void FindFileAmongTenThousand(benchmark::State& state)
 {
     std::vector<std::pair<std::string, std::string>> files;
+    files.reserve(10'000);
     for (int number = 0; number < 10'000; ++number) {
         files.emplace_back("level/scene/picture" + std::to_string(number) + ".png", "");
     }

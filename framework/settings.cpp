@@ -148,7 +148,8 @@ void Settings::CheckForDamage()
 {
     const bool hasMarker = m_prefs->GetString(kMarkerKey, "INVALID", TPrefsDB::kInstallWide) == kMarker;
     m_corrupted = m_prefs->WasDamaged() || (m_prefsFileExisted && !hasMarker);
-    m_prefs->SetString(kMarkerKey, kMarker, TPrefsDB::kInstallWide);
+    // Committed with the current user, which follows at once.
+    m_prefs->SetString(kMarkerKey, kMarker, TPrefsDB::kInstallWide, false);
 }
 
 bool Settings::IsUser(int index) const
@@ -172,6 +173,7 @@ void Settings::SetCurrentUser(int index)
 {
     CheckForDamage();
     if (index != kNoUser && !IsUser(index)) {
+        m_prefs->Commit();
         return;
     }
     m_prefs->SetInt(kCurrentUserKey, index, TPrefsDB::kInstallWide);

@@ -479,7 +479,8 @@ Core::Particles* InteractiveLevel::GetHintParticles() const
 void InteractiveLevel::UpdateHintParticles()
 {
     const uint32_t now = GetClock()->GetTime();
-    if (!m_lastHintTime) {
+    // The level's clock starts again at zero when the level is entered again; the idle time starts with it.
+    if (!m_lastHintTime || now < *m_lastHintTime) {
         m_lastHintTime = now;
     }
     Core::Particles* const particles = GetHintParticles();

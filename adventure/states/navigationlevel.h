@@ -77,7 +77,7 @@ public:
     /// Likewise in place of the top scene. The new one is the current level at once.
     void SwapScene(const TString& scriptPath, bool snapshot);
     /// `PushScene` after taking the focus from this level and stopping its clock.
-    void OpenScene(const TString& scriptPath, bool snapshot);
+    std::shared_ptr<NavigationLevel> OpenScene(const TString& scriptPath, bool snapshot);
     /// Takes this level off its stack with its "onPop" transitions, unless a transition is under way.
     void PopWithTransition();
     void ReopenRecordedScenes(const NavigationTree& nodes);

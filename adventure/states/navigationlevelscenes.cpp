@@ -95,11 +95,11 @@ void NavigationLevel::SwapScene(const TString& scriptPath, bool snapshot)
     }
 }
 
-void NavigationLevel::OpenScene(const TString& scriptPath, bool snapshot)
+std::shared_ptr<NavigationLevel> NavigationLevel::OpenScene(const TString& scriptPath, bool snapshot)
 {
     OnLoseFocus();
     PauseSceneClock();
-    PushScene(scriptPath, snapshot);
+    return PushScene(scriptPath, snapshot);
 }
 
 void NavigationLevel::PopWithTransition()
@@ -128,8 +128,8 @@ void NavigationLevel::ApplyPendingScenes()
         const TString condition = m_sceneFolder + TextAfterLast(entry, ':');
         const bool forced = TextBeforeLast(entry, ':', true) == "forceLoad";
         if (forced || !NavigationGame::Instance()->GetCondition(condition)) {
-            OpenScene(condition + ".lua", false);
-            anyOpened = true;
+            // A child whose script builds no level leaves nothing to wait for.
+            anyOpened = OpenScene(condition + ".lua", false) || anyOpened;
         }
     }
     if (!anyOpened && !HasContent()) {

@@ -7,7 +7,7 @@ FACES = {
     "title": "LinLibertine_RB",
     "maryjane_antik": "LinLibertine_RZ",
     "arial": "LinBiolinum_R",
-    "nonserif": "LinBiolinum_R",
+    "nonserif": "LinBiolinum_RB",
 }
 
 

@@ -1,29 +1,13 @@
 -- The steps of the story in order, for the hint bottle and the map. A step is
 --
---     { stage = scene, hintName = object, tooltip = label, condition = done, preconditions = { ... } }
+--     { stage = scene, hintName = object, tooltip = thought, condition = done, preconditions = { ... } }
 --
--- or has a list of "conditions" of which any one says that it is done. The bottle points at the object of the
--- first step that can be taken in the scene, else at the way out towards the first step that can be taken at all:
--- so each step is followed by one in every other place, which points at the exit on the way there, or at the
--- close button of a close-up.
+-- or has a list of "conditions" of which any one says that it is done. In a scene, the bottle points at the
+-- object of the first step there that can be taken; where there is none, it takes the first step that can be
+-- taken at all, and says in a thought where that step is to be found, while the map marks that place.
 dofile("scripts/progress.lua")
 
 local Finished, Changed, Took, Owns = Progress.Finished, Progress.Changed, Progress.Took, Progress.Owns
-
--- The place that each place is reached from.
-local kReachedFrom = {
-    boathouse = "jetty",
-    square = "jetty",
-    island = "jetty",
-    library = "square",
-    glasshouse = "square",
-    lantern_room = "island",
-}
-
--- The close-ups that lie over a place.
-local kOver = { well = "square", still = "glasshouse" }
-
-local kScenes = { "jetty", "boathouse", "square", "island", "library", "glasshouse", "lantern_room", "well", "still" }
 
 local function Do(stage, hintName, condition)
     return { stage = stage, hintName = hintName, condition = condition }
@@ -36,6 +20,13 @@ end
 -- Using what the player has on a target; the step waits until the player has it.
 local function Use(stage, target, item)
     return { stage = stage, hintName = target, condition = Changed(stage, target), preconditions = { Owns(item) } }
+end
+
+-- A step whose object only comes once an earlier step of the same scene is done.
+local function After(step, condition)
+    step.preconditions = step.preconditions or {}
+    table.insert(step.preconditions, condition)
+    return step
 end
 
 local steps = {
@@ -57,12 +48,12 @@ local steps = {
     Take("well", "watering_can"),
     Use("square", "gate", "key"),
     Use("glasshouse", "urn", "watering_can"),
-    Take("glasshouse", "moonflower"),
+    After(Take("glasshouse", "moonflower"), Changed("glasshouse", "urn")),
     Do("glasshouse", "still", Finished("still")),
     Use("still", "burner", "matches"),
-    { stage = "glasshouse", hintName = "still_pipes", conditions = Took("lamp_oil") },
+    After({ stage = "glasshouse", hintName = "still_pipes", conditions = Took("lamp_oil") }, Changed("still", "burner")),
     Use("library", "vase", "moonflower"),
-    Do("library", "odile_thanks", Finished("odile_thanks")),
+    After(Do("library", "odile_thanks", Finished("odile_thanks")), Changed("library", "vase")),
     Use("jetty", "ferry_lamp", "lamp_oil"),
     Do("island", "crest_pieces", Finished("crest_pieces")),
     Use("island", "seat", "crest"),
@@ -77,39 +68,8 @@ local steps = {
     Use("lantern_room", "vantor", "heart"),
 }
 
--- Whether the place is the other one or lies beyond it.
-local function IsWithin(place, other)
-    while place and place ~= other do
-        place = kReachedFrom[place]
-    end
-    return place == other
-end
-
--- The exit of the place on the way to the other place.
-local function WayFrom(place, other)
-    if kOver[place] then
-        return "btn_close"
-    end
-    if not IsWithin(other, place) then
-        return kReachedFrom[place]
-    end
-    while kReachedFrom[other] ~= place do
-        other = kReachedFrom[other]
-    end
-    return other
-end
-
 hints = {}
 for _, step in ipairs(steps) do
+    step.tooltip = "go_" .. step.stage
     table.insert(hints, step)
-    local destination = kOver[step.stage] or step.stage
-    for _, place in ipairs(kScenes) do
-        if place ~= destination and place ~= step.stage then
-            local way = { stage = place, hintName = WayFrom(place, destination) }
-            for _, key in ipairs({ "condition", "conditions", "preconditions" }) do
-                way[key] = step[key]
-            end
-            table.insert(hints, way)
-        end
-    end
 end

@@ -17,9 +17,15 @@ def here():
     )
 
 
+# The star where the story goes on: outlined, so that it stands out on the parchment.
+def hint():
+    body = star(0, 0, 22, 9, 5, radial(CANDLE, AMBER), stroke=INK, stroke_width=2)
+    return document(80, 80, glow(0, 0, 40, AMBER, 0.9), group(body, filter=shadow(2, 2)), centred=True)
+
+
 def make(out):
     out.jpg("town", document(1024, 768, town_map()))
     out.png("place_locked", badge(False))
     out.png("place_unlocked", badge(True))
     out.png("here", here())
-    out.png("hint", document(80, 80, glow(0, 0, 40, AMBER, 0.9), star(0, 0, 18, 7, 5, CANDLE), centred=True))
+    out.png("hint", hint())

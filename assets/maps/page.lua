@@ -1,6 +1,7 @@
 -- The places of the story, each with the conditions on which it opens. Their marks sit on the drawing of the
--- town.
-local function Place(name, x, y, conditions)
+-- town, and their names below them, or where the drawing leaves room.
+local function Place(name, x, y, conditions, label)
+    label = label or { x = -76, y = 44 }
     return MapPlace{
         name = "map_" .. name,
         stageName = name,
@@ -14,7 +15,22 @@ local function Place(name, x, y, conditions)
         texture_locked = "maps/place_locked",
         texture_unlocked = "maps/place_unlocked",
         ZktContainer{ name = "hintBox" },
-        UI.Text{ label = "map_" .. name, style = "ink", x = -76, y = 44, w = 200, h = 30 },
+        UI.Text{ label = "map_" .. name, style = "ink", x = label.x, y = label.y, w = 200, h = 30 },
+    }
+end
+
+-- A close-up has no mark of its own: the markers of the player and of the hint that belong to it go on the mark of
+-- the place that it lies over.
+local function CloseUp(name, over, x, y)
+    return MapPlace{
+        name = "map_" .. name,
+        stageName = name,
+        stage = "level/story/" .. over .. ".lua",
+        transformMatrix = { x = x - 24, y = y - 24 },
+        here_x = 0,
+        here_y = -46,
+        hint_x = -16,
+        hint_y = -16,
     }
 end
 
@@ -24,8 +40,16 @@ MakeDisplayHierarchy{
     Place("jetty", 440, 440),
     Place("boathouse", 290, 380, { met }),
     Place("square", 330, 560, { met }),
+    CloseUp("well", "square", 330, 560),
     Place("library", 150, 490, { met }),
     Place("glasshouse", 540, 600, { Progress.Changed("square", "gate") }),
+    CloseUp("still", "glasshouse", 540, 600),
     Place("island", 690, 330, { Progress.Changed("jetty", "rowlock"), Progress.Changed("jetty", "ferry_lamp") }),
-    Place("lantern_room", 740, 170, { Progress.Changed("island", "seat"), Progress.Finished("door_lamps") }),
+    Place(
+        "lantern_room",
+        740,
+        170,
+        { Progress.Changed("island", "seat"), Progress.Finished("door_lamps") },
+        { x = -210, y = -15 }
+    ),
 }

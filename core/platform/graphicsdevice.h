@@ -87,6 +87,10 @@ public:
 
     virtual void Draw(const DrawState& state, const Geometry& geometry) = 0;
 
+    /// Builds what `Present` needs, unless it is built already. A frame that calls this before it waits for
+    /// its images to load has the work done meanwhile.
+    virtual void PreparePresent() = 0;
+
     /// Stretches the screen over the window's back buffer, which the window then shows, but changes only
     /// the `areas` of it, in pixels of the window with row 0 on top.
     virtual void Present(int windowWidth, int windowHeight, std::span<const DeviceRect> areas) = 0;

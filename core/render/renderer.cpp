@@ -191,6 +191,8 @@ bool TRenderer::BeginDraw()
     if (IsDrawing() || !m_impl->IsDeviceOk()) {
         return false;
     }
+    // Before any picture that may have to wait for its image; at the first frame, that one is still loading.
+    GetDevice()->PreparePresent();
     if (m_state->overlay) {
         m_state->overlay->GetTextureTracker().Update();
     }

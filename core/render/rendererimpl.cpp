@@ -221,6 +221,15 @@ void TRendererImpl::SetLight(std::size_t slot, const TLight& light)
     Change(m_settings.lights[slot], light);
 }
 
+void TRendererImpl::PutOutLightsFrom(std::size_t slot)
+{
+    for (; slot < m_settings.lights.size(); ++slot) {
+        TLight light = m_settings.lights[slot];
+        light.enabled = false;
+        Change(m_settings.lights[slot], light);
+    }
+}
+
 void TRendererImpl::SelectTexture(const std::shared_ptr<TTexture>& texture)
 {
     // For an animated texture this remembers the frame, so the next draw looks at the animation again.

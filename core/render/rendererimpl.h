@@ -72,6 +72,8 @@ public:
     void SetAmbientColor(const TColor& color) { Change(m_settings.ambientColor, color); }
     void SetMaterial(const TMaterial& material) { Change(m_settings.material, material); }
     void SetLight(std::size_t slot, const TLight& light);
+    /// Switches off the lights of this slot and all after it.
+    void PutOutLightsFrom(std::size_t slot);
 
     /// Loads the texture if need be, and takes an animated one's current frame. Pieces of one page share a
     /// batch. With no texture, or a slow one, vertices are drawn untextured.

@@ -15,6 +15,8 @@ void TRendererState::ApplyLights(TRendererImpl& device, std::span<const TLight> 
             }
         }
     }
+    // A mesh drawn before may have lit more slots.
+    device.PutOutLightsFrom(slot);
 }
 
 } // namespace TF50

@@ -21,7 +21,8 @@ struct TRendererState {
     enum class Block { None, Frame, RenderTarget };
     enum class Mode { None, In2d, In3d };
 
-    /// Fills the device's first `slotCount` light slots: an effect's enabled lights, then the scene's.
+    /// Fills the device's first `slotCount` light slots: an effect's enabled lights, then the scene's; the
+    /// slots after them are put out.
     void ApplyLights(TRendererImpl& device, std::span<const TLight> effectLights,
                      std::size_t slotCount) const;
 

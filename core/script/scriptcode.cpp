@@ -24,10 +24,15 @@ int AppendBytes(lua_State*, const void* bytes, size_t count, void* target)
 /// Empty when the source does not compile.
 std::string Compile(const TString& fileName, const std::string& source)
 {
-    const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
+    // One state for each thread serves every compilation there: making a state for each of the scripts read
+    // at start-up would cost a noticeable part of it.
+    thread_local const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
     std::string bytecode;
     if (lua && luaL_loadbuffer(lua.get(), source.data(), source.size(), ("@" + fileName).CStr()) == LUA_OK) {
         lua_dump(lua.get(), AppendBytes, &bytecode);
+    }
+    if (lua) {
+        lua_settop(lua.get(), 0);
     }
     return bytecode;
 }

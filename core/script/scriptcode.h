@@ -30,6 +30,7 @@ public:
     /// What a Lua state loads. For a source that does not compile this is the source, so that whoever runs it
     /// gets to report the error.
     const std::string& GetChunk() const { return m_bytecode.empty() ? m_source : m_bytecode; }
+    bool Compiles() const { return !m_bytecode.empty(); }
 
 private:
     TString m_fileName;

@@ -247,6 +247,10 @@ void NuvraGame::ResetStatusBar()
         return;
     }
     m_statusBar->ShowInventoryView();
+    // The cards of the last player's characters, which this player may not have met.
+    if (SympathyBarManager* const manager = m_statusBar->GetSympathyManager()) {
+        manager->Clear();
+    }
     m_statusBar->SyncPinFromSettings();
     if (HintsBar* const hintsBar = m_statusBar->GetHintsBar()) {
         hintsBar->RefreshHintsTime();

@@ -7,6 +7,7 @@
 #include "minigames/common/lookup.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace ZKT::Nuvra::States::Minigames::ChineseChecker {
 
@@ -26,10 +27,10 @@ DisplayObjectContainer* PieceOf(const Node& node)
 
 } // namespace
 
-Board::Board(BoardImages images, const TString& scriptPath, const TString& mapName,
+Board::Board(BoardImages images, const TString& scriptPath, TString mapName,
              DisplayObjectContainer* selectionMarker, int16_t goal, float targetScore)
     : m_images(std::move(images)), m_selectionMarker(selectionMarker),
-      m_target(Target::From(goal, targetScore)), m_mapName(mapName)
+      m_target(Target::From(goal, targetScore)), m_mapName(std::move(mapName))
 {
     m_script.RunScript(scriptPath);
     if (!m_images.pieces.empty()) {

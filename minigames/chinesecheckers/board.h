@@ -36,7 +36,7 @@ class Board {
 public:
     /// Runs the script and builds the board, when there is at least one piece image. A goal wins over a
     /// target score; the selection marker stays the caller's.
-    Board(BoardImages images, const TString& scriptPath, const TString& mapName,
+    Board(BoardImages images, const TString& scriptPath, TString mapName,
           Core::DisplayObjectContainer* selectionMarker, int16_t goal, float targetScore);
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;

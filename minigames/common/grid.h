@@ -69,7 +69,11 @@ public:
         return index ? &m_slots[*index].value : nullptr;
     }
 
-    T ValueOr(Cell cell, const T& outside) const { return Contains(cell) ? *Find(cell) : outside; }
+    T ValueOr(Cell cell, const T& outside) const
+    {
+        const T* const found = Find(cell);
+        return found ? *found : outside;
+    }
 
     /// False, and nothing changes, for a cell that is off the board.
     bool Set(Cell cell, const T& value)

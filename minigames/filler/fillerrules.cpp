@@ -64,7 +64,7 @@ std::optional<size_t> FindMostOverlapping(const Disc& growing, std::span<const D
     float greatest = 0;
     for (size_t index = 0; index < others.size(); ++index) {
         const Disc& other = others[index];
-        const float reach = static_cast<float>(HalfWidth(other.width) + HalfWidth(growing.width));
+        const auto reach = static_cast<float>(HalfWidth(other.width) + HalfWidth(growing.width));
         const float overlap = reach - Distance(other.centre, growing.centre);
         if (overlap > greatest) {
             greatest = overlap;

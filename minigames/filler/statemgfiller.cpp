@@ -91,6 +91,7 @@ Weight* StateMGFiller::FindMostOverlappingWeight(const Weight& weight) const
     std::vector<Weight*> others = GetWeights();
     std::erase(others, &weight);
     std::vector<Disc> discs;
+    discs.reserve(others.size());
     for (const Weight* const other : others) {
         discs.push_back(other->GetDisc());
     }
@@ -190,7 +191,7 @@ void StateMGFiller::AddBullet()
     if (!main || !m_world) {
         return;
     }
-    Bullet& bullet = main->EmplaceChild<Bullet>();
+    auto& bullet = main->EmplaceChild<Bullet>();
     m_bullets.emplace_back(bullet);
     const double unit = Core::Game::Instance()->GetRandom().NextReal();
     const auto place = static_cast<float>(kFirstBulletPlace + Truncate(kBulletPlaces * unit));
@@ -203,7 +204,7 @@ Weight* StateMGFiller::CreateWeight()
     if (!m_tally.CanStart(static_cast<int>(GetWeights().size()))) {
         return nullptr;
     }
-    Weight& weight = GetMainContainer()->EmplaceChild<Weight>();
+    auto& weight = GetMainContainer()->EmplaceChild<Weight>();
     m_weights.emplace_back(weight);
     return &weight;
 }

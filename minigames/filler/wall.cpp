@@ -18,7 +18,7 @@ void Wall::PostChildrenInit(const TWindowStyle& style)
     DisplayObjectContainer::PostChildrenInit(style);
     // Level scripts spell the key this way.
     m_size = {style.GetFloat("width"), style.GetFloat("heigth")};
-    StateMGFiller* const game = MiniGames::RequireOwner<StateMGFiller>(*this);
+    auto* const game = MiniGames::RequireOwner<StateMGFiller>(*this);
     PhysicsWorld* const world = game ? game->GetWorld() : nullptr;
     if (!world) {
         return;

@@ -61,7 +61,7 @@ void Weight::Update()
     if (const DisplayObjectContainer* const parent = GetParent()) {
         SetPosition(parent->GetLocalMousePosition());
     }
-    if (StateMGFiller* const game = MiniGames::RequireOwner<StateMGFiller>(*this)) {
+    if (auto* const game = MiniGames::RequireOwner<StateMGFiller>(*this)) {
         ResolveGrowth(*game);
     }
 }
@@ -95,7 +95,7 @@ void Weight::StopGrowing()
         m_body = m_world->AddDisc(m_scale.ToPhysics(GetPosition()), PhysicsScale::Radius(ownWidth),
                                   kWeightMaterial);
     }
-    if (StateMGFiller* const game = MiniGames::RequireOwner<StateMGFiller>(*this)) {
+    if (auto* const game = MiniGames::RequireOwner<StateMGFiller>(*this)) {
         game->AddFilledArea(DiscArea(width));
     }
 }

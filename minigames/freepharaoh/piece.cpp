@@ -7,8 +7,8 @@
 namespace ZKT::Nuvra::States::Minigames::FreePharaoh {
 
 Piece::Piece(const Piece& model)
-    : DisplayObjectContainer(), m_image(model.m_image), m_length(model.m_length),
-      m_isPharaoh(model.m_isPharaoh), m_movementDirection(model.m_movementDirection)
+    : m_image(model.m_image), m_length(model.m_length), m_isPharaoh(model.m_isPharaoh),
+      m_movementDirection(model.m_movementDirection)
 {
 }
 

@@ -54,11 +54,11 @@ void ConstrainDrag(Piece& piece, TVec2& delta, TVec2 mouse, DragReference& refer
     if (piece.SlidesVertically()) {
         delta.x = 0;
         direction = delta.y > 0 ? Direction::kSouth : Direction::kNorth;
-        steps = static_cast<int16_t>(std::abs(delta.y) / board.pitch.y + 0.5f);
+        steps = static_cast<int16_t>(std::lround(std::abs(delta.y) / board.pitch.y));
     } else {
         delta.y = 0;
         direction = delta.x > 0 ? Direction::kEast : Direction::kWest;
-        steps = static_cast<int16_t>(std::abs(delta.x) / board.pitch.x + 0.5f);
+        steps = static_cast<int16_t>(std::lround(std::abs(delta.x) / board.pitch.x));
     }
     if (!CanPieceMove(piece, direction, board.placed, board.exit, escaping)) {
         delta = {0, 0};

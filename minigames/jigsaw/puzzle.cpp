@@ -9,6 +9,7 @@
 #include "minigames/jigsaw/puzzlepiece.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace ZKT::Puzzles {
 
@@ -112,8 +113,8 @@ void Puzzle::Reset()
 PuzzlePiece* Puzzle::FindPieceAt(const TPoint& point) const
 {
     const TDrawInfo info = GetConcatenatedDrawInfo();
-    for (auto child = GetChildren().rbegin(); child != GetChildren().rend(); ++child) {
-        auto* const piece = Core::ObjectCast<PuzzlePiece>(child->get());
+    for (const auto& child : std::views::reverse(GetChildren())) {
+        auto* const piece = Core::ObjectCast<PuzzlePiece>(child.get());
         if (piece && piece->IsEnabled() && piece->HitTestPoint(point, info, kSolidAlpha)) {
             return piece;
         }

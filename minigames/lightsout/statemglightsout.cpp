@@ -57,7 +57,7 @@ void StateMGLightsOut::BuildBoard(const TWindowStyle& style)
 
     m_board = LightBoard(size);
     for (const Cell cell : size.Cells()) {
-        Light& light = holder->EmplaceChild<Light>(cell);
+        auto& light = holder->EmplaceChild<Light>(cell);
         light.BuildPictures(style);
         light.SetPosition(static_cast<float>(cell.column - 1) * spacing.x,
                           static_cast<float>(cell.row - 1) * spacing.y);

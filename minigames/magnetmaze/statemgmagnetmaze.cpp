@@ -17,7 +17,7 @@ void StateMGMagnetMaze::PostChildrenInit(const TWindowStyle& style)
     Core::DisplayObject* const obstacle = RequireChild(stage, "Obstacle");
     Core::DisplayObject* const exitPoint = RequireChild(stage, "ExitPoint");
     Maze* const maze = RequireChild<Maze>(stage, "Maze");
-    Magnet* const magnet = RequireChild<Magnet>(stage, "Magnet");
+    auto* const magnet = RequireChild<Magnet>(stage, "Magnet");
     Iron* const iron = RequireChild<Iron>(stage, "Iron");
     if (maze) {
         maze->SetObstacle(obstacle);

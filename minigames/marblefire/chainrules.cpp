@@ -39,8 +39,8 @@ std::vector<float> FeedTravels(std::optional<float> backTravel, int radius)
     const float spacing = 2 * static_cast<float>(std::max(radius, 1));
     const float lowest = spacing / 2;
     std::vector<float> travels;
-    for (float travel = *backTravel - spacing; travel >= lowest; travel -= spacing) {
-        travels.push_back(travel);
+    for (int behind = 1; *backTravel - static_cast<float>(behind) * spacing >= lowest; ++behind) {
+        travels.push_back(*backTravel - static_cast<float>(behind) * spacing);
     }
     return travels;
 }

@@ -34,7 +34,8 @@ TVec2 Marble::GetLogicalPosition() const
 
 void Marble::Update()
 {
-    DisplayObject::Update();
+    // A marble's pictures are still frames that it picks itself: its children are not updated.
+    DisplayObject::Update(); // NOLINT(bugprone-parent-virtual-call)
     ShowMotion();
     Settle();
 }

@@ -48,7 +48,7 @@ void MarbleGenerator::Feed()
         if (!type) {
             return;
         }
-        Marble& marble = m_game.MakeMarble<Marble>(*main, *type);
+        auto& marble = m_game.MakeMarble<Marble>(*main, *type);
         marble.SetTravel(travel);
         m_game.AddMarbleToChain(marble);
     }

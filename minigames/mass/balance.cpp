@@ -22,7 +22,7 @@ float WhereIs(const TrayWeight& weight)
 /// Half of each one's width: they touch at this distance.
 float Touching(const TrayWeight& first, const TrayWeight& second)
 {
-    return static_cast<float>(first.width / 2 + second.width / 2);
+    return static_cast<float>(Half(first.width) + Half(second.width));
 }
 
 bool Overlap(const TrayWeight& first, const TrayWeight& second)
@@ -70,7 +70,7 @@ float PushNeighbours(std::vector<TrayWeight>& weights, size_t added, int trayWid
 float Overflow(const TrayWeight& weight, int trayWidth)
 {
     const float x = WhereIs(weight);
-    const auto half = static_cast<float>(weight.height / 2);
+    const auto half = static_cast<float>(Half(weight.height));
     const auto width = static_cast<float>(trayWidth);
     if (width < x + half) {
         return width - (x + half);

@@ -14,6 +14,12 @@ class TRandom;
 
 namespace ZKT::Mass {
 
+/// Half a weight's width or height: the rules count extents in whole pixels, truncated.
+constexpr int Half(int extent)
+{
+    return extent / 2;
+}
+
 /// A weight on a tray, across it: x counts from the tray's left end.
 struct TrayWeight {
     size_t id = 0;

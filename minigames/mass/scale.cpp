@@ -156,7 +156,7 @@ void Scale::StackWeight(Weight& weight)
     const int height = HeightOf(weight);
     const float x = weight.GetPosition().x - GetPosition().x;
     Adopt(weight);
-    weight.SetPosition(x, static_cast<float>((GetTrayHeight() - height) / 2));
+    weight.SetPosition(x, static_cast<float>(Half(GetTrayHeight() - height)));
     m_weights.emplace_back(weight);
     weight.MoveTo(weight.GetPosition());
     SettleWeights(weight);

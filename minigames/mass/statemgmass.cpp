@@ -118,7 +118,7 @@ bool StateMGMass::OnMouseDown(const TPoint& point)
     }
     weight.SetPosition(main->GetLocalMousePosition());
     return true;
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the main container owns the weight
 
 void StateMGMass::ShowResult()
 {

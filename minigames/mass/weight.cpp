@@ -4,6 +4,7 @@
 #include "game/shell/nuvragame.h"
 #include "minigames/common/glide.h"
 #include "minigames/common/lookup.h"
+#include "minigames/mass/balance.h"
 #include "minigames/mass/scale.h"
 #include "minigames/mass/statemgmass.h"
 
@@ -109,7 +110,7 @@ void Weight::KeepOnTray()
     if (!scale) {
         return;
     }
-    const float half = static_cast<float>(GetBounds({}).Height() / 2);
+    const auto half = static_cast<float>(Half(GetBounds({}).Height()));
     const float x = GetPosition().x;
     if (x - half < 0 || static_cast<float>(scale->GetTrayWidth()) < x + half) {
         m_target.reset();

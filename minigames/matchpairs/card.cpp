@@ -1,5 +1,6 @@
 #include "minigames/matchpairs/card.h"
 
+#include "core/foundation/rect.h"
 #include "core/render/textures/texture.h"
 #include "framework/display/bitmap.h"
 #include "minigames/matchpairs/matchpairssettings.h"
@@ -15,8 +16,8 @@ Card::Card(const MatchPairsSettings& settings, int pairId, const TString& pictur
     m_face.EmplaceChild<Core::Bitmap>(TTexture::Get(settings.FileName(picture)));
     if (settings.cardFace) {
         // The shadow's corner meets that of the face, which is centred.
-        m_shadow.SetPosition(-static_cast<float>(settings.cardFace->GetWidth() / 2),
-                             -static_cast<float>(settings.cardFace->GetHeight() / 2));
+        const TPoint half{settings.cardFace->GetWidth() / 2, settings.cardFace->GetHeight() / 2};
+        m_shadow.SetPosition(-ToVec2(half));
     }
     m_face.SetVisible(true);
     m_back.SetVisible(false);

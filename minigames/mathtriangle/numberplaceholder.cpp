@@ -27,7 +27,7 @@ void NumberPlaceholder::PostChildrenInit(const TWindowStyle& style)
 {
     DisplayObjectContainer::PostChildrenInit(style);
     m_startNumber = style.GetInt("startNumber");
-    if (MGMathTriangle* const game = MiniGames::RequireOwner<MGMathTriangle>(*this)) {
+    if (auto* const game = MiniGames::RequireOwner<MGMathTriangle>(*this)) {
         game->AddPlace(*this);
     }
 }

@@ -4,6 +4,7 @@
 #include "framework/objectref.h"
 #include "minigames/mozaic/hexsides.h"
 
+#include <utility>
 #include <vector>
 
 namespace ZKT::Core {
@@ -18,7 +19,7 @@ class Hexagon : public Core::DisplayObjectContainer {
 
 public:
     /// `type` names the entry of the level that holds its sides.
-    explicit Hexagon(const TString& type) : m_type(type) {}
+    explicit Hexagon(TString type) : m_type(std::move(type)) {}
 
     const TString& GetType() const { return m_type; }
     const HexSides& GetSides() const { return m_sides; }

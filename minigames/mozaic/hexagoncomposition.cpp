@@ -46,7 +46,7 @@ void HexagonComposition::SetUp(const TWindowStyle& style)
         }
         const uint32_t row = cell / m_columns;
         const uint32_t column = cell % m_columns;
-        Hexagon& hexagon = EmplaceChild<Hexagon>(type);
+        auto& hexagon = EmplaceChild<Hexagon>(type);
         hexagon.SetPosition(static_cast<float>(column * m_halfColumnOffset),
                             static_cast<float>(row * static_cast<uint32_t>(m_rowOffset)));
         m_hexagons.emplace_back(hexagon);

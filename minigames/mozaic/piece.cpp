@@ -104,7 +104,7 @@ void Piece::Update()
     }
     const bool arrived = m_glide.Update(m_offsetLength);
     if (MiniGames::IsDragged(*this)) {
-        StateMGMozaic* const game = MiniGames::RequireOwner<StateMGMozaic>(*this);
+        auto* const game = MiniGames::RequireOwner<StateMGMozaic>(*this);
         Map* const board = game ? game->GetBoard() : nullptr;
         m_snapPoint = board ? board->FindFit(*this) : std::nullopt;
         return;
@@ -146,7 +146,7 @@ void Piece::PickUp()
     SetScale(1);
     m_glide.Stop(); // or the slide would carry it away from the pointer
     StartDrag(/*lockCenter=*/true);
-    if (StateMGMozaic* const game = MiniGames::RequireOwner<StateMGMozaic>(*this)) {
+    if (auto* const game = MiniGames::RequireOwner<StateMGMozaic>(*this)) {
         game->PlayEffectOf(MozaicEvent::PickedUp);
     }
 }
@@ -154,7 +154,7 @@ void Piece::PickUp()
 void Piece::Trash()
 {
     StopDrag();
-    StateMGMozaic* const game = MiniGames::RequireOwner<StateMGMozaic>(*this);
+    auto* const game = MiniGames::RequireOwner<StateMGMozaic>(*this);
     if (Map* const board = game ? game->GetBoard() : nullptr) {
         board->ClearHighlights();
     }
@@ -175,7 +175,7 @@ void Piece::Rotate()
     for (Hexagon* const hexagon : GetHexagons()) {
         hexagon->RotateSides();
     }
-    if (StateMGMozaic* const game = MiniGames::RequireOwner<StateMGMozaic>(*this)) {
+    if (auto* const game = MiniGames::RequireOwner<StateMGMozaic>(*this)) {
         game->PlayEffectOf(MozaicEvent::Turned);
     }
 }
@@ -194,7 +194,7 @@ void Piece::Lay()
         const TMat3 toParent = InvertAffineMatrix(parent->GetConcatenatedDrawInfo().transform);
         SetPosition(toParent.Transform(*m_snapPoint));
     }
-    if (StateMGMozaic* const game = MiniGames::RequireOwner<StateMGMozaic>(*this)) {
+    if (auto* const game = MiniGames::RequireOwner<StateMGMozaic>(*this)) {
         if (Map* const board = game->GetBoard()) {
             board->Commit();
         }

@@ -13,7 +13,7 @@ using Core::Bitmap;
 void SpinTexture::Turn()
 {
     for (int turn = 0; turn < kFaceCount; ++turn) {
-        Bitmap* const picture = GetChildAt<Bitmap>(turn);
+        auto* const picture = GetChildAt<Bitmap>(turn);
         if (!picture) {
             continue;
         }
@@ -30,7 +30,7 @@ void SpinTexture::Turn()
 void SpinTexture::PostChildrenInit(const TWindowStyle& style)
 {
     DisplayObjectContainer::PostChildrenInit(style);
-    if (Bitmap* const first = GetChildAt<Bitmap>(0)) {
+    if (auto* const first = GetChildAt<Bitmap>(0)) {
         first->StopAnimation();
     } else {
         MiniGames::ReportLevelFault(*this, "its first child is no picture");

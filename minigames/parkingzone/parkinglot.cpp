@@ -12,7 +12,7 @@ int ParkingLot::AddHolder(const TString& color, bool occupied)
     return CountHolders() - 1;
 }
 
-int ParkingLot::FindHolder(const TString& color) const
+int ParkingLot::FindHolderByColor(const TString& color) const
 {
     const auto found = std::ranges::find(m_holders, color, &Holder::color);
     return found == m_holders.end() ? kNone : static_cast<int>(found - m_holders.begin());

@@ -17,7 +17,7 @@ public:
 
     int AddHolder(const TF50::TString& color, bool occupied);
     /// `kNone` when no holder has that colour.
-    int FindHolder(const TF50::TString& color) const;
+    int FindHolderByColor(const TF50::TString& color) const;
     /// Joins the holders in both directions; an end may be `kNone`.
     int AddPath(int origin, int destination);
     /// The beetle starts on the holder, which must already count as occupied.

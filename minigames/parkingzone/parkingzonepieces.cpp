@@ -23,8 +23,8 @@ void ParkingZoneHolderPath::PostChildrenInit(const TWindowStyle& style)
 {
     DisplayObjectContainer::PostChildrenInit(style);
     if (auto* const game = RequireOwner<StateMGParkingZone>(*this)) {
-        game->AddPath(game->FindHolder(style.GetString("originHolderColor"), *this),
-                      game->FindHolder(style.GetString("destinationHolderColor"), *this));
+        game->AddPath(game->FindHolderByColor(style.GetString("originHolderColor"), *this),
+                      game->FindHolderByColor(style.GetString("destinationHolderColor"), *this));
     }
 }
 
@@ -85,7 +85,7 @@ void ParkingZoneBeetle::PostChildrenInit(const TWindowStyle& style)
     m_anim = MiniGames::RequireChild<Core::Bitmap>(this, "anim");
     Walk(false);
     if (auto* const game = RequireOwner<StateMGParkingZone>(*this)) {
-        const int holder = game->FindHolder(style.GetString("actualParkingColor"), *this);
+        const int holder = game->FindHolderByColor(style.GetString("actualParkingColor"), *this);
         m_index = game->AddBeetle(*this, style.GetString("color"), holder);
     }
 }

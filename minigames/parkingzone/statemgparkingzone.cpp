@@ -35,9 +35,9 @@ int StateMGParkingZone::AddHolder(ParkingZoneHolder& holder, const TString& colo
     return m_lot.AddHolder(color, occupied);
 }
 
-int StateMGParkingZone::FindHolder(const TString& color, const Core::DisplayObject& asking) const
+int StateMGParkingZone::FindHolderByColor(const TString& color, const Core::DisplayObject& asking) const
 {
-    const int holder = m_lot.FindHolder(color);
+    const int holder = m_lot.FindHolderByColor(color);
     if (holder == ParkingLot::kNone) {
         ReportLevelFault(asking, TString::Format("no holder before it has the colour \"%s\"", color));
     }

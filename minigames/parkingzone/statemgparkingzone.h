@@ -27,7 +27,7 @@ public:
 
     int AddHolder(ParkingZoneHolder& holder, const TString& color, bool occupied);
     /// Reports a colour that no holder has.
-    int FindHolder(const TString& color, const Core::DisplayObject& asking) const;
+    int FindHolderByColor(const TString& color, const Core::DisplayObject& asking) const;
     void AddPath(int origin, int destination);
     int AddBeetle(ParkingZoneBeetle& beetle, const TString& color, int holder);
     /// Every holder of the colour gets the glow.

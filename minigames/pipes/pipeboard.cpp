@@ -276,7 +276,7 @@ std::optional<Cell> NearestCell(const MiniGames::GridSize& size, const MiniGames
                                 TVec2 point)
 {
     std::optional<Cell> nearest;
-    float nearestDistance = static_cast<float>(layout.pixelDistance);
+    auto nearestDistance = static_cast<float>(layout.pixelDistance);
     for (const Cell cell : size.Cells()) {
         const float distance = Distance(layout.PositionOf(cell), point);
         if (distance <= nearestDistance) {

@@ -115,7 +115,7 @@ void PopUpBookItem::Fold()
 
 void PopUpBookItem::Swap()
 {
-    Bitmap* const picture = GetChildAt<Bitmap>(0);
+    auto* const picture = GetChildAt<Bitmap>(0);
     if (!picture) {
         MiniGames::ReportLevelFault(*this, "its first child is no picture to swap");
         return;

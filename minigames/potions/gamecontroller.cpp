@@ -7,6 +7,8 @@
 #include "minigames/potions/product.h"
 #include "minigames/potions/statemgpotions.h"
 
+#include <ranges>
+
 namespace ZKT::PotionsMG {
 
 namespace {
@@ -38,9 +40,9 @@ void GameController::AddCookware(Cookware& cookware)
 
 Product* GameController::FindProductByType(int type) const
 {
-    for (auto each = m_products.rbegin(); each != m_products.rend(); ++each) {
-        if (*each && (*each)->GetType() == type) {
-            return each->Get();
+    for (const auto& product : std::views::reverse(m_products)) {
+        if (product && product->GetType() == type) {
+            return product.Get();
         }
     }
     return nullptr;

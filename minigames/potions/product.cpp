@@ -68,7 +68,7 @@ void Product::Update()
         break;
     case DragState::Returning:
         SetVisible(true);
-        StepHome();
+        ReturnHomeStep();
         break;
     case DragState::Used:
         m_draggable = false;
@@ -100,12 +100,12 @@ bool Product::OnMouseUp(const TPoint& point)
     }
     GameController* const controller = m_controller.Get();
     if (!controller || !controller->TryUseProduct(point, *this)) {
-        StepHome();
+        ReturnHomeStep();
     }
     return true;
 }
 
-void Product::StepHome()
+void Product::ReturnHomeStep()
 {
     const ReturnStep step = PotionsMG::StepHome(GetPosition(), m_home, m_returnTimeMs, m_frameTimeMs);
     m_returnTimeMs = step.timeMs;

@@ -39,7 +39,7 @@ public:
     bool OnMouseUp(const TPoint& point) override;
 
 private:
-    void StepHome();
+    void ReturnHomeStep();
 
     int m_type = 0;
     bool m_produced = false;

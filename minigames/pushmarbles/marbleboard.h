@@ -62,7 +62,7 @@ private:
 
     bool Takes(MiniGames::Cell cell) const;
     bool Move(MiniGames::Cell step, MiniGames::Cell from);
-    void Place(MarbleId marble, MiniGames::Cell cell);
+    void Place(MarbleId id, MiniGames::Cell cell);
 
     MiniGames::Grid<Square> m_squares;
     std::vector<Marble> m_marbles;

@@ -33,7 +33,7 @@ void SpellDisc::PostChildrenInit(const TWindowStyle& style)
     m_textureMouseOver = MiniGames::RequireChild(this, "discTextureMouseOver");
     m_textureActive = MiniGames::RequireChild(this, "discTextureActive");
     ApplyDegrees();
-    if (StateMGSpell* const game = MiniGames::RequireOwner<StateMGSpell>(*this)) {
+    if (auto* const game = MiniGames::RequireOwner<StateMGSpell>(*this)) {
         game->AddDisc(*this);
     }
 }
@@ -104,7 +104,7 @@ void SpellDisc::ShowHovered(bool hovered)
 
 StateMGSpell* SpellDisc::GetPlayableGame() const
 {
-    StateMGSpell* const game = MiniGames::RequireOwner<StateMGSpell>(*this);
+    auto* const game = MiniGames::RequireOwner<StateMGSpell>(*this);
     return game && !game->IsFinalLookShown() ? game : nullptr;
 }
 

@@ -37,7 +37,7 @@ TEST(ObjectRef, DoesNotHandOutAHalfDestroyedObject)
     bool sawPanel = true;
     auto panel = std::make_unique<Panel>();
     panel->EmplaceChild<Watcher>(*panel, sawPanel);
-    panel.reset();
+    panel.reset(); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the panel owns its child and deletes it
     EXPECT_FALSE(sawPanel);
 }
 

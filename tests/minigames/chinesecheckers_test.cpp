@@ -39,7 +39,10 @@ struct Holes {
 
 TEST(GridNodes, DiagonalsGoThroughTheVerticalLinkFirstAndLinkingReachesUpward)
 {
-    GridNode topLeft, topRight, bottomLeft, bottomRight;
+    GridNode topLeft;
+    GridNode topRight;
+    GridNode bottomLeft;
+    GridNode bottomRight;
     GridNode::Link(topLeft, Direction::kEast, &topRight);
     GridNode::Link(topLeft, Direction::kSouth, &bottomLeft);
     EXPECT_EQ(bottomLeft.Up(), &topLeft);

@@ -36,7 +36,7 @@ std::vector<Direction> Solve(const Maze& start)
     while (!queue.empty()) {
         const Maze maze = queue.front();
         queue.pop_front();
-        const std::vector<Direction> path = seen[keyOf(maze)];
+        std::vector<Direction> path = seen[keyOf(maze)];
         if (maze.IsCurrentOnGoal()) {
             return path;
         }

@@ -231,7 +231,8 @@ TEST_F(LakePearls, APearlStopsWhenLetGoFullGrownAtASideOrAgainstAnother)
     ASSERT_TRUE(StepUntil([&] { return !newest()->IsGrowing(); }));
     MouseUp({650, 350});
     const Disc beside = newest()->GetDisc();
-    EXPECT_NEAR(Distance(beside.centre, full.centre), (full.width / 2 + beside.width / 2), 0.5);
+    const int touching = full.width / 2 + beside.width / 2; // radii are whole pixels
+    EXPECT_NEAR(Distance(beside.centre, full.centre), touching, 0.5);
 
     MouseMove({880, 550});
     MouseDown({880, 550});

@@ -45,7 +45,7 @@ TEST(FreePharaohRules, OnlyThePharaohLeavesAndOnlyThroughTheExit)
     Row row;
     auto& c = row.cells;
     const auto pharaoh = Block({&c[2], &c[3]}, true);
-    const auto stone = Block({&c[0]});
+    const auto stone = Block({c.data()});
     const std::vector<Piece*> placed{pharaoh.get(), stone.get()};
     bool escaping = false;
     std::vector<Nodes*> cells;

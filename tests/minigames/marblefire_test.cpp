@@ -7,7 +7,9 @@
 #include "tests/minigames/minigamefixture.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <utility>
 
 namespace ZKT::Test {
 namespace {
@@ -28,6 +30,29 @@ float DistanceToSegment(TVec2 point, TVec2 from, TVec2 to)
 
 class MarbleShooter : public MiniGameFixture {
 protected:
+    /// A level whose track runs 800 pixels to the right, with marbles of radius 10 and a cannon below it,
+    /// and the given keys besides.
+    static TString StraightTrackLevel(const TString& keys)
+    {
+        return TString(R"({
+            id = "marblefire", type = "StateMGMarbleFire", marbleRadius = 10,
+            path = (function()
+                local points = { 100, 400 }
+                for _ = 1, 200 do points[#points + 1], points[#points + 2] = 400, 0 end
+                return { points = points, distance = 4 }
+            end)(),
+            ZktContainer{ name = "bulletContainer" },
+            MarbleFireCanon{ name = "MarbleFireCanon", transformMatrix = { x = 500, y = 650 },
+                             UI.Group{ name = "bulletContainer", x = 40 } },
+            )") +
+               keys + " }";
+    }
+
+    /// Keys of a chain that stands still once it has rolled in, so that its front is the rightmost marble.
+    static constexpr const char* kStandingChain = R"(forwardSpeed = 0,
+        marbleTypes = { { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble1" } },
+                        { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble2" } } })";
+
     StateMGMarbleFire& Open()
     {
         auto& game = OpenGame<StateMGMarbleFire>("marblefire");
@@ -56,6 +81,41 @@ protected:
         MouseMove(ToPoint(target));
         Step();
         Click(ToPoint(target));
+    }
+
+    /// Shoots straight up at the marble, the given distance ahead of it along the straight track.
+    void ShootBeside(const StateMGMarbleFire& game, const Marble& marble, float ahead)
+    {
+        const TVec2 aim = marble.GetLogicalPosition() + TVec2{ahead, 0};
+        game.GetCanon()->SetPosition(aim.x, Pivot(game).y);
+        ShootAt(aim);
+    }
+
+    using PlaceFinder = std::function<std::optional<size_t>(const std::vector<int>& chain, int loaded)>;
+
+    /// Opens standing chains, and throws their loaded marbles away below the cannon, until a loaded marble
+    /// fits a place that `find` picks from the chain's types and the loaded one.
+    std::pair<StateMGMarbleFire*, std::optional<size_t>> AwaitShotFor(const PlaceFinder& find)
+    {
+        constexpr int kChains = 40;
+        constexpr int kThrows = 6;
+        for (int chain = 0; chain < kChains; ++chain) {
+            auto& game = OpenCustomGame<StateMGMarbleFire>(StraightTrackLevel(kStandingChain));
+            WaitUntilArmed(game);
+            std::vector<int> types;
+            for (const Marble* marble : game.GetChain()) {
+                types.push_back(marble->GetType());
+            }
+            for (int thrown = 0; thrown < kThrows; ++thrown) {
+                if (const auto place = find(types, game.GetCanon()->GetLoadedBullet()->GetType())) {
+                    return {&game, place};
+                }
+                ShootAt(Pivot(game) + TVec2{0, 100});
+                WaitUntilArmed(game);
+            }
+            LeaveGame();
+        }
+        return {nullptr, std::nullopt};
     }
 
     /// A marble of the loaded colour that the shot reaches before any other, best one beside its own colour.
@@ -257,18 +317,9 @@ TEST_F(MarbleShooter, OffersTheSkipAfterTheIntroAndSurvivesLeavingInMidFlight)
 
 TEST_F(MarbleShooter, ALostChainRollsBackAndANewOneStartsFromNothing)
 {
-    auto& game = OpenCustomGame<StateMGMarbleFire>(R"({
-        id = "marblefire", type = "StateMGMarbleFire", marbleRadius = 10, forwardSpeed = 200,
-        path = (function()
-            local points = { 100, 400 }
-            for _ = 1, 200 do points[#points + 1], points[#points + 2] = 400, 0 end
-            return { points = points, distance = 4 }
-        end)(),
+    auto& game = OpenCustomGame<StateMGMarbleFire>(StraightTrackLevel(R"(forwardSpeed = 200,
         marbleTypes = { { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble1" } }, 7,
-                        { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble2" } } },
-        ZktContainer{ name = "bulletContainer" },
-        MarbleFireCanon{ name = "MarbleFireCanon", transformMatrix = { x = 500, y = 650 },
-                         UI.Group{ name = "bulletContainer", x = 40 } } })");
+                        { UI.Picture{ name = "forward", image = "level/minigames/marblefire/marble2" } } })"));
     WaitUntilArmed(game);
     for (const Marble* marble : game.GetChain()) {
         EXPECT_TRUE(marble->GetType() == 1 || marble->GetType() == 3) << marble->GetType();
@@ -284,6 +335,127 @@ TEST_F(MarbleShooter, ALostChainRollsBackAndANewOneStartsFromNothing)
     EXPECT_FALSE(game.IsWon());
     // The new chain has just rolled in: fifteen marbles, twenty travel units apart.
     EXPECT_LT(game.GetChain().front()->GetTravel(), 20 * 17);
+}
+
+TEST_F(MarbleShooter, AShotMarbleJoinsOnTheSideOfTheMarbleItHitsAndPushesTheFrontOn)
+{
+    const TString level = StraightTrackLevel(kStandingChain);
+    // The marble aimed at, counted from the front, and how far ahead of it (along the track) the shot goes.
+    const struct {
+        int hit;
+        float ahead;
+        int offset; ///< where the shot marble lies in the chain, counted from the one it hit
+    } cases[] = {{5, 5, -1}, {5, -5, 1}, {-1, 5, -1}, {-1, -5, -1}};
+    for (const auto& [hit, ahead, offset] : cases) {
+        SCOPED_TRACE(testing::Message() << hit << " " << ahead);
+        auto& game = OpenCustomGame<StateMGMarbleFire>(level);
+        WaitUntilArmed(game);
+        const std::vector<Marble*> chain = game.GetChain();
+        ASSERT_GE(chain.size(), 15u);
+        const size_t hitIndex = hit < 0 ? chain.size() - 1 : static_cast<size_t>(hit);
+        std::vector<float> travels;
+        for (const Marble* marble : chain) {
+            travels.push_back(marble->GetTravel());
+        }
+        Marble* const target = chain[hitIndex];
+        Bullet* const shot = game.GetCanon()->GetLoadedBullet();
+        ShootBeside(game, *target, ahead);
+        ASSERT_EQ(game.GetFlyingBullet(), shot);
+        ASSERT_TRUE(StepUntil([&] { return game.GetFlyingBullet() == nullptr; }, 5000));
+
+        const std::vector<Marble*> after = game.GetChain();
+        ASSERT_EQ(after.size(), chain.size() + 1);
+        const auto at = std::ranges::find(after, shot) - after.begin();
+        const auto hitAt = std::ranges::find(after, target) - after.begin();
+        ASSERT_EQ(at - hitAt, offset);
+        // Everything in front of the shot moves on by one marble; what lies behind it stays.
+        for (size_t index = 0; index < chain.size(); ++index) {
+            const bool inFront = std::cmp_less(index, at);
+            EXPECT_FLOAT_EQ(chain[index]->GetTravel(), travels[index] + (inFront ? 20 : 0)) << index;
+        }
+        EXPECT_FLOAT_EQ(shot->GetTravel(), after[static_cast<size_t>(at) + 1]->GetTravel() + 20);
+        LeaveGame();
+    }
+}
+
+TEST_F(MarbleShooter, ARunInTheMiddleRollsTheFrontBackUntilItJoinsAndTheJoinMayScoreDouble)
+{
+    // A pair of the loaded colour between two marbles of the other, one of which has a third beside it.
+    const auto [found, pair] =
+        AwaitShotFor([](const std::vector<int>& types, int loaded) -> std::optional<size_t> {
+            for (size_t first = 1; first + 2 < types.size(); ++first) {
+                const int other = types[first - 1];
+                const bool pattern = types[first] == loaded && types[first + 1] == loaded &&
+                                     other != loaded && types[first + 2] == other;
+                const bool three = (first >= 2 && types[first - 2] == other) ||
+                                   (first + 3 < types.size() && types[first + 3] == other);
+                if (pattern && three) {
+                    return first;
+                }
+            }
+            return std::nullopt;
+        });
+    ASSERT_TRUE(pair);
+    StateMGMarbleFire& game = *found;
+    const std::vector<Marble*> chain = game.GetChain();
+    size_t joining = 0;
+    for (size_t index = *pair; index-- > 0 && chain[index]->GetType() == chain[*pair - 1]->GetType();) {
+        ++joining;
+    }
+    for (size_t index = *pair + 2;
+         index < chain.size() && chain[index]->GetType() == chain[*pair - 1]->GetType(); ++index) {
+        ++joining;
+    }
+
+    ShootBeside(game, *chain[*pair + 1], 5);
+    ASSERT_TRUE(StepUntil([&] { return game.GetScore() > 0; }, 3000));
+    EXPECT_EQ(game.GetScore(), MarbleFire::ScoreOf(3, 0));
+    for (size_t index = 0; index < chain.size(); ++index) {
+        if (index < *pair || index > *pair + 1) {
+            const auto motion = index < *pair ? Marble::Motion::Backward : Marble::Motion::Forward;
+            EXPECT_EQ(chain[index]->GetMotion(), motion) << index;
+        }
+    }
+    // The gap closes, and the marbles that meet there count twice as much as a first run.
+    ASSERT_TRUE(StepUntil([&] { return game.GetScore() > MarbleFire::ScoreOf(3, 0); }, 3000));
+    EXPECT_GE(game.GetScore(), MarbleFire::ScoreOf(3, 0) + MarbleFire::ScoreOf(joining, 1));
+    StepTime(2000);
+    const std::vector<Marble*> closed = game.GetChain();
+    for (size_t index = 1; index < closed.size(); ++index) {
+        EXPECT_NEAR(closed[index - 1]->GetTravel() - closed[index]->GetTravel(), 20, 1e-3) << index;
+        EXPECT_EQ(closed[index]->GetMotion(), Marble::Motion::Forward) << index;
+    }
+}
+
+TEST_F(MarbleShooter, ARunAtTheBackVanishesWithoutRollingAnythingBack)
+{
+    const auto [found, back] =
+        AwaitShotFor([](const std::vector<int>& types, int loaded) -> std::optional<size_t> {
+            const size_t last = types.size() - 1;
+            if (types[last] == loaded && types[last - 1] == loaded && types[last - 2] != loaded) {
+                return last;
+            }
+            return std::nullopt;
+        });
+    ASSERT_TRUE(back);
+    StateMGMarbleFire& game = *found;
+    const std::vector<Marble*> chain = game.GetChain();
+    std::vector<float> travels;
+    for (const Marble* marble : chain) {
+        travels.push_back(marble->GetTravel());
+    }
+    ShootBeside(game, *chain[*back], -5);
+    ASSERT_TRUE(StepUntil([&] { return game.GetScore() > 0; }, 3000));
+    EXPECT_EQ(game.GetScore(), MarbleFire::ScoreOf(3, 0));
+    // What lay in front stays where the shot pushed it, and the generator fills the space behind.
+    StepTime(500);
+    const std::vector<Marble*> left = game.GetChain();
+    ASSERT_GE(left.size(), *back - 1);
+    for (size_t index = 0; index + 1 < *back; ++index) {
+        EXPECT_EQ(left[index], chain[index]) << index;
+        EXPECT_EQ(left[index]->GetMotion(), Marble::Motion::Forward) << index;
+        EXPECT_FLOAT_EQ(left[index]->GetTravel(), travels[index] + 20) << index;
+    }
 }
 
 TEST_F(MarbleShooter, ALevelWithoutItsCannonIsReportedAndCanBeSkipped)

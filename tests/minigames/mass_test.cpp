@@ -102,7 +102,7 @@ TEST(ScalesVerdict, TakesTheHeaviestAgainstTheLightest)
 
 TEST_F(Scales, TheShippedLevelIsBalancedByPressesAndEndsWithDone)
 {
-    StateMGMass& game = OpenGame<StateMGMass>("mass");
+    auto& game = OpenGame<StateMGMass>("mass");
     StepTime(3000);
     Photograph("mg_mass");
     Scale& left = ScaleNamed("left_scale");

@@ -162,9 +162,9 @@ TEST_F(NumberTriangle, ResetPutsTheCountersBackAndAGameLeftInMidDragCanBeSkipped
 /// A level of six places on a row, with `results`, and with or without its markers.
 TString CustomTriangle(const std::string& results, bool markers)
 {
-    return TString(R"({
+    return {R"({
         id = "mathtriangle", type = "StateMGMathTriangle", )" +
-                   results + R"(
+            results + R"(
         UI.Text{ name = "desired_result" },
         (function()
             local objects = {}
@@ -173,12 +173,12 @@ TString CustomTriangle(const std::string& results, bool markers)
                 objects[index + 6] = DraggableNumber{ number = number, transformMatrix = { x = 100 * index } }
             end
             for side = 0, )" +
-                   (markers ? "2" : "-1") + R"( do
+            (markers ? "2" : "-1") + R"( do
                 objects[13 + side] = CountMarker{ name = "count" .. side, ZktBitmap{ name = "markerImage" },
                                                   UI.Text{ name = "markerText" } }
             end
             return objects
-        end)() })");
+        end)() })"};
 }
 
 TEST_F(NumberTriangle, AStartThatAlreadyMakesTheTargetCompletesAtOnce)

@@ -31,7 +31,7 @@ std::vector<int> Solve(const ParkingLot& start)
     while (!open.empty()) {
         const ParkingLot lot = open.front();
         open.pop_front();
-        const std::vector<int> clicks = clicksTo[key(lot)];
+        std::vector<int> clicks = clicksTo[key(lot)];
         if (lot.IsSolved()) {
             return clicks;
         }
@@ -82,8 +82,8 @@ TEST(ParkingLot, ABeetleGoesToTheFirstFreeEndOfItsHoldersPaths)
     const int c = lot.AddHolder("c", false);
     const int d = lot.AddHolder("d", true);
     EXPECT_EQ(lot.AddHolder("a", false), 4);
-    EXPECT_EQ(lot.FindHolder("a"), a) << "the first of a colour";
-    EXPECT_EQ(lot.FindHolder("e"), kNone);
+    EXPECT_EQ(lot.FindHolderByColor("a"), a) << "the first of a colour";
+    EXPECT_EQ(lot.FindHolderByColor("e"), kNone);
 
     lot.AddPath(d, a);
     lot.AddPath(c, a);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string_view>
 
 namespace ZKT::Test {
 namespace {
@@ -22,7 +24,7 @@ constexpr Cell kNoMove{0, 0};
 Grid<int> Cells(int rows, int columns, std::initializer_list<int> values)
 {
     Grid<int> cells(GridSize(rows, columns));
-    auto value = values.begin();
+    const auto* value = values.begin();
     for (const Cell cell : cells.Cells()) {
         cells.Set(cell, *value++);
     }
@@ -30,6 +32,21 @@ Grid<int> Cells(int rows, int columns, std::initializer_list<int> values)
 }
 
 using Solvers::Laid;
+
+/// The pipes counted for a path, without the random additions: those, alone, come from a twin generator.
+std::map<int, int> CountedForPath(const std::vector<Cell>& path)
+{
+    TRandom forPath;
+    TRandom alone;
+    forPath.Seed(5);
+    alone.Seed(5);
+    std::map<int, int> counts = CountPipesForPath(path, forPath);
+    for (const auto& [type, chance] : CountPipesForPath({}, alone)) {
+        EXPECT_LE(chance, 1);
+        counts[type] -= chance;
+    }
+    return counts;
+}
 
 TEST(PipeRules, EachShapeTurnsTheWaterBetweenItsTwoEnds)
 {
@@ -57,16 +74,31 @@ TEST(PipeRules, ThePathOfARowCountsStraightPiecesAndSomeAtRandom)
     const std::vector<Cell> path = board.FindPath();
     EXPECT_EQ(path, (std::vector<Cell>{{1, 1}, {1, 2}, {1, 3}}));
 
-    TRandom forPath;
-    TRandom alone;
-    forPath.Seed(5);
-    alone.Seed(5);
-    std::map<int, int> counts = CountPipesForPath(path, forPath);
-    for (const auto& [type, chance] : CountPipesForPath({}, alone)) {
-        EXPECT_LE(chance, 1);
-        counts[type] -= chance;
+    EXPECT_EQ(CountedForPath(path), (std::map<int, int>{{0, 3}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+}
+
+TEST(PipeRules, TheCountTakesItsShapeFromEachTurnOfThePath)
+{
+    // The steps from the outlet back to the inlet, U, D, L and R for up, down, left and right, and the pieces
+    // counted for them by type 0 to 5, before the random additions.
+    const struct {
+        const char* steps;
+        std::map<int, int> counts;
+    } cases[] = {
+        {"DRDRURU", {{0, 3}, {1, 0}, {2, 2}, {3, 1}, {4, 1}, {5, 1}}},
+        {"UULLDUDDRLDLRLUDLULRDDLUUR", {{0, 1}, {1, 4}, {2, 5}, {3, 5}, {4, 6}, {5, 6}}},
+    };
+    for (const auto& [steps, counts] : cases) {
+        std::vector<Cell> path{{20, 20}};
+        for (const char step : std::string_view(steps)) {
+            const Cell move = step == 'U'   ? MiniGames::kUp
+                              : step == 'D' ? MiniGames::kDown
+                              : step == 'L' ? MiniGames::kLeft
+                                            : MiniGames::kRight;
+            path.push_back(path.back() + move);
+        }
+        EXPECT_EQ(CountedForPath(path), counts) << steps;
     }
-    EXPECT_EQ(counts, (std::map<int, int>{{0, 3}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
 }
 
 TEST(PipeRules, RocksNeverCloseTheLastWay)

@@ -1,8 +1,13 @@
 #include "adventure/inventory/uiitems.h"
+#include "core/foundation/stringtable.h"
+#include "core/render/textures/texture.h"
+#include "framework/display/bitmap.h"
 #include "framework/display/widgets/simplebutton.h"
 #include "game/scenes/hidden/hogmanager.h"
 #include "game/scenes/hidden/hogplane.h"
 #include "game/scenes/hidden/nuvralevel.h"
+#include "game/scenes/map/mapplace.h"
+#include "game/scenes/map/nuvramap.h"
 #include "game/scenes/scene.h"
 #include "minigames/belongings/basket.h"
 #include "minigames/belongings/belonging.h"
@@ -59,13 +64,13 @@ class Playthrough : public QuillmereFixture {
 protected:
     static constexpr int kEndingPages = 3;
 
-    /// In a place or a close-up, the hint bottle has a step to show, and the thing that it points at is
-    /// there.
+    /// In a place or a close-up, the hint bottle has a step to show: the thing that it points at, when the
+    /// step is one of this scene, or else a thought that says where to go.
     static void ExpectHintLeadsOn()
     {
         const auto* const scene = Core::ObjectCast<Nuvra::States::Scene>(Game().GetCurrentScene().get());
         const TString stage = scene ? scene->GetSceneName() : TString{};
-        if (!IsHinted(stage)) {
+        if (!scene || !IsHinted(stage)) {
             return;
         }
         const Nuvra::HintEntry* const hint = Game().GetHintsRegistry().FindActiveHint(stage);
@@ -73,9 +78,52 @@ protected:
             ADD_FAILURE() << "No hint in " << stage.Str();
             return;
         }
-        EXPECT_TRUE(ShowsHintTarget(scene->GetRootContainer(), hint->hintName))
-            << "In " << stage.Str() << " the hint points at " << hint->hintName.Str()
-            << ", which is not there";
+        if (hint->stage == stage) {
+            EXPECT_TRUE(ShowsHintTarget(scene->GetRootContainer(), hint->hintName))
+                << "In " << stage.Str() << " the hint points at " << hint->hintName.Str()
+                << ", which is not there";
+            return;
+        }
+        EXPECT_TRUE(IsHinted(hint->stage)) << hint->stage.Str();
+        EXPECT_TRUE(TPlatform::Instance()->GetStringTable().Contains("msg_thoughts_" + hint->tooltip))
+            << "In " << stage.Str() << " the hint to go to " << hint->stage.Str() << " says nothing";
+    }
+
+    /// Opens the map from the status bar, and sees which places carry the player's and the hint's markers.
+    void ExpectMapMarks(const TString& here, const TString& next)
+    {
+        const TString stage = CurrentScene<Nuvra::States::Scene>().GetSceneName();
+        ClickOn("map_btn");
+        WaitForState("map");
+        Photograph("story_map_" + stage.Str());
+        const auto& map = CurrentScene<Nuvra::Maps::NuvraMap>();
+        const auto* const page =
+            map.GetRootContainer().FindChildByName<Core::DisplayObjectContainer>("MainContainer");
+        ASSERT_TRUE(page);
+        const auto playerMarker = TTexture::Get("maps/here");
+        const auto hintMarker = TTexture::Get("maps/hint");
+        std::vector<std::string> players;
+        std::vector<std::string> hints;
+        for (const auto& child : page->GetChildren()) {
+            const auto* const place = Core::ObjectCast<Nuvra::Maps::MapPlace>(child.get());
+            if (!place) {
+                continue;
+            }
+            for (const auto& mark : place->GetChildren()) {
+                const auto* const bitmap = Core::ObjectCast<Core::Bitmap>(mark.get());
+                const auto image = bitmap ? bitmap->GetImage() : nullptr;
+                if (image == playerMarker) {
+                    players.push_back(place->GetName().Str());
+                }
+                if (image == hintMarker) {
+                    hints.push_back(place->GetName().Str());
+                }
+            }
+        }
+        EXPECT_EQ(players, std::vector<std::string>{"map_" + here.Str()}) << "from " << stage.Str();
+        EXPECT_EQ(hints, std::vector<std::string>{"map_" + next.Str()}) << "from " << stage.Str();
+        ClickOn("btn_close");
+        WaitForState(stage);
     }
 
     static bool Owns(const TString& item) { return Game().GetCondition("_zkt_item_@" + item); }
@@ -378,6 +426,7 @@ protected:
         Talk("fenn_meet", "jetty");
         Photograph("story_jetty");
         Take("oar_shaft");
+        ExpectMapMarks("jetty", "boathouse");
         ClickOn("fenn_waiting");
         // Fenn speaks up, once, when the player lingers on his jetty.
         const TString urged = "_TIMED_EVENT_level/story/jetty@fenn_mist";
@@ -409,6 +458,7 @@ protected:
         ClickOn("moss_1");
         Take("watering_can");
         ReturnTo("square");
+        ExpectMapMarks("square", "library");
 
         Go("library", "library");
         Photograph("story_library");
@@ -428,6 +478,7 @@ protected:
         Take("moonflower");
         Go("still", "still");
         Photograph("story_still");
+        ExpectMapMarks("still", "still");
         UseOn("matches", "burner_1");
         ReturnTo("glasshouse");
         PlayGame("still_pipes", "glasshouse");

@@ -9,7 +9,7 @@ namespace {
 using testing::HasSubstr;
 
 /// Far less than a progress record, and far more than the log of a short game.
-constexpr rlim_t kRoomLeft = 64 * 1024;
+constexpr rlim_t kRoomLeft = rlim_t{64} * 1024;
 
 class FullDiskGame : public QuillmereFixture {};
 

@@ -280,10 +280,12 @@ void EngineHarness::Draw2d(const std::function<void()>& draw, const TColor& back
 
 Image EngineHarness::Screenshot() const
 {
-    const TDisplayMode mode = TPlatform::Instance()->GetDisplayMode();
-    Image image{.width = mode.width, .height = mode.height};
+    // A test may have sized the screen apart from the display mode.
+    const TRect& size = TRenderer::Instance().GetTargetRect();
+    Image image{.width = size.Width(), .height = size.Height()};
     const std::vector<uint32_t> screen = TRenderer::Instance().ReadScreen();
     image.pixels = std::vector<TColor32>(screen.begin(), screen.end());
+    EXPECT_EQ(image.pixels.size(), static_cast<size_t>(image.width * image.height));
     return image;
 }
 
@@ -294,14 +296,14 @@ TColor32 EngineHarness::Pixel(int x, int y) const
         ADD_FAILURE() << "The pixel " << x << ", " << y << " is off the screen.";
         return {};
     }
-    return TColor32(TRenderer::Instance().ReadScreen().at(static_cast<size_t>(y * mode.width + x)));
+    return TColor32(TRenderer::Instance().ReadScreen().at((static_cast<size_t>(y) * mode.width) + x));
 }
 
 fs::path EngineHarness::SaveScreenshot(const std::string& name) const
 {
     const Image image = Screenshot();
     EXPECT_TRUE(PngSave("desktop:screenshot.png", image.View()));
-    const fs::path path = GetProgramPath().parent_path() / "screenshots" / (name + ".png");
+    fs::path path = GetProgramPath().parent_path() / "screenshots" / (name + ".png");
     fs::create_directories(path.parent_path());
     fs::copy_file(m_folder.Path("desktop/screenshot.png"), path, fs::copy_options::overwrite_existing);
     return path;

@@ -210,7 +210,9 @@ bool TLuaParticleSystem::RunFile(const TString& fileName)
         return false;
     }
     m_script->GetGlobals().GetTableOrEmpty("package").Set("path", searchPath + ";?");
-    return m_script->RunCode(*code);
+    // A mistake part of the way through is logged, and the effect goes on with what came before it; a file
+    // that does not compile has set up nothing.
+    return m_script->RunCode(*code) || code->Compiles();
 }
 
 TLuaObjectWrapper TLuaParticleSystem::Allocate(int width)

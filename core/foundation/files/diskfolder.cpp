@@ -34,6 +34,32 @@ bool IsFile(const fs::directory_entry& entry)
     return entry.is_regular_file(error);
 }
 
+bool IsFolder(const fs::directory_entry& entry)
+{
+    std::error_code error;
+    return entry.is_directory(error);
+}
+
+/// Walks the tree by names rather than by paths, whose comparison and rebuilding would cost the start of the
+/// game several milliseconds for a folder of a thousand files.
+void AddTree(const fs::path& folder, const std::string& prefix, std::vector<TDiskFile>& files)
+{
+    std::vector<TDiskFile> folders;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, kWalkOptions, error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        std::string relativePath = prefix + entry->path().filename().native();
+        if (IsFile(*entry)) {
+            files.push_back({std::move(relativePath), entry->path()});
+        } else if (IsFolder(*entry)) {
+            folders.push_back({std::move(relativePath) + '/', entry->path()});
+        }
+    }
+    for (const TDiskFile& below : folders) {
+        AddTree(below.path, below.relativePath, files);
+    }
+}
+
 fs::path MatchChild(const fs::path& folder, const fs::path& name)
 {
     std::error_code error;
@@ -63,9 +89,12 @@ std::vector<fs::path> ListDiskFiles(const fs::path& folder)
     return Collect<fs::directory_iterator>(folder, IsFile);
 }
 
-std::vector<fs::path> ListDiskTree(const fs::path& folder)
+std::vector<TDiskFile> ListDiskTree(const fs::path& folder)
 {
-    return Collect<fs::recursive_directory_iterator>(folder, IsFile);
+    std::vector<TDiskFile> files;
+    AddTree(folder, {}, files);
+    std::ranges::sort(files, {}, &TDiskFile::relativePath);
+    return files;
 }
 
 } // namespace TF50

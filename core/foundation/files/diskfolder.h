@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,8 +10,15 @@ namespace TF50 {
 /// The path below `root`, spelled as on the disk as far as it exists there in any case.
 std::filesystem::path MatchCaseOnDisk(const std::filesystem::path& root, std::string_view relativePath);
 
-/// The files directly inside a real folder, or at any depth, sorted. A missing folder has none.
+/// A file somewhere below a real folder.
+struct TDiskFile {
+    std::string relativePath; ///< From the folder, with '/' between the folders on the way.
+    std::filesystem::path path;
+};
+
+/// The files directly inside a real folder, sorted. A missing folder has none.
 std::vector<std::filesystem::path> ListDiskFiles(const std::filesystem::path& folder);
-std::vector<std::filesystem::path> ListDiskTree(const std::filesystem::path& folder);
+/// The files at any depth below a real folder, sorted by their relative paths. A missing folder has none.
+std::vector<TDiskFile> ListDiskTree(const std::filesystem::path& folder);
 
 } // namespace TF50

@@ -16,8 +16,8 @@ void TFileIndex::Add(std::string_view path, TFileLocation location)
 
 void TFileIndex::AddFolder(const std::filesystem::path& folder)
 {
-    for (const std::filesystem::path& file : ListDiskTree(folder)) {
-        Add(file.lexically_relative(folder).generic_string(), file);
+    for (TDiskFile& file : ListDiskTree(folder)) {
+        Add(file.relativePath, std::move(file.path));
     }
 }
 

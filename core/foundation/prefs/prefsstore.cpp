@@ -15,6 +15,15 @@ namespace TF50 {
 namespace {
 
 constexpr const char* kInMemory = ":memory:";
+/// Every commit waits until its values are on the disk.
+constexpr const char* kDurable = "PRAGMA synchronous = FULL";
+
+bool IsMissingOrEmpty(const fs::path& path)
+{
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return error == std::errc::no_such_file_or_directory || (!error && size == 0);
+}
 
 fs::path FreeNameBeside(const fs::path& path)
 {
@@ -78,7 +87,7 @@ bool TPrefsStore::Write(const Values& values)
         return m_connection.Run("INSERT OR REPLACE INTO prefs (user, key, value) VALUES (?, ?, ?)",
                                 {user, key, m_cipher.Encipher(entry.second)});
     };
-    if (!m_connection.Transact([&] { return std::ranges::all_of(values, writeOne); })) {
+    if (!FinishChange(m_connection.Transact([&] { return std::ranges::all_of(values, writeOne); }))) {
         LogFailure("save");
         return false;
     }
@@ -100,11 +109,11 @@ int TPrefsStore::CountUsers()
 void TPrefsStore::DeleteUser(int user)
 {
     // The later users move down by way of numbers below -1, so that no two rows ever share a primary key.
-    const bool deleted = m_connection.Transact([&] {
+    const bool deleted = FinishChange(m_connection.Transact([&] {
         return m_connection.Run("DELETE FROM prefs WHERE user = ?", {user}) &&
                m_connection.Run("UPDATE prefs SET user = -user - 1 WHERE user > ?", {user}) &&
                m_connection.Run("UPDATE prefs SET user = -user - 2 WHERE user < -1");
-    });
+    }));
     if (!deleted) {
         LogFailure("delete a user from");
     }
@@ -112,11 +121,31 @@ void TPrefsStore::DeleteUser(int user)
 
 TPrefsStore::Health TPrefsStore::Open(const fs::path& path)
 {
-    const bool opened = m_connection.Open(path) && m_connection.Run("PRAGMA journal_mode = WAL") &&
-                        m_connection.Run("PRAGMA synchronous = FULL") &&
+    // A new file holds nothing that could be lost, so it is laid out without waiting for the disk at each
+    // step. The first change that it stores takes all of it to the disk before it counts as stored.
+    const bool isNew = path != kInMemory && IsMissingOrEmpty(path);
+    const bool opened = m_connection.Open(path) &&
+                        m_connection.Run(isNew ? "PRAGMA synchronous = OFF" : kDurable) &&
+                        m_connection.Run("PRAGMA journal_mode = WAL") &&
                         m_connection.Run("CREATE TABLE IF NOT EXISTS prefs (user INTEGER NOT NULL, "
                                          "key BLOB NOT NULL, value BLOB NOT NULL, PRIMARY KEY (user, key))");
+    m_layoutOnlyInMemory = opened && isNew;
     return opened ? CheckContent() : DiagnoseFailure();
+}
+
+bool TPrefsStore::FinishChange(bool changed)
+{
+    if (changed && m_layoutOnlyInMemory) {
+        // A checkpoint waits for the log of commits and then for the file itself, and from then on every
+        // commit waits for the disk. One that another reader of the file holds up has not finished that.
+        bool heldUp = false;
+        changed = m_connection.Run(kDurable) &&
+                  m_connection.Run("PRAGMA wal_checkpoint(FULL)", {},
+                                   [&](std::string_view busy) { heldUp = busy != "0"; }) &&
+                  !heldUp;
+        m_layoutOnlyInMemory = !changed;
+    }
+    return changed;
 }
 
 void TPrefsStore::CopyValuesFrom(const fs::path& path)

@@ -30,6 +30,8 @@ private:
     enum class Health { Sound, Damaged, Unreachable };
 
     Health Open(const std::filesystem::path& path);
+    /// Makes a change durable, which a new file's first change is not yet; false when it failed.
+    bool FinishChange(bool changed);
     Health CheckContent();
     /// Fills the database in memory with the values of a file that cannot be opened for writing.
     void CopyValuesFrom(const std::filesystem::path& path);
@@ -39,6 +41,8 @@ private:
     TSqlConnection m_connection;
     TStringCipher m_cipher;
     bool m_wasDamaged = false;
+    /// Whether a new file has been laid out without waiting for the disk, and nothing has been stored since.
+    bool m_layoutOnlyInMemory = false;
 };
 
 } // namespace TF50

@@ -3,7 +3,9 @@
 #include "core/platform/opengl/shaderprogram.h"
 #include "core/platform/opengl/vertexstream.h"
 
+#include <array>
 #include <map>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -98,6 +100,29 @@ GLuint CreateSampler(const TextureBinding& binding, bool mipmaps)
     return sampler;
 }
 
+struct ColorVertex {
+    float x, y, z;
+    std::uint32_t color;
+    float u, v;
+};
+static_assert(sizeof(ColorVertex) == VertexSize(VertexLayout::Color));
+
+/// The corners of a strip that covers a window of that size with the whole of a texture. The window has its
+/// row 0 at the bottom, so the texture is sampled upside down.
+std::array<ColorVertex, 4> WindowCorners(int width, int height)
+{
+    constexpr std::uint32_t kWhite = 0xffffffff;
+    // Pixels are centred on whole coordinates, so the edges of the window lie half a pixel out.
+    const float left = -0.5f;
+    const float top = -0.5f;
+    const float right = static_cast<float>(width) - 0.5f;
+    const float bottom = static_cast<float>(height) - 0.5f;
+    return {{{left, top, 0, kWhite, 0, 1},
+             {right, top, 0, kWhite, 1, 1},
+             {left, bottom, 0, kWhite, 0, 0},
+             {right, bottom, 0, kWhite, 1, 0}}};
+}
+
 /// The graphics device over OpenGL 3.3. Every draw sets all the states it depends on: draws are few, being
 /// batches, and the driver drops the settings that change nothing.
 class GlDevice final : public GraphicsDevice {
@@ -115,6 +140,7 @@ public:
     void ClearDepth(float depth) override;
     void Fill(const DeviceRect& area, const DeviceVector& color) override;
     void Draw(const DrawState& state, const Geometry& geometry) override;
+    void PreparePresent() override;
     void Present(int windowWidth, int windowHeight, std::span<const DeviceRect> areas) override;
     std::string TakeError() override;
 
@@ -128,6 +154,8 @@ private:
     GlTexture* CurrentTarget() const { return m_target ? m_target : m_screen.get(); }
     std::unique_ptr<GlTexture> MakeTexture(const TextureDescription& description);
     const ShaderProgram& ProgramFor(const ShaderVariant& variant);
+    /// Drawing the screen over a window of that size.
+    DrawState PresentState(int windowWidth, int windowHeight) const;
     void Bind(GLuint unit, const TextureBinding& binding);
     void Fail(const std::string& message);
     bool CheckForErrors();
@@ -280,24 +308,62 @@ void GlDevice::Draw(const DrawState& state, const Geometry& geometry)
     m_stream.Draw(geometry);
 }
 
+DrawState GlDevice::PresentState(int windowWidth, int windowHeight) const
+{
+    const DeviceRect window{0, 0, windowWidth, windowHeight};
+    DrawState state;
+    state.transform = PixelsToClipSpace(window);
+    state.viewport = window;
+    state.scissor = window;
+    state.texture = {.texture = m_screen.get()};
+    state.alphaSource = AlphaSource::One;
+    return state;
+}
+
+void GlDevice::PreparePresent()
+{
+    if (m_screen) {
+        ProgramFor(ShaderVariant::For(PresentState(1, 1), VertexLayout::Color));
+    }
+}
+
 void GlDevice::Present(int windowWidth, int windowHeight, std::span<const DeviceRect> areas)
 {
     m_bin->Empty();
-    if (!m_screen) {
+    if (!m_screen || windowWidth <= 0 || windowHeight <= 0) {
         return;
     }
+    // A draw with the program that opaque pictures on the screen use, not a blit: where OpenGL runs in
+    // software, a blit builds and compiles shaders of the driver's own at the first frame of every launch,
+    // while this program is already built, and the driver keeps what it compiles of it from one launch to
+    // the next.
     const TextureDescription& screen = m_screen->Description();
     const bool stretched = screen.width != windowWidth || screen.height != windowHeight;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_screen->Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // The window has its row 0 at the bottom. Within each area, the pixels are those that stretching all of
-    // the screen gives.
+    DrawState state = PresentState(windowWidth, windowHeight);
+    state.texture.filter = stretched ? TextureFilter::Linear : TextureFilter::Point;
+    const ShaderProgram& program = ProgramFor(ShaderVariant::For(state, VertexLayout::Color));
+    if (!program.Error().empty()) {
+        return;
+    }
+
+    Bind(ShaderProgram::kTextureUnit, state.texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    ApplyBlending(state.blend);
+    ApplyDepth(state);
+    ApplyFaces(state);
+    program.Use(state);
+    const std::array corners = WindowCorners(windowWidth, windowHeight);
+    // The window has its row 0 at the bottom. Within each area, the pixels are those of the whole picture.
     for (const DeviceRect& area : areas) {
         Enable(GL_SCISSOR_TEST, area != DeviceRect{0, 0, windowWidth, windowHeight});
         glScissor(area.x, windowHeight - area.y - area.height, area.width, area.height);
-        glBlitFramebuffer(0, 0, screen.width, screen.height, 0, windowHeight, windowWidth, 0,
-                          GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
+        m_stream.Draw({.type = PrimitiveType::TriangleStrip,
+                       .layout = VertexLayout::Color,
+                       .vertices = std::as_bytes(std::span(corners))});
     }
+    // The next frame draws into the screen, which must not stay bound for sampling meanwhile.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlDevice::Fail(const std::string& message)

@@ -35,7 +35,6 @@ public:
     ~GlTexture() override;
 
     bool BelongsTo(const GlTextureBin& bin) const { return m_bin.get() == &bin; }
-    GLuint Framebuffer() const { return m_names.framebuffer; }
 
     /// Binds the texture to the active unit, its mipmaps up to date.
     void BindForSampling() const;

@@ -34,16 +34,6 @@ std::string Preamble(const ShaderVariant& variant)
     return text + (variant.flat ? "#define SHADING flat\n" : "#define SHADING smooth\n");
 }
 
-/// From pixels of the whole target to the viewport's clip space.
-DeviceMatrix PixelsToClipSpace(const DeviceRect& viewport)
-{
-    const float scaleX = 2.0f / static_cast<float>(viewport.width);
-    const float scaleY = -2.0f / static_cast<float>(viewport.height);
-    const float left = -1 - static_cast<float>(viewport.x) * scaleX;
-    const float top = 1 - static_cast<float>(viewport.y) * scaleY;
-    return {scaleX, 0, 0, 0, 0, scaleY, 0, 0, 0, 0, 1, 0, left, top, 0, 1};
-}
-
 /// Read column by column, a matrix for row vectors is the same transform for GLSL's column vectors.
 void SetMatrix(GLint location, const DeviceMatrix& matrix)
 {
@@ -62,6 +52,15 @@ bool TransparentPixelsLeaveNoTrace(const DrawState& state)
 }
 
 } // namespace
+
+DeviceMatrix PixelsToClipSpace(const DeviceRect& viewport)
+{
+    const float scaleX = 2.0f / static_cast<float>(viewport.width);
+    const float scaleY = -2.0f / static_cast<float>(viewport.height);
+    const float left = -1 - static_cast<float>(viewport.x) * scaleX;
+    const float top = 1 - static_cast<float>(viewport.y) * scaleY;
+    return {scaleX, 0, 0, 0, 0, scaleY, 0, 0, 0, 0, 1, 0, left, top, 0, 1};
+}
 
 ShaderVariant ShaderVariant::For(const DrawState& state, VertexLayout layout)
 {

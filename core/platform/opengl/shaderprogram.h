@@ -8,6 +8,9 @@
 
 namespace TF50 {
 
+/// From pixels of the whole target to the viewport's clip space.
+DeviceMatrix PixelsToClipSpace(const DeviceRect& viewport);
+
 /// What one build of the shaders does. Each holds only the code that its draws need, which matters where
 /// OpenGL runs in software.
 struct ShaderVariant {

@@ -8,7 +8,9 @@ namespace TF50 {
 
 namespace {
 
-constexpr std::size_t kUsualCapacity = 4 << 20;
+// Room for the vertices of a few frames. A fresh buffer costs the software driver a pass over all of its
+// memory, which at the first frame comes straight out of the start-up time, so it is kept small.
+constexpr std::size_t kUsualCapacity = 256 << 10;
 
 GLenum ToGl(PrimitiveType type)
 {

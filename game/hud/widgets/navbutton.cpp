@@ -60,7 +60,7 @@ void NavButton::OnPress()
     if (use == m_requiredItems.end()) {
         return;
     }
-    held->UseUp();
+    // The player keeps the item: its picture never left the inventory, and goes on showing there.
     NuvraGame::Instance()->AddCondition(use->second);
     scene->CheckCallToActions();
     scene->ReleaseHeldItem();

@@ -32,6 +32,8 @@ constexpr const char* kWrongClickSound = "audio/fx/fx_core_wrongclick.ogg";
 constexpr const char* kHintSound = "audio/fx/fx_hud_using_a_hint.ogg";
 constexpr const char* kSparkleEffect = "scripts/fx/items_sparkle.lua";
 constexpr const char* kTrailEffect = "scripts/fx/letras_hidden_03.lua";
+/// Each find leaves an empty container of this name on the stage, where level scripts may look for it.
+constexpr const char* kFoundMark = "foundEntity";
 
 constexpr int kFlightEffectMs = 2000;
 constexpr uint32_t kIdleTimeMs = 20'000;
@@ -217,9 +219,11 @@ void HOGManager::OnFind(HOGPlane& object)
     }
     m_findSounds.Play(kFoundSound, false, true);
 
+    SearchRewards::Item* const item = m_rewards.RevealFoundItem(object.GetName());
     object.SetVisible(false);
     object.SetEnabled(false);
-    StartFlight(object, m_rewards.RevealFoundItem(object.GetName()));
+    LeaveFoundMark();
+    StartFlight(object, item);
     ArmIdleDeadline();
     if (m_remaining == 0) {
         m_level.SetAllAssetsFound();
@@ -235,6 +239,13 @@ void HOGManager::RecordFind(const HOGPlane& object)
         ++game.GetProgress().finds;
     }
     EnsureCondition(m_conditions.Found(object.GetName()));
+}
+
+void HOGManager::LeaveFoundMark()
+{
+    auto& mark = m_level.GetRootContainer().EmplaceChild<Core::DisplayObjectContainer>();
+    mark.SetName(kFoundMark);
+    mark.EmplaceChild<Core::DisplayObjectContainer>();
 }
 
 void HOGManager::StartFlight(const HOGPlane& object, SearchRewards::Item* item)

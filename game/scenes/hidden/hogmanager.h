@@ -68,6 +68,7 @@ private:
 
     void OnFind(HOGPlane& object);
     void RecordFind(const HOGPlane& object);
+    void LeaveFoundMark();
     void StartFlight(const HOGPlane& object, SearchRewards::Item* item);
     void PlayVanishing(const HOGPlane& object);
     void PlayRewardFlight(const HOGPlane& object);

@@ -154,6 +154,8 @@ void NuvraLevel::OpenSearch()
         caption->SetVisible(false);
     }
     ShowWordList();
+    // The words are laid out now, not in the middle of the first frame.
+    TPlatform::Instance()->GetTaskList().Run(TaskPhase::Draw);
     AttachAvailableItems(GetMainContainer());
     CreateItemNameLabel();
 }

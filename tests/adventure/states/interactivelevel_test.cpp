@@ -1,3 +1,4 @@
+#include "core/foundation/clock.h"
 #include "core/script/script.h"
 #include "framework/media/particles.h"
 #include "framework/tweening/animator.h"
@@ -23,6 +24,13 @@ TEST_F(InteractiveLevelTest, HintsAtAShownTargetWhenThePlayerIdles)
     level.UpdateHintParticles();
     EXPECT_EQ(particles.GetParent(), level.GetUIContainer());
     EXPECT_EQ(particles.GetPosition(), (TVec2{500, 300}));
+
+    // A clock started again does not count as a long idle time.
+    level.GetHintParticles()->Stop();
+    level.GetClock()->Reset();
+    StepTime(1'000);
+    level.UpdateHintParticles();
+    EXPECT_FALSE(particles.IsPlaying());
 
     WriteAsset("scripts/fx/HojaRoja2.lua", "");
     level.SetHintPosition("w/hall@door_1", {11, 22});

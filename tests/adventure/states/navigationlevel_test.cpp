@@ -88,6 +88,12 @@ TEST_F(NavigationLevelTest, OpensUnfinishedChildrenAndFinishesWithTheLast)
     EXPECT_EQ(OpenLevels(), "");
     EXPECT_TRUE(Game().GetCondition("w/wing"));
     EXPECT_TRUE(Game().GetCondition("w/root"));
+
+    // A child that is not there is not waited for.
+    WriteLevel("w/ruin.lua", "children = {{name = 'gone'}}");
+    Navigate("PushNavLevel('w/ruin.lua')");
+    EXPECT_EQ(OpenLevels(), "");
+    EXPECT_TRUE(Game().GetCondition("w/ruin"));
 }
 
 TEST_F(NavigationLevelTest, TheCompletionActionRunsOnceAfterItsDelayAndOnlyOnTop)

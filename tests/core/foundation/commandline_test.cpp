@@ -8,7 +8,7 @@ namespace {
 std::optional<TCommandLine> Parse(const std::vector<TString>& arguments)
 {
     TString error;
-    const auto line = TCommandLine::Parse(arguments, error);
+    auto line = TCommandLine::Parse(arguments, error);
     EXPECT_EQ(error.IsEmpty(), line.has_value());
     return line;
 }

@@ -57,6 +57,40 @@ TEST_F(Prefs, KeepsValuesEncipheredAcrossRuns)
     EXPECT_EQ(record, Record(7));
 }
 
+TEST_F(Prefs, KeepsTheFirstValueOfANewFileInTheFileItselfOnceItIsStored)
+{
+    TPrefsDB prefs;
+    ASSERT_TRUE(prefs.SetString("name", "Wren", 0));
+    // Read as it stands on the disk, without the log of commits beside it.
+    TSqlConnection file;
+    ASSERT_TRUE(file.Open("file:" + Path("user/prefsdb.dat").string() + "?immutable=1"));
+    int rows = -1;
+    EXPECT_TRUE(file.Run("SELECT COUNT(*) FROM prefs", {}, [&](std::string_view count) {
+        rows = std::stoi(std::string(count));
+    })) << file.GetErrorText();
+    EXPECT_EQ(rows, 1);
+}
+
+TEST_F(Prefs, CountsTheFirstValueOfANewFileStoredOnlyOnceNoReaderHoldsTheFileBack)
+{
+    TPrefsDB prefs;
+    TSqlConnection reader;
+    ASSERT_TRUE(reader.Open(Path("user/prefsdb.dat")));
+    ASSERT_TRUE(reader.Run("BEGIN"));
+    ASSERT_TRUE(reader.Run("SELECT COUNT(*) FROM prefs"));
+    EXPECT_FALSE(prefs.SetString("name", "Wren", 0));
+
+    ASSERT_TRUE(reader.Run("COMMIT"));
+    EXPECT_TRUE(prefs.SetString("name", "Ann", 0));
+    TSqlConnection file;
+    ASSERT_TRUE(file.Open("file:" + Path("user/prefsdb.dat").string() + "?immutable=1"));
+    int rows = -1;
+    EXPECT_TRUE(file.Run("SELECT COUNT(*) FROM prefs", {}, [&](std::string_view count) {
+        rows = std::stoi(std::string(count));
+    })) << file.GetErrorText();
+    EXPECT_EQ(rows, 1);
+}
+
 TEST_F(Prefs, NumbersUsersWithoutGaps)
 {
     TPrefsDB prefs;
@@ -250,6 +284,26 @@ TEST_F(Prefs, ReopensWithTheLastAcknowledgedValueAfterSigkill)
         std::vector<int> record = Record(0);
         prefs.GetBytes("userData", record.data(), kRecordSize, 0);
         EXPECT_TRUE(record == Record(generation));
+    }
+}
+
+TEST_F(Prefs, AFileKilledWhileItWasBeingMadeOpensUndamaged)
+{
+    for (int round = 0; round < 12; ++round) {
+        std::filesystem::remove_all(Path("user"));
+        std::filesystem::create_directories(Path("user"));
+        const pid_t child = fork();
+        if (child == 0) {
+            TPrefsDB().SetString("name", "Wren", 0);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(round * round * 40));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const TPrefsDB prefs;
+        EXPECT_FALSE(prefs.WasDamaged()) << round;
+        EXPECT_THAT(prefs.GetString("name", "", 0).Str(), testing::AnyOf("", "Wren")) << round;
     }
 }
 

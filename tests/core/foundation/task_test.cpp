@@ -29,7 +29,7 @@ protected:
 
     /// A task that writes its letter into the trace and then does something.
     std::shared_ptr<StepTask> Add(
-        char letter, std::function<void()> action = [] {})
+        char letter, const std::function<void()>& action = [] {})
     {
         return m_list.Emplace<StepTask>([this, letter, action] {
             m_trace += letter;

@@ -7,6 +7,8 @@
 namespace TF50::Test {
 namespace {
 
+using testing::ElementsAre;
+
 class ContainerFile : public ModelFixture {
 protected:
     ContainerFile()
@@ -110,6 +112,51 @@ TEST_F(ContainerFile, FailsOnFilesThatAreNoModels)
     EXPECT_TRUE(Open("empty.p3d", "")->IsLoaded());
 }
 
+/// One field of a message, for lengths below 128: a packed list or sub-message, or a value of its own.
+std::string Field(int number, std::string_view payload, bool delimited = true)
+{
+    constexpr int kDelimited = 2;
+    constexpr int kVarint = 0;
+    constexpr int kFixed32 = 5;
+    const int wireType = delimited ? kDelimited : payload.size() == 4 ? kFixed32 : kVarint;
+    std::string field(1, static_cast<char>(number * 8 + wireType));
+    if (delimited) {
+        field += static_cast<char>(payload.size());
+    }
+    return field + std::string(payload);
+}
+
+TEST_F(ContainerFile, ReadsListsOfNumbersOnlyInTheirPackedForm)
+{
+    // Written value by value, each list holds one more number than its packed part; the skin's mesh would
+    // then name a vertex that it does not have.
+    const std::string one(std::string_view("\x00\x00\x80\x3f", 4));
+    const auto meshWith = [](const std::string& name, const std::string& extra) {
+        TfProtoBuf::Mesh mesh;
+        TMeshImpl(name, std::vector<TLitVertex>(1), {}, PrimitiveType::PointList).SaveToProto(mesh);
+        return mesh.SerializeAsString() + Field(4, std::string(1, '\0')) + extra;
+    };
+    const std::string mesh = meshWith("Body", Field(4, "\x05", false));
+    const std::string record =
+        Field(1, "\x07", false) + Field(1, std::string(1, '\0')) + Field(2, one, false) + Field(2, one);
+    const std::string skin =
+        Field(1, "Skin") + Field(2, record) + Field(3, meshWith("Cloth", Field(4, "\x05", false)));
+    WriteAsset("lists.p3d", Field(3, mesh) + Field(4, skin));
+
+    const auto container = TContainerFile::Create("lists.p3d", true);
+    ASSERT_TRUE(container->IsLoaded());
+    const auto body = container->FindMesh("Body");
+    ASSERT_TRUE(body);
+    EXPECT_THAT(body->GetIndices(), ElementsAre(0));
+    const auto loaded = KindCast<TSkinMesh>(container->FindMesh("Skin"));
+    ASSERT_TRUE(loaded);
+    TfProtoBuf::Skin saved;
+    loaded->SaveToProto(saved);
+    EXPECT_THAT(saved.vertex_skin_data(0).bone_indices(), ElementsAre(0));
+    EXPECT_THAT(saved.vertex_skin_data(0).weights(), ElementsAre(1.0f));
+    EXPECT_THAT(saved.mesh().indices(), ElementsAre(0));
+}
+
 TEST_F(ContainerFile, LimitsTheNestingAndSizeOfAP3dFile)
 {
     // The model and its entry take two of the 64 levels.
@@ -122,7 +169,7 @@ TEST_F(ContainerFile, LimitsTheNestingAndSizeOfAP3dFile)
     EXPECT_FALSE(Open("deeper.p3d", m_file.SerializeAsString())->IsLoaded());
 
     m_file.clear_models();
-    m_file.mutable_cameras(0)->mutable_name()->resize(64 * 1024 * 1024);
+    m_file.mutable_cameras(0)->mutable_name()->resize(size_t{64} * 1024 * 1024);
     EXPECT_FALSE(Open("huge.p3d", m_file.SerializeAsString())->IsLoaded());
 }
 

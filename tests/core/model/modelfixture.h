@@ -67,7 +67,7 @@ protected:
     static std::shared_ptr<T3dAnimationInstance> Hold(std::shared_ptr<TAnimation> animation, float seconds,
                                                       float weight = 1)
     {
-        const auto instance = std::make_shared<T3dAnimationInstance>(std::move(animation), TClock::Create());
+        auto instance = std::make_shared<T3dAnimationInstance>(std::move(animation), TClock::Create());
         instance->SetTime(seconds);
         instance->SetWeight(weight);
         return instance;

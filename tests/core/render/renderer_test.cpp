@@ -4,6 +4,8 @@
 #include "core/render/textures/proxytexture.h"
 #include "tests/core/render/renderfixture.h"
 
+#include <epoxy/gl.h>
+
 namespace TF50::Test {
 namespace {
 
@@ -229,6 +231,55 @@ TEST_F(Renderer, SamplesATargetWithoutAlphaAsOpaque)
     EXPECT_EQ(AreaOf(kRed), (TRect{0, 0, 4, 4}));
 }
 
+/// What the window shows, row 0 on top, as the last present left it.
+Image ReadWindow(int width, int height)
+{
+    Image window = *Image::Create(width, height, false);
+    std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            window.View().At(x, y) = TColor32(rows[static_cast<size_t>(height - 1 - y) * width + x]);
+        }
+    }
+    return window;
+}
+
+TEST_F(Renderer, PresentsTheScreenUprightOverTheWindow)
+{
+    const auto pattern = MakeTexture(kScreenSize, kScreenSize, Pattern);
+    Draw2d([&] { DrawQuad(kScreen, kWhite, pattern); });
+    m_renderer.Present(kScreenSize, kScreenSize);
+    const Image same = ReadWindow(kScreenSize, kScreenSize);
+    for (int y = 0; y < kScreenSize; ++y) {
+        for (int x = 0; x < kScreenSize; ++x) {
+            ASSERT_EQ(same.View().At(x, y), Pattern(x, y)) << x << ", " << y;
+        }
+    }
+
+    // Squeezed into a smaller window, each block of colour still lies where it was.
+    constexpr int kBlock = 32;
+    const auto blockColor = [](int x, int y) { return Pattern(x / kBlock * 3, y / kBlock * 5); };
+    const auto blocks = MakeTexture(kScreenSize, kScreenSize, blockColor);
+    Draw2d([&] { DrawQuad(kScreen, kWhite, blocks); });
+    constexpr int kWidth = kScreenSize * 3 / 4;
+    constexpr int kHeight = kScreenSize / 2;
+    m_renderer.Present(kWidth, kHeight);
+    const Image squeezed = ReadWindow(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const int sourceX = x * 4 / 3;
+            const int sourceY = y * 2;
+            const bool nearAnEdge = sourceX % kBlock < 4 || sourceX % kBlock >= kBlock - 4 ||
+                                    sourceY % kBlock < 4 || sourceY % kBlock >= kBlock - 4;
+            if (!nearAnEdge) {
+                ASSERT_EQ(squeezed.View().At(x, y), blockColor(sourceX, sourceY)) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(Renderer, RefusesRenderTargetsInsideAFrameAndPlainTextures)
 {
     EXPECT_FALSE(m_renderer.BeginRenderTarget(MakeTexture(4, 4, kRed)));
@@ -357,6 +408,7 @@ TEST_F(Renderer, ShowsStatisticsWhileTheOverlayIsOn)
     };
     EXPECT_GT(panelPixels(kBlack), 320 * 64 / 2);
     EXPECT_LT(panelPixels(kBlack), 320 * 64 - 1000) << "the text covers some of the panel";
+    SaveScreenshot("statistics-overlay");
     m_renderer.ToggleDebugOverlay();
     EXPECT_EQ(panelPixels(kBlue), 400 * 100);
 }

@@ -63,7 +63,7 @@ TEST_F(SoundDataSource, DecodesAheadOnlyWhatIsInMemoryAndShort)
 
 TEST_F(SoundDataSource, EveryKindDeliversTheSameBytesFromAnyOffset)
 {
-    constexpr size_t kLength = 44100 * 4;
+    constexpr size_t kLength = size_t{44100} * 4;
     folders.PutAsset("tone.ogg", EncodeOgg({.seconds = 1.0}));
     TOggDataSource streamed;
     TOggDataSource compressed;

@@ -35,7 +35,8 @@ float LargestError(const Samples& samples, const Signal& signal, double start = 
 {
     float largest = 0.0f;
     for (size_t i = 0; i < samples.size(); ++i) {
-        const double seconds = start + static_cast<double>(i / 2) / TMixer::kSampleRate;
+        const size_t frame = i / 2;
+        const double seconds = start + static_cast<double>(frame) / TMixer::kSampleRate;
         largest = std::max(largest, std::abs(samples[i] - signal(seconds, static_cast<int>(i % 2))));
     }
     return largest;

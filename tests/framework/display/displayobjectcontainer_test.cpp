@@ -160,7 +160,7 @@ TEST(ChildIterator, SurvivesWhateverTheMiddleChildDoes)
             std::string log;
             std::string visited;
             Stage stage;
-            Probe& box = stage.EmplaceChild<Probe>("x", log);
+            auto& box = stage.EmplaceChild<Probe>("x", log);
             box.On("down", [&] { visited += "x"; });
             for (const std::string name : {"a", "b", "c"}) {
                 box.EmplaceChild<Probe>(name.c_str(), log).On(event, [&, name, act = act] {

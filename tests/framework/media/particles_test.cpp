@@ -32,7 +32,7 @@ protected:
     Particles& Show(const TString& keys)
     {
         PushState("{ ZktParticles{ name = 'effect', transformMatrix = { x = 100, y = 80 }, " + keys + " } }");
-        Particles& effect = Find<Particles>("effect");
+        auto& effect = Find<Particles>("effect");
         effect.SetAction([this](Particles&) { m_events += "time "; }, Particles::Event::TimeUp);
         effect.SetAction([this](Particles&) { m_events += "finished "; }, Particles::Event::Finished);
         Draw();
@@ -121,7 +121,7 @@ TEST_F(ParticlesTest, AnEffectScriptAddsLoadedEffectsThatDoNotPlayYet)
     EXPECT_FALSE(RunFxScript(nullptr, "effects.lua"));
     ASSERT_TRUE(RunFxScript(&parent, "effects.lua"));
 
-    Particles* const effect = parent.GetChildAt<Particles>(0);
+    auto* const effect = parent.GetChildAt<Particles>(0);
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->GetPosition(), (TVec2{3, 4}));
     EXPECT_TRUE(effect->GetAutoDestroy());

@@ -167,7 +167,7 @@ TEST_F(GraphEditorTest, ASavedGraphLoadsAgainAndIsSearched)
 
 TEST_F(GraphEditorTest, SelectsNothingWhereThereIsNoNode)
 {
-    for (const int mode : {'E', 'H', 'M'}) {
+    for (const char mode : {'E', 'H', 'M'}) {
         Use(mode, {{10, 10}, {20, 20}});
         DrawEditor();
     }

@@ -45,11 +45,20 @@ private:
     }
 };
 
+/// A screen over the others, such as the options, that must not change what plays.
+class QuietState : public BaseGameState {
+    TF50_CLASS(QuietState, BaseGameState);
+
+public:
+    QuietState() { SetSoundLayers(false); }
+};
+
 class GameTest : public Test::GameFixture {
 protected:
     GameTest() : GameFixture({.screen = {256, 192}})
     {
         GetGame().RegisterStateType("Counting", Create<CountingState>);
+        GetGame().RegisterStateType("Quiet", Create<QuietState>);
     }
 
     void ExpectColor(TPoint point, TColor32 expected)
@@ -158,6 +167,50 @@ TEST_F(GameTest, SurvivesRunningOutOfStates)
     EXPECT_FALSE(GetGame().OnActivate(true));
 }
 
+TEST_F(GameTest, TakesTheOutgoingScreenOnceAFrameAndGivesItToAPop)
+{
+    GetGame().SetDefaultTransition("TransitionFade", {}, nullptr, 0.2f);
+    PushState("{ name = 'menu' }");
+    StepTime(400);
+    PushState("{ name = 'first' }");
+    const auto menuScreen = GetGame().GetTransition()->GetFromImage();
+    ASSERT_TRUE(menuScreen);
+    PushState("{ name = 'second' }");
+    EXPECT_FALSE(GetGame().GetTransition()->GetFromImage());
+    GetGame().PopState();
+    EXPECT_EQ(GetGame().GetTransition()->GetFromImage(), menuScreen);
+
+    Step();
+    GetGame().PopState();
+    EXPECT_NE(GetGame().GetTransition()->GetFromImage(), menuScreen);
+}
+
+TEST_F(GameTest, ClearingResumesEachStateBeforeItGoes)
+{
+    struct LoggingState : BaseGameState {
+        void Resume(Object& owner) override
+        {
+            BaseGameState::Resume(owner);
+            *log += "resume " + GetName().Str() + " ";
+        }
+        void Exit(Object& owner) override
+        {
+            BaseGameState::Exit(owner);
+            *log += "exit " + GetName().Str() + " ";
+        }
+        std::string* log = nullptr;
+    };
+    std::string log;
+    for (const char* name : {"a", "b", "c"}) {
+        auto state = std::make_shared<LoggingState>();
+        state->SetName(name);
+        state->log = &log;
+        GetGame().PushState(state);
+    }
+    GetGame().ClearStates();
+    EXPECT_EQ(log, "exit c resume b exit b resume a exit a ");
+}
+
 TEST_F(GameTest, DeletesAtTheNextUpdateWhatIsStillThere)
 {
     Stage& stage = PushState(R"({ ZktContainer{ name = "outer", ZktContainer{ name = "inner" } },
@@ -193,6 +246,16 @@ TEST_F(GameTest, BackgroundSoundFollowsTheStack)
     EXPECT_EQ(playing(), "c");
     GetGame().PopState();
     EXPECT_EQ(playing(), "a");
+
+    // A screen that keeps out of the sound pushes, swaps and pops no layer.
+    PushState("{ type = 'Quiet', sound = 'b.ogg' }");
+    EXPECT_EQ(playing(), "a");
+    WriteAsset("quiet.lua", "MakeState{ type = 'Quiet', sound = 'c.ogg' }");
+    RunLua("SwapToState('quiet.lua')");
+    EXPECT_EQ(playing(), "a");
+    GetGame().PopState();
+    EXPECT_EQ(playing(), "a");
+
     GetGame().ClearStates();
     EXPECT_EQ(playing(), "");
 }

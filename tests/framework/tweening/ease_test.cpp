@@ -84,7 +84,8 @@ TEST(Eases, MatchTheirFormulas)
             ASSERT_NE(ease, nullptr);
             EXPECT_EQ(ease(0, 30, -200, 40, nullptr), 30);
             EXPECT_EQ(ease(40, 30, -200, 40, nullptr), -170);
-            for (float time = 1; time < 40; ++time) {
+            for (int step = 1; step < 40; ++step) {
+                const auto time = static_cast<float>(step);
                 EXPECT_NEAR(ease(time, 30, -200, 40, nullptr), 30 - 200 * formula(time / 40.0), 1e-3) << time;
             }
         }
@@ -136,7 +137,8 @@ TEST(BezierCurve, FindsEveryPointOfSegmentsThatAreAlmostStraight)
 {
     for (const float bend : {0.0f, 1e-7f, 1e-6f, 1e-5f, 1e-3f, 0.3f, -0.3f}) {
         const CurveSegment segment{{0, 0}, {1 / 3.0f + bend, 0.1f}, {2 / 3.0f, 0.7f}, {1, 1}};
-        for (float t = 0.01f; t < 1; t += 0.07f) {
+        for (int step = 0; step < 15; ++step) {
+            const float t = 0.01f + 0.07f * static_cast<float>(step);
             EXPECT_NEAR(segment.YAtX(segment.PointAt(t).x), segment.PointAt(t).y, 1e-4) << bend << ", " << t;
         }
     }

@@ -68,6 +68,19 @@ TEST_F(SympathyTest, ARaisedLevelSurvivesQuittingAndBelongsToOneCharacter)
     EXPECT_TRUE(Game().GetCondition("_sympathy_fennel@7"));
 }
 
+TEST_F(SympathyTest, AnotherPlayersProgressShowsNoneOfTheLastPlayersBars)
+{
+    OpenScene();
+    Game().AddCondition("task1@oar");
+    Step(2);
+    ASSERT_NE(Manager().FindObjectivesList("fenn"), nullptr);
+    RunLua("ClearUserData(); LoadUserData()");
+    EXPECT_EQ(Manager().FindObjectivesList("fenn"), nullptr);
+    EXPECT_TRUE(IsShown("ItemPanel"));
+    Step(2);
+    Photograph("hud-next-player");
+}
+
 TEST_F(SympathyTest, AScriptThatBuildsNoListShowsNothingButTheLevelStillRises)
 {
     WriteAsset("level/common/characters/objectives_bar.lua", "MakeDisplayHierarchy{ ZktContainer{} }");

@@ -73,7 +73,7 @@ TEST_F(SceneWidgets, CursorsAlsoWorkOutsideAScene)
     EXPECT_EQ(CursorAt(kNowhere), CursorId::Normal);
 }
 
-TEST_F(SceneWidgets, ANavButtonTakesTheItemThatItRequires)
+TEST_F(SceneWidgets, ANavButtonAcceptsTheItemThatItRequiresAndLetsThePlayerKeepIt)
 {
     Give({"key", "crank"});
     OpenScene("", R"lua(
@@ -87,6 +87,8 @@ TEST_F(SceneWidgets, ANavButtonTakesTheItemThatItRequires)
     EXPECT_TRUE(Shows("light"));
     EXPECT_FALSE(Game().GetCondition("other"));
     EXPECT_EQ(Held(), "");
+    EXPECT_TRUE(Game().GetCondition("_zkt_item_@key"));
+    EXPECT_TRUE(IsShown("key"));
 }
 
 TEST_F(SceneWidgets, ContainersFollowTheirConditions)

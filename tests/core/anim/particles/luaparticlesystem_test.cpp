@@ -199,6 +199,13 @@ TEST_F(ParticleSystemTest, LoadsAFileAndWhatLiesBesideIt)
     EXPECT_FALSE(m_system.IsDone());
     m_system.Update(12);
     EXPECT_TRUE(m_system.IsDone());
+
+    // What a file sets up before its mistake stays in force.
+    WriteAsset("level/faulty.lua", "SetNumParticles(4) CreateParticles(3) error('no further')");
+    m_system.Setup();
+    EXPECT_TRUE(m_system.Load("level/faulty.lua"));
+    EXPECT_EQ(m_system.GetParticleCount(), 3);
+    EXPECT_TRUE(LogContains("no further"));
 }
 
 TEST_F(ParticleSystemTest, SystemsThatShareAScriptKeepTheirOwnParticles)

@@ -23,7 +23,7 @@ protected:
         m_manager.RegisterCreator(".png", [](const TString&, bool) { return std::make_shared<TAsset>(); });
         m_manager.RegisterAtlasCreator([this](const TString& name, const std::vector<TString>& files) {
             m_atlases.emplace_back(name, files);
-            const auto atlas = std::make_shared<TAsset>();
+            auto atlas = std::make_shared<TAsset>();
             m_manager.AddAsset(name, atlas);
             return atlas;
         });

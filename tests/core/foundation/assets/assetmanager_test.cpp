@@ -40,7 +40,7 @@ protected:
     /// Keeps the loader thread inside the load of the returned asset until the gate opens.
     std::shared_ptr<Probe> OccupyLoader()
     {
-        const auto asset = std::make_shared<Probe>();
+        auto asset = std::make_shared<Probe>();
         asset->work = [this] {
             m_entered.count_down();
             m_gate.wait();

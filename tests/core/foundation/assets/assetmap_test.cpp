@@ -16,7 +16,7 @@ protected:
     AssetMap()
     {
         m_manager.RegisterCreator(".ogg", [](const TString& name, bool) {
-            const auto sound = std::make_shared<TSound>(name, 0, SoundStorage{});
+            auto sound = std::make_shared<TSound>(name, 0, SoundStorage{});
             sound->SetLoadState(name.Contains("torn") ? LoadState::Failed : LoadState::Loaded);
             return sound;
         });

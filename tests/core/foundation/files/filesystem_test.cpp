@@ -35,12 +35,27 @@ TEST_F(FileLayer, FindsAFileUnderEverySpellingOfItsName)
     }
 }
 
+TEST_F(FileLayer, IndexesFilesAtEveryDepthAndInLinkedFolders)
+{
+    PutAsset("a/b/c/Deep.txt", "deep");
+    PutAsset("a-b/side.txt", "side");
+    Put("elsewhere/Shared/far.txt", "far");
+    std::filesystem::create_directory_symlink(Path("elsewhere"), Path("program/assets/linked"));
+    RefreshFileIndex();
+    const std::pair<const char*, const char*> cases[] = {
+        {"a/b/c/deep.txt", "deep"}, {"A-B/Side.txt", "side"}, {"linked/shared/far.txt", "far"}};
+    for (const auto& [name, content] : cases) {
+        EXPECT_EQ(ReadFileText(name), content) << name;
+    }
+    EXPECT_EQ(ResolvePath("a/b/c/deep.txt").Str(), Path("program/assets/a/b/c/Deep.txt"));
+}
+
 TEST_F(FileLayer, KeepsNamesInsideTheirFolders)
 {
     Put("secret", "kept");
     const std::string absolute = Path("secret");
     for (const std::string& name :
-         std::vector<std::string>{"user:../secret", "user:a\\..\\..\\secret", "::../secret", "../../secret",
+         std::vector<std::string>{"user:../secret", R"(user:a\..\..\secret)", "::../secret", "../../secret",
                                   "desktop:../secret", absolute, "user:" + absolute}) {
         EXPECT_NE(ReadFileText(name), "kept") << name;
         WriteFileText(name, "overwritten");

@@ -13,13 +13,13 @@ class TextureAtlas : public TextureFixture {
 protected:
     std::shared_ptr<TTextureAtlas> Build(const std::vector<TString>& files)
     {
-        const auto atlas = AssetCast<TTextureAtlas>(m_assets.CreateAtlas("", files));
+        auto atlas = AssetCast<TTextureAtlas>(m_assets.CreateAtlas("", files));
         m_assets.GetLoader().WaitUntilIdle();
         return atlas;
     }
 
     /// An alpha that no neighbouring pixel shares.
-    static TColor32 Pattern(int x, int y) { return TColor32(0, 0, 0, static_cast<uint8_t>(1 + x + 41 * y)); }
+    static TColor32 Pattern(int x, int y) { return {0, 0, 0, static_cast<uint8_t>(1 + x + 41 * y)}; }
 
     static void ExpectPattern(TTexture& texture, const TRect& part)
     {

@@ -136,6 +136,22 @@ TEST_F(Effect3d, FillsItsFreeSlotsWithTheScenesLights)
     EXPECT_THAT(Across(0), IsAbout(TColor32(102, 204, 0)));
 }
 
+TEST_F(Effect3d, LeavesNoLightOnForTheNextMeshOfTheScene)
+{
+    m_lit->SetLight(0, {.diffuse = {1, 0, 0}});
+    m_lit->SetLight(1, {.diffuse = {0, 1, 0}});
+    m_renderer.SetLight(0, {.diffuse = {0, 0, 1}});
+    const auto fewerLights = std::make_shared<T3dEffect>(*m_lit);
+    fewerLights->SetLight(0, {.enabled = false});
+    fewerLights->SetLight(1, {.enabled = false});
+    fewerLights->SetDepthTest(false);
+    Draw3d([&] {
+        DrawBall(m_lit);
+        DrawBall(fewerLights);
+    });
+    EXPECT_THAT(Across(0), IsAbout(TColor32(0, 0, 255)));
+}
+
 TEST_F(Effect3d, CullsByTheWindingOnTheScreen)
 {
     // The light shines from behind, so only the far side is bright.

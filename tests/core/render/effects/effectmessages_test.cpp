@@ -28,6 +28,7 @@ std::string Save(const TEffect& effect)
 
 TEST_F(EffectMessages, PickTheClassByTheMostDerivedPart)
 {
+    // The tags are bytes, not text. NOLINTBEGIN(modernize-raw-string-literal)
     const struct {
         std::string emptyParts; ///< The tag of each.
         std::string className;
@@ -40,6 +41,7 @@ TEST_F(EffectMessages, PickTheClassByTheMostDerivedPart)
         {"\x0a", "TEffect"},
         {"\x3a", "none"},
     };
+    // NOLINTEND(modernize-raw-string-literal)
     for (const auto& [emptyParts, className] : cases) {
         std::string bytes;
         for (const char tag : emptyParts) {

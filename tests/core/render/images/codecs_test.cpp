@@ -16,8 +16,7 @@ namespace {
 
 TColor32 Gradient(int x, int y)
 {
-    return TColor32(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 200,
-                    static_cast<uint8_t>(x + y));
+    return {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 200, static_cast<uint8_t>(x + y)};
 }
 
 /// A PNG of two pixels, in one of the layouts that the engine itself never writes.

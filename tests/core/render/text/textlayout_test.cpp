@@ -53,7 +53,7 @@ TEST_F(TextLayoutTest, BreaksLines)
         {"<b>a bcd</b>,", "A|BCD,|"},
         {"a b<bold>cde", "a|bCDE|"},
         {"<b>a</b>b\u00adc<b>def", "Ab\u00ad|cDEF|"},
-        {"\\<b>\\\\\\", "<b>\\\\|"},
+        {R"(\<b>\\\)", "<b>\\\\|"},
         {"abcde\\<", "abcde|<|"},
         {"a<b", "a<b|"},
         {"a<nonsense>b", "ab|"},

@@ -25,7 +25,7 @@ protected:
 /// An opaque colour that tells where in its image a pixel lay.
 inline TColor32 Coordinates(int x, int y)
 {
-    return TColor32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 100);
+    return {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 100};
 }
 
 } // namespace TF50::Test

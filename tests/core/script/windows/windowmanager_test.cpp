@@ -182,7 +182,9 @@ TEST_F(WindowManagerTest, WindowsDrawAtTheirPlaceAndWithinTheirParent)
         Probe{ x = 50, y = 50, color = { 0, 1, 0 } } }))");
     Draw();
 
-    const TColor32 red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255);
+    const TColor32 red(255, 0, 0);
+    const TColor32 green(0, 255, 0);
+    const TColor32 blue(0, 0, 255);
     const std::pair<int, TColor32> diagonal[] = {{599, blue},  {600, red},   {649, red},
                                                  {650, green}, {699, green}, {700, blue}};
     for (const auto& [position, color] : diagonal) {

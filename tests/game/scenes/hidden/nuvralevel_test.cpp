@@ -169,6 +169,55 @@ TEST_F(SearchTest, TheTopmostObjectIsFoundFirstAndSceneryLetsClicksThrough)
     EXPECT_EQ(Progress().clicks, 1 + 3);
 }
 
+TEST_F(SearchTest, EachFindLeavesAnEmptyMarkOnTheStageAndAMissNone)
+{
+    AddObjects({"apple", "bell", "pear"});
+    ReachHall();
+    OpenSearch();
+    const auto marks = [] {
+        std::vector<const Core::DisplayObjectContainer*> found;
+        for (const auto* const child :
+             Level().GetRootContainer().GetChildrenOfKind<Core::DisplayObjectContainer>()) {
+            if (child->GetName() == "foundEntity") {
+                found.push_back(child);
+            }
+        }
+        return found;
+    };
+    Miss(1);
+    EXPECT_TRUE(marks().empty());
+    ClickObject("apple");
+    ClickObject("pear");
+    ASSERT_EQ(marks().size(), 2u);
+    for (const auto* const mark : marks()) {
+        ASSERT_EQ(mark->GetNumChildren(), 1);
+        EXPECT_EQ(Core::ObjectCast<Core::DisplayObjectContainer>(mark->GetChildAt(0))->GetNumChildren(), 0);
+    }
+}
+
+TEST_F(SearchTest, WordsFillTheColumnsRowByRowAndNoColumnsMeansOne)
+{
+    const struct {
+        const char* layout;
+        TVec2 fifth;
+    } cases[] = {
+        {"wordListColumns = 3; wordListSpacingH = 20; wordListSpacingV = 20", {20, 20}},
+        {"wordListColumns = 0; wordListSpacingH = 20; wordListSpacingV = 30", {0, 120}},
+        {"wordListColumns = nil", {0, 80}}, // 20 by 20 unless the script says otherwise
+    };
+    ReachHall();
+    const HOGManager::Words words = {{1, "acorn"}, {2, "anchor"}, {3, "apple"}, {4, "arrow"}, {5, "bell"}};
+    for (const auto& [layout, fifth] : cases) {
+        RunLua(TString("wordListSpacingH = nil; wordListSpacingV = nil; ") + layout);
+        HOGWordList list(nullptr);
+        list.Fill(words, {});
+        const auto entries = list.GetChildrenOfKind<PlaneWord>();
+        ASSERT_EQ(entries.size(), 5u) << layout;
+        EXPECT_EQ(entries[0]->GetPosition(), TVec2()) << layout;
+        EXPECT_EQ(entries[4]->GetPosition(), fifth) << layout;
+    }
+}
+
 TEST_F(SearchTest, ObjectsOfOneItemShareAWordThatCountsDown)
 {
     WriteAsset(kScript, "Search{ amountOfAssets = 2 }");
