@@ -17,6 +17,8 @@ namespace {
 constexpr std::int64_t kMergeSlack = std::int64_t{64} * 64;
 /// More areas than this are merged, the nearest first: each one draws every command that reaches it.
 constexpr std::size_t kMostAreas = 8;
+/// Beyond this many changed triangles in a draw, the area around all of its triangles serves.
+constexpr std::size_t kMostChangedTriangles = 256;
 /// Clipped passes may send the frame's vertices through the device this many times over, and no more, unless
 /// they are too few to matter.
 constexpr std::size_t kMostVertexPasses = 2;
@@ -293,19 +295,68 @@ DeviceRect TFrameRecorder::Frame::Bounds(const Command& command) const
     if (command.kind == Kind::Fill) {
         bounds = Intersect(command.area, screen);
     } else if (command.kind == Kind::Draw) {
-        PixelBox box(ReachOf(command.state, screen));
-        const std::size_t stride = VertexSize(command.layout);
-        const std::byte* vertex = vertices.data() + command.firstByte;
-        const std::byte* const end = vertex + command.byteCount;
-        for (; vertex + stride <= end; vertex += stride) {
-            if (!box.Add(PixelOf(vertex, command.layout, command.state))) {
-                break;
-            }
-        }
-        bounds = box.Result();
+        bounds = IsAffine(command) ? AffineBounds(command) : VertexBounds(command);
     }
     command.bounds = bounds;
     return bounds;
+}
+
+bool TFrameRecorder::Frame::IsAffine(const Command& command)
+{
+    const DeviceMatrix& transform = command.state.transform;
+    return command.layout != VertexLayout::Transformed && transform[3] == 0 && transform[7] == 0 &&
+           transform[11] == 0;
+}
+
+DeviceRect TFrameRecorder::Frame::VertexBounds(const Command& command) const
+{
+    PixelBox box(ReachOf(command.state, screen));
+    const std::size_t stride = VertexSize(command.layout);
+    const std::byte* vertex = vertices.data() + command.firstByte;
+    const std::byte* const end = vertex + command.byteCount;
+    for (; vertex + stride <= end; vertex += stride) {
+        if (!box.Add(PixelOf(vertex, command.layout, command.state))) {
+            break;
+        }
+    }
+    return box.Result();
+}
+
+DeviceRect TFrameRecorder::Frame::AffineBounds(const Command& command) const
+{
+    // A transform without perspective takes the box around the positions to a shape that the box around its
+    // eight transformed corners holds, and that box costs one pass without arithmetic.
+    std::array<float, 3> lowest{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                                std::numeric_limits<float>::max()};
+    std::array<float, 3> highest{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
+                                 std::numeric_limits<float>::lowest()};
+    bool finite = true;
+    const std::size_t stride = VertexSize(command.layout);
+    const std::byte* vertex = vertices.data() + command.firstByte;
+    const std::byte* const end = vertex + command.byteCount;
+    for (; vertex + stride <= end; vertex += stride) {
+        std::array<float, 3> position{};
+        std::memcpy(position.data(), vertex, sizeof(position));
+        for (std::size_t axis = 0; axis < position.size(); ++axis) {
+            finite = finite && std::isfinite(position[axis]);
+            lowest[axis] = std::min(lowest[axis], position[axis]);
+            highest[axis] = std::max(highest[axis], position[axis]);
+        }
+    }
+    if (!finite) {
+        return ReachOf(command.state, screen);
+    }
+    if (lowest[0] > highest[0]) {
+        return {};
+    }
+    PixelBox box(ReachOf(command.state, screen));
+    for (int corner = 0; corner < 8; ++corner) {
+        const std::array<float, 3> position{(corner & 1) != 0 ? highest[0] : lowest[0],
+                                            (corner & 2) != 0 ? highest[1] : lowest[1],
+                                            (corner & 4) != 0 ? highest[2] : lowest[2]};
+        box.Add(PixelOf(reinterpret_cast<const std::byte*>(position.data()), command.layout, command.state));
+    }
+    return box.Result();
 }
 
 DeviceRect TFrameRecorder::Frame::TriangleBounds(const Command& command, std::size_t triangle) const
@@ -525,6 +576,18 @@ bool TFrameRecorder::AddDifferences(const Command& before, const Command& after,
         ++tail;
     }
     const bool paired = beforeCount == afterCount;
+    if (!paired && beforeCount + afterCount - 2 * (head + tail) > kMostChangedTriangles) {
+        return damage.Add(m_last.Bounds(before)) && damage.Add(m_next.Bounds(after));
+    }
+    if (paired) {
+        std::size_t changed = 0;
+        for (std::size_t triangle = head; triangle < beforeCount - tail; ++triangle) {
+            changed += m_last.SameTriangle(before, triangle, m_next, after, triangle) ? 0 : 1;
+            if (changed > kMostChangedTriangles) {
+                return damage.Add(m_last.Bounds(before)) && damage.Add(m_next.Bounds(after));
+            }
+        }
+    }
     for (std::size_t triangle = head; triangle < beforeCount - tail; ++triangle) {
         const bool same = paired && m_last.SameTriangle(before, triangle, m_next, after, triangle);
         if (!same && !damage.Add(m_last.TriangleBounds(before, triangle))) {

@@ -81,6 +81,10 @@ private:
 
         void Clear();
         DeviceRect Bounds(const Command& command) const;
+        /// Whether the command's transform keeps w, so that its positions need no perspective division.
+        static bool IsAffine(const Command& command);
+        DeviceRect VertexBounds(const Command& command) const;
+        DeviceRect AffineBounds(const Command& command) const;
         DeviceRect TriangleBounds(const Command& command, std::size_t triangle) const;
         bool SameTriangle(const Command& command, std::size_t triangle, const Frame& other,
                           const Command& otherCommand, std::size_t otherTriangle) const;
