@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -55,7 +56,8 @@ TVec2 Scatter(int index, int size)
     return ToVec2({index * 197 % (kScreenWidth - size), index * 89 % (kScreenHeight - size)});
 }
 
-void DisplayListFrame(benchmark::State& state)
+/// Frames of a stage with a backdrop and squares, of which the first `moving` shift by a pixel every frame.
+void RunDisplayListFrames(benchmark::State& state, int moving)
 {
     const auto count = static_cast<int>(state.range(0));
     const auto size = static_cast<int>(state.range(1));
@@ -67,13 +69,20 @@ void DisplayListFrame(benchmark::State& state)
     Test::WritePng("background.png", kScreenWidth, kScreenHeight, kBackgroundColor);
     window->stage.AddChild(Bitmap::CreateFromTopLeft(TTexture::Get("background.png?noalpha")));
     const auto image = Test::MakeTexture(size, size, kSpriteColor);
+    std::vector<Bitmap*> squares;
     for (int index = 0; index < count; ++index) {
-        window->stage.AddChild(Bitmap::CreateFromTopLeft(image)).SetPosition(Scatter(index, size));
+        squares.push_back(&window->stage.AddChild(Bitmap::CreateFromTopLeft(image)));
+        squares.back()->SetPosition(Scatter(index, size));
     }
 
     engine.Draw();
     const uint64_t allocations = TF50::Bench::CountAllocations();
+    float shift = 0;
     for (auto _ : state) {
+        shift = 1 - shift;
+        for (int index = 0; index < std::min(moving, count); ++index) {
+            squares[index]->SetPosition(Scatter(index, size) + TVec2{shift, 0});
+        }
         engine.Step();
         window->stage.Update();
         engine.Draw();
@@ -83,6 +92,18 @@ void DisplayListFrame(benchmark::State& state)
     if (engine.Pixel(size / 2, size / 2) == engine.Pixel(kScreenWidth - 1, kScreenHeight - 1)) {
         state.SkipWithError("Nothing was drawn.");
     }
+}
+
+/// Every square moves, so every frame differs from the last nearly everywhere.
+void DisplayListFrame(benchmark::State& state)
+{
+    RunDisplayListFrames(state, static_cast<int>(state.range(0)));
+}
+
+/// One square moves, as in a menu where little is animated.
+void DisplayListFrameOneMoving(benchmark::State& state)
+{
+    RunDisplayListFrames(state, 1);
 }
 
 /// The least that OpenGL needs to show the same picture: the yardstick for the display list.
@@ -258,6 +279,7 @@ void FrameSizes(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK(DisplayListFrame)->Apply(FrameSizes);
+BENCHMARK(DisplayListFrameOneMoving)->Apply(FrameSizes);
 BENCHMARK(BareGlFrame)->Apply(FrameSizes);
 BENCHMARK(MouseMoveOverButtons)->Arg(100)->Unit(benchmark::kMicrosecond);
 

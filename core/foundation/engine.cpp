@@ -292,8 +292,16 @@ void TEngine::DrawFrame(Picture picture)
     }
     m_callbacks.draw();
     const PixelSize size = m_window->GetDrawableSize();
-    TRenderer::Instance().Present(size.width, size.height);
-    m_window->SwapBuffers();
+    const bool showsArea = m_window->CanShowArea();
+    const std::optional<TRect> changed = TRenderer::Instance().Present(size.width, size.height, showsArea);
+    if (!changed) {
+        return;
+    }
+    if (showsArea) {
+        m_window->ShowArea({changed->left, changed->top, changed->Width(), changed->Height()});
+    } else {
+        m_window->SwapBuffers();
+    }
 }
 
 void TEngine::AdvanceTime(uint32_t milliseconds)
@@ -309,6 +317,10 @@ void TEngine::Dispatch(const TEvent& event)
     } else if (event.type == EventType::Activate) {
         m_data->isActive = event.parameter != 0;
         m_sound->SetMuteAll(!m_data->isActive);
+        TRenderer::Instance().RequestPresent();
+    } else if (event.type == EventType::Redraw) {
+        // The window was uncovered or resized, and what it showed may be gone.
+        TRenderer::Instance().RequestPresent();
     }
     if (!HandleShortcut(event) && !m_callbacks.event(event)) {
         m_platform->Quit();

@@ -1,11 +1,13 @@
 #include "core/platform/displaywindow.h"
 
 #include "core/platform/inputtranslator.h"
+#include "core/platform/opengl/backbuffer.h"
 #include "core/platform/system.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace TF50 {
 namespace {
@@ -212,6 +214,26 @@ PixelSize DisplayWindow::GetDrawableSize() const
 void DisplayWindow::SwapBuffers()
 {
     SDL_GL_SwapWindow(m_native->window.get());
+    m_hasSwapped = true;
+}
+
+bool DisplayWindow::CanShowArea()
+{
+    if (!m_hasSwapped) {
+        return false;
+    }
+    if (!m_canShowArea) {
+        // Only X11 windows are drawn through GLX; elsewhere SDL's contexts are EGL's.
+        const char* const driver = SDL_GetCurrentVideoDriver();
+        m_canShowArea = driver && std::string_view(driver) == "x11" && CanShowBackBufferArea();
+    }
+    return *m_canShowArea;
+}
+
+void DisplayWindow::ShowArea(const DeviceRect& area)
+{
+    const int height = GetDrawableSize().height;
+    ShowBackBufferArea({area.x, height - area.y - area.height, area.width, area.height});
 }
 
 std::vector<InputEvent> DisplayWindow::PollEvents()

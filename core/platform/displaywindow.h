@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/platform/display.h"
+#include "core/platform/drawstate.h"
 #include "core/platform/input.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,7 +36,13 @@ public:
     /// The size of the default framebuffer, which a finished frame is stretched over.
     PixelSize GetDrawableSize() const;
     /// Shows what was drawn into the default framebuffer, at the display's next refresh where the driver can.
+    /// The framebuffer's pixels are undefined afterwards.
     void SwapBuffers();
+    /// Whether `ShowArea` can be used: never before the first `SwapBuffers`, which shows the window.
+    bool CanShowArea();
+    /// Shows that area of the default framebuffer, in pixels with row 0 on top, and keeps all the
+    /// framebuffer's pixels as they are.
+    void ShowArea(const DeviceRect& area);
 
     /// Takes everything that happened since the last call.
     std::vector<InputEvent> PollEvents();
@@ -53,6 +61,9 @@ private:
     std::unique_ptr<Native> m_native;
     PixelSize m_gameSize;
     bool m_fullScreen = false;
+    bool m_hasSwapped = false;
+    /// Known after the first question.
+    std::optional<bool> m_canShowArea;
 };
 
 } // namespace TF50

@@ -2,8 +2,10 @@
 
 #include "core/platform/drawstate.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace TF50 {
@@ -25,11 +27,24 @@ public:
 
     const TextureDescription& Description() const { return m_description; }
 
+    /// Changes whenever the pixels may have changed: on an upload and on every draw into the texture. No
+    /// two textures ever have the same version, so a texture that takes the place of another differs too.
+    std::uint64_t Version() const { return m_version; }
+
 protected:
     explicit DeviceTexture(const TextureDescription& description) : m_description(description) {}
 
+    void MarkChanged() { m_version = NextVersion(); }
+
 private:
+    static std::uint64_t NextVersion()
+    {
+        static std::atomic<std::uint64_t> last = 0;
+        return ++last;
+    }
+
     TextureDescription m_description;
+    std::uint64_t m_version = NextVersion();
 };
 
 /// The graphics hardware as the engine sees it; for the main thread only. Pixels are 32-bit words (bytes
@@ -76,8 +91,9 @@ public:
     /// its images to load has the work done meanwhile.
     virtual void PreparePresent() = 0;
 
-    /// Stretches the screen over the window's back buffer; the window then swaps its buffers.
-    virtual void Present(int windowWidth, int windowHeight) = 0;
+    /// Stretches the screen over the window's back buffer, which the window then shows, but changes only
+    /// the `areas` of it, in pixels of the window with row 0 on top.
+    virtual void Present(int windowWidth, int windowHeight, std::span<const DeviceRect> areas) = 0;
 
     /// The first failure since the last call, or an empty text.
     virtual std::string TakeError() = 0;

@@ -10,6 +10,7 @@
 #include "core/render/textures/texturelock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace TF50 {
@@ -48,6 +49,23 @@ void CopyScreen(GraphicsDevice& device, const std::shared_ptr<TTexture>& target)
         device.ReadTexture(*device.Screen(), &pixels->pixels->value, pixels->pitch);
     }
     copy->CopyTo(0, 0, std::nullopt, target);
+}
+
+/// Where an area of the screen lands when the screen is stretched over the window, with the window's pixels
+/// that filtering draws from it.
+TRect ToWindowArea(const TRect& area, const TRect& screen, int windowWidth, int windowHeight)
+{
+    const double scaleX = static_cast<double>(windowWidth) / screen.Width();
+    const double scaleY = static_cast<double>(windowHeight) / screen.Height();
+    const auto lowEdge = [](int pixel, double scale) {
+        return static_cast<int>(std::floor(pixel * scale)) - 1;
+    };
+    const auto highEdge = [](int pixel, double scale) {
+        return static_cast<int>(std::ceil(pixel * scale)) + 1;
+    };
+    const TRect stretched{lowEdge(area.left, scaleX), lowEdge(area.top, scaleY), highEdge(area.right, scaleX),
+                          highEdge(area.bottom, scaleY)};
+    return stretched.Intersect({0, 0, windowWidth, windowHeight});
 }
 
 void QueueVertices(TDrawCache& cache, PrimitiveType type, const TVertexBuffer& vertices,
@@ -111,11 +129,47 @@ const TRect& TRenderer::GetTargetRect() const
     return m_impl->GetTargetRect();
 }
 
-void TRenderer::Present(int windowWidth, int windowHeight)
+std::optional<TRect> TRenderer::Present(int windowWidth, int windowHeight, bool backBufferKept)
 {
-    if (m_impl->IsDeviceOk()) {
-        GetDevice()->Present(windowWidth, windowHeight);
+    if (!m_impl->IsDeviceOk()) {
+        return std::nullopt;
     }
+    const std::vector<TRect>& changed = m_impl->GetChangedAreas();
+    const bool resized = windowWidth != m_state->presentedWidth || windowHeight != m_state->presentedHeight;
+    const bool wanted = std::exchange(m_state->presentWanted, false);
+    if (changed.empty() && !resized && !wanted) {
+        return std::nullopt;
+    }
+    const TRect window{0, 0, windowWidth, windowHeight};
+    std::vector<DeviceRect>& areas = m_state->presentedAreas;
+    areas.clear();
+    TRect shown;
+    if (resized || wanted || !backBufferKept || !m_state->backBufferHoldsPicture) {
+        areas.push_back({0, 0, windowWidth, windowHeight});
+        shown = window;
+    } else {
+        for (const TRect& area : changed) {
+            const TRect stretched = ToWindowArea(area, m_impl->GetScreenRect(), windowWidth, windowHeight);
+            if (!stretched.IsEmpty()) {
+                areas.push_back({stretched.left, stretched.top, stretched.Width(), stretched.Height()});
+                shown = shown.IsEmpty() ? stretched : shown.Union(stretched);
+            }
+        }
+    }
+    m_impl->ForgetChangedAreas();
+    if (areas.empty()) {
+        return std::nullopt;
+    }
+    m_state->presentedWidth = windowWidth;
+    m_state->presentedHeight = windowHeight;
+    m_state->backBufferHoldsPicture = backBufferKept;
+    GetDevice()->Present(windowWidth, windowHeight, areas);
+    return shown;
+}
+
+void TRenderer::RequestPresent()
+{
+    m_state->presentWanted = true;
 }
 
 std::vector<std::uint32_t> TRenderer::ReadScreen()
@@ -124,6 +178,7 @@ std::vector<std::uint32_t> TRenderer::ReadScreen()
         return {};
     }
     m_impl->GetDrawCache().Flush();
+    m_impl->DrawHeldBack();
     const DeviceTexture& screen = *GetDevice()->Screen();
     const TextureDescription& size = screen.Description();
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width * size.height));
@@ -142,6 +197,7 @@ bool TRenderer::BeginDraw()
         m_state->overlay->GetTextureTracker().Update();
     }
     m_state->block = Block::Frame;
+    m_impl->BeginFrame();
     return true;
 }
 
@@ -154,6 +210,7 @@ void TRenderer::EndDraw()
     if (m_state->overlay) {
         m_state->overlay->FinishFrame();
     }
+    m_impl->EndFrame();
     FinishDrawBlock();
 }
 
@@ -198,6 +255,20 @@ bool TRenderer::IsDrawing() const
 bool TRenderer::IsScreenTarget() const
 {
     return m_state->block != Block::RenderTarget;
+}
+
+void TRenderer::DrawNextFrameWhole()
+{
+    m_impl->ForgetLastFrame();
+}
+
+std::vector<TRect> TRenderer::GetLastDrawnAreas() const
+{
+    std::vector<TRect> areas;
+    for (const DeviceRect& area : m_impl->GetLastDrawnAreas()) {
+        areas.push_back(TRect::FromSize({area.x, area.y}, area.width, area.height));
+    }
+    return areas;
 }
 
 void TRenderer::SetCaptureTexture(const std::shared_ptr<TTexture>& texture)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -52,8 +53,14 @@ public:
     void SetScreenSize(int width, int height);
     /// The screen, or the render target while one is open.
     const TRect& GetTargetRect() const;
-    /// Stretches the screen over the window's back buffer.
-    void Present(int windowWidth, int windowHeight);
+    /// Stretches what has changed on the screen since the last time over the window's back buffer, and
+    /// gives the area of the window that covers the changes: none when the window shows the screen already,
+    /// all of it after a change of its size. With `backBufferKept` the back buffer holds the picture of the
+    /// last call, and only the changed areas are drawn into it; without, all of it is.
+    std::optional<TRect> Present(int windowWidth, int windowHeight, bool backBufferKept = false);
+    /// Has the next `Present` stretch the screen over the window even if nothing has changed, for a window
+    /// that has lost its picture.
+    void RequestPresent();
     /// The screen's pixels as 0xAARRGGBB, row by row from the top. Slow: it waits for the hardware.
     std::vector<std::uint32_t> ReadScreen();
 
@@ -67,6 +74,12 @@ public:
     void EndRenderTarget();
     bool IsDrawing() const;
     bool IsScreenTarget() const;
+
+    /// A frame draws only the areas where it differs from the last one, and the screen keeps the rest.
+    /// This has the next frame drawn whole, over everything.
+    void DrawNextFrameWhole();
+    /// The areas of the screen that the last frame drew: none when it was like the frame before.
+    std::vector<TRect> GetLastDrawnAreas() const;
 
     /// Has the screen copied into `texture`, once, when the next draw block ends. A texture whose size is
     /// not the screen's is ignored; an empty handle calls the capture off.
@@ -133,7 +146,8 @@ public:
     // Options and statistics.
 
     void ToggleDebugOverlay();
-    /// How many draw calls have reached the device since it was opened.
+    /// How many draw calls have been made since the device was opened. Of a frame's, the device sees only
+    /// those that reach an area where the frame differs from the last one.
     std::uint64_t GetDrawCallCount() const;
     /// Acts on "initcache", "width", "height" and "failure".
     void OnSettingChanged(const TString& key, const TString& value);

@@ -6,12 +6,15 @@
 #include "core/render/textures/surfacetexture.h"
 #include "core/render/texturetracker.h"
 
+#include <algorithm>
+
 namespace TF50 {
 
 namespace {
 
 /// The device centres pixels on whole coordinates; 2D drawing has their edges there.
 constexpr float kHalfPixel = 0.5f;
+constexpr std::size_t kMostChangedAreas = 16;
 
 DeviceRect ToDeviceRect(const TRect& rect)
 {
@@ -76,9 +79,13 @@ void TRendererImpl::SetScreenSize(int width, int height)
         m_targetRect = m_screenRect;
     }
     if (m_device && !m_screenRect.IsEmpty()) {
+        DrawHeldBack();
         m_device->SetScreenSize(width, height);
         ReportDeviceError();
     }
+    // The screen may be a new one, black all over.
+    m_recorder.Forget();
+    m_changedAreas = {m_screenRect};
 }
 
 bool TRendererImpl::BeginRenderTarget(const std::shared_ptr<TTexture>& target)
@@ -116,6 +123,48 @@ void TRendererImpl::EndScene()
     SetCurrentTexture(nullptr);
     SetRampTexture(nullptr);
     ReportDeviceError();
+}
+
+void TRendererImpl::BeginFrame()
+{
+    m_cache.Flush();
+    if (IsDeviceOk() && !m_renderTarget) {
+        const TextureDescription& screen = m_device->Screen()->Description();
+        m_recorder.BeginFrame({0, 0, screen.width, screen.height});
+    }
+}
+
+void TRendererImpl::EndFrame()
+{
+    m_cache.Flush();
+    if (m_recorder.IsRecording() && m_recorder.EndFrame(*m_device)) {
+        for (const DeviceRect& drawn : m_recorder.LastDrawnAreas()) {
+            AddChangedArea(TRect::FromSize({drawn.x, drawn.y}, drawn.width, drawn.height));
+        }
+    }
+    m_frameTextures.clear();
+}
+
+void TRendererImpl::AddChangedArea(const TRect& area)
+{
+    // Frames that the window never saw add up; past a few areas, one that covers them all serves.
+    if (m_changedAreas.size() < kMostChangedAreas) {
+        m_changedAreas.push_back(area);
+        return;
+    }
+    TRect all = area;
+    for (const TRect& changed : m_changedAreas) {
+        all = all.Union(changed);
+    }
+    m_changedAreas = {all};
+}
+
+void TRendererImpl::DrawHeldBack()
+{
+    if (m_recorder.IsRecording()) {
+        m_cache.Flush();
+        m_recorder.DrawHeldBack(*m_device);
+    }
 }
 
 void TRendererImpl::ReportDeviceError()
@@ -214,7 +263,9 @@ void TRendererImpl::SetOrthoProjection(float nearDepth, float farDepth)
 void TRendererImpl::ClearDepth(float depth)
 {
     m_cache.Flush();
-    if (m_device) {
+    if (m_recorder.IsRecording()) {
+        m_recorder.ClearDepth(*m_device, depth);
+    } else if (m_device) {
         m_device->ClearDepth(depth);
     }
 }
@@ -232,12 +283,33 @@ void TRendererImpl::FillRect(const TRect& rect, const TColor& color)
     const TVec2 coordinates[] = {{0, 0}, {1, 1}};
     const TColor packed = MakeQuadVerticesSimple(corners, coordinates, color.a, color)[0].color.ToColor();
     ++m_drawCallCount;
-    m_device->Fill(ToDeviceRect(area.Intersect(m_scissor)), {packed.r, packed.g, packed.b, packed.a});
+    const DeviceRect fill = ToDeviceRect(area.Intersect(m_scissor));
+    const DeviceVector fillColor{packed.r, packed.g, packed.b, packed.a};
+    if (m_recorder.IsRecording()) {
+        m_recorder.Fill(*m_device, fill, fillColor);
+    } else {
+        m_device->Fill(fill, fillColor);
+    }
 }
 
-DeviceTexture* TRendererImpl::OnDevice(const std::shared_ptr<TSurfaceTexture>& texture) const
+DeviceTexture* TRendererImpl::OnDevice(const std::shared_ptr<TSurfaceTexture>& texture)
 {
-    return texture ? texture->PrepareForDevice(*m_device) : nullptr;
+    if (!texture) {
+        return nullptr;
+    }
+    // A held-back draw must see the pixels that the texture had when it was drawn.
+    if (m_recorder.IsRecording() && texture->IsDeviceStale() &&
+        std::ranges::count(m_frameTextures, texture) != 0) {
+        m_recorder.DrawHeldBack(*m_device);
+    }
+    return texture->PrepareForDevice(*m_device);
+}
+
+void TRendererImpl::KeepForFrame(const std::shared_ptr<TSurfaceTexture>& texture)
+{
+    if (texture && (m_frameTextures.empty() || m_frameTextures.back() != texture)) {
+        m_frameTextures.push_back(texture);
+    }
 }
 
 BlendState TRendererImpl::CurrentBlendState()
@@ -318,7 +390,15 @@ void TRendererImpl::DrawLit(DrawState state, const Geometry& geometry)
 void TRendererImpl::Submit(const DrawState& state, const Geometry& geometry)
 {
     ++m_drawCallCount;
-    m_device->Draw(state, geometry);
+    if (!m_recorder.IsRecording()) {
+        m_device->Draw(state, geometry);
+        return;
+    }
+    KeepForFrame(m_settings.texture);
+    if (state.toon) {
+        KeepForFrame(m_settings.ramp);
+    }
+    m_recorder.Draw(*m_device, state, geometry);
 }
 
 } // namespace TF50

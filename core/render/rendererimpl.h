@@ -3,12 +3,15 @@
 #include "core/foundation/mat4.h"
 #include "core/foundation/rect.h"
 #include "core/render/drawcache.h"
+#include "core/render/framerecorder.h"
 #include "core/render/rendersettings.h"
 
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace TF50 {
 
@@ -38,6 +41,19 @@ public:
     void EndRenderTarget();
     /// Draws what waits, lets go of the textures and logs what went wrong on the device.
     void EndScene();
+
+    /// Holds back what is drawn on the screen until `EndFrame`, which draws only where it differs from the
+    /// last frame.
+    void BeginFrame();
+    void EndFrame();
+    /// Draws what the frame holds back, and the rest of the frame at once.
+    void DrawHeldBack();
+    /// Draws the whole of the next frame.
+    void ForgetLastFrame() { m_recorder.Forget(); }
+    /// The areas of the screen that have changed since `ForgetChangedAreas`; none when nothing has.
+    const std::vector<TRect>& GetChangedAreas() const { return m_changedAreas; }
+    void ForgetChangedAreas() { m_changedAreas.clear(); }
+    const std::vector<DeviceRect>& GetLastDrawnAreas() const { return m_recorder.LastDrawnAreas(); }
 
     /// In 2D there are no highlights, and no depth is too near or too far.
     void Begin2dStates();
@@ -102,7 +118,9 @@ private:
 
     void SelectTexture(const std::shared_ptr<TTexture>& texture);
     TMat4 PixelProjection(float nearDepth, float farDepth) const;
-    DeviceTexture* OnDevice(const std::shared_ptr<TSurfaceTexture>& texture) const;
+    DeviceTexture* OnDevice(const std::shared_ptr<TSurfaceTexture>& texture);
+    void KeepForFrame(const std::shared_ptr<TSurfaceTexture>& texture);
+    void AddChangedArea(const TRect& area);
     BlendState CurrentBlendState();
     /// The default states, within the viewport and the scissor rectangle.
     DrawState PlainState() const;
@@ -131,6 +149,10 @@ private:
     std::string m_lastError;
     TTextureTracker* m_tracker = nullptr;
     std::uint64_t m_drawCallCount = 0;
+    TFrameRecorder m_recorder;
+    /// What the held-back draws of the frame sample, which must live until they are drawn.
+    std::vector<std::shared_ptr<TSurfaceTexture>> m_frameTextures;
+    std::vector<TRect> m_changedAreas;
 };
 
 /// Logs a failure of the graphics device.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/rect.h"
+#include "core/platform/drawstate.h"
 #include "core/render/debugoverlay.h"
 #include "core/render/lighting.h"
 
@@ -41,6 +42,15 @@ struct TRendererState {
     TColor defaultColor{0, 0, 0, -1};
 
     std::shared_ptr<TTexture> captureTexture;
+
+    /// The window's size when the screen was last stretched over it, and whether it must be again.
+    int presentedWidth = 0;
+    int presentedHeight = 0;
+    bool presentWanted = true;
+    /// Whether the window's back buffer still holds the picture that was last presented.
+    bool backBufferHoldsPicture = false;
+    /// Room for the areas of the window that a picture changes, so that presenting allocates nothing.
+    std::vector<DeviceRect> presentedAreas;
     /// Exists only while it shows.
     std::unique_ptr<DebugOverlay> overlay;
 };

@@ -141,7 +141,7 @@ public:
     void Fill(const DeviceRect& area, const DeviceVector& color) override;
     void Draw(const DrawState& state, const Geometry& geometry) override;
     void PreparePresent() override;
-    void Present(int windowWidth, int windowHeight) override;
+    void Present(int windowWidth, int windowHeight, std::span<const DeviceRect> areas) override;
     std::string TakeError() override;
 
 private:
@@ -327,7 +327,7 @@ void GlDevice::PreparePresent()
     }
 }
 
-void GlDevice::Present(int windowWidth, int windowHeight)
+void GlDevice::Present(int windowWidth, int windowHeight, std::span<const DeviceRect> areas)
 {
     m_bin->Empty();
     if (!m_screen || windowWidth <= 0 || windowHeight <= 0) {
@@ -349,15 +349,19 @@ void GlDevice::Present(int windowWidth, int windowHeight)
     Bind(ShaderProgram::kTextureUnit, state.texture);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
-    glDisable(GL_SCISSOR_TEST);
     ApplyBlending(state.blend);
     ApplyDepth(state);
     ApplyFaces(state);
     program.Use(state);
     const std::array corners = WindowCorners(windowWidth, windowHeight);
-    m_stream.Draw({.type = PrimitiveType::TriangleStrip,
-                   .layout = VertexLayout::Color,
-                   .vertices = std::as_bytes(std::span(corners))});
+    // The window has its row 0 at the bottom. Within each area, the pixels are those of the whole picture.
+    for (const DeviceRect& area : areas) {
+        Enable(GL_SCISSOR_TEST, area != DeviceRect{0, 0, windowWidth, windowHeight});
+        glScissor(area.x, windowHeight - area.y - area.height, area.width, area.height);
+        m_stream.Draw({.type = PrimitiveType::TriangleStrip,
+                       .layout = VertexLayout::Color,
+                       .vertices = std::as_bytes(std::span(corners))});
+    }
     // The next frame draws into the screen, which must not stay bound for sampling meanwhile.
     glBindTexture(GL_TEXTURE_2D, 0);
 }

@@ -66,6 +66,7 @@ void GlTexture::Upload(const DeviceRect& area, const std::uint32_t* pixels, int 
                     pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     m_mipmapsStale = true;
+    MarkChanged();
 }
 
 void GlTexture::Read(std::uint32_t* pixels, int pitch) const
@@ -80,6 +81,7 @@ void GlTexture::BindForDrawing(bool needsDepth)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, m_names.framebuffer);
     m_mipmapsStale = true;
+    MarkChanged();
     if (needsDepth) {
         PrepareDepth();
     }

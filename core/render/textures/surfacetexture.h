@@ -35,6 +35,8 @@ public:
     /// What to bind or draw into, with every change uploaded; null for a texture that is slow or failed to
     /// load. For the main thread.
     DeviceTexture* PrepareForDevice(GraphicsDevice& device) { return LoadedData().PrepareForDevice(device); }
+    /// Whether `PrepareForDevice` has something to upload, or a device texture to make.
+    bool IsDeviceStale() const { return m_data.IsDeviceStale(); }
 
     bool Load() override;
     void Draw(const TDrawInfo& info) override;

@@ -50,6 +50,9 @@ public:
 
     void Clear();
 
+    /// Whether the device's copy is behind the image, or yet to be made.
+    bool IsDeviceStale() const { return m_deviceIsStale; }
+
     /// The device's copy, made or brought up to date; null when there can be none. For the main thread.
     DeviceTexture* PrepareForDevice(GraphicsDevice& device)
     {
