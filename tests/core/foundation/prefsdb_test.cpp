@@ -25,6 +25,18 @@ constexpr size_t kRecordSize = 262776;
 class Prefs : public testing::Test, protected MountedFolders {
 protected:
     Prefs() { SetSetting("encryptionkey", "the first key"); }
+
+    /// The rows of the preferences file as it stands on the disk, without the log of commits beside it.
+    int RowsOnDisk() const
+    {
+        TSqlConnection file;
+        int rows = -1;
+        const bool read = file.Open("file:" + Path("user/prefsdb.dat").string() + "?immutable=1") &&
+                          file.Run("SELECT COUNT(*) FROM prefs", {},
+                                   [&](std::string_view count) { rows = std::stoi(std::string(count)); });
+        EXPECT_TRUE(read) << file.GetErrorText();
+        return rows;
+    }
 };
 
 std::vector<int> Record(int generation)
@@ -62,14 +74,7 @@ TEST_F(Prefs, KeepsTheFirstValueOfANewFileInTheFileItselfOnceItIsStored)
 {
     TPrefsDB prefs;
     ASSERT_TRUE(prefs.SetString("name", "Wren", 0));
-    // Read as it stands on the disk, without the log of commits beside it.
-    TSqlConnection file;
-    ASSERT_TRUE(file.Open("file:" + Path("user/prefsdb.dat").string() + "?immutable=1"));
-    int rows = -1;
-    EXPECT_TRUE(file.Run("SELECT COUNT(*) FROM prefs", {}, [&](std::string_view count) {
-        rows = std::stoi(std::string(count));
-    })) << file.GetErrorText();
-    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(RowsOnDisk(), 1);
 }
 
 TEST_F(Prefs, CountsTheFirstValueOfANewFileStoredOnlyOnceNoReaderHoldsTheFileBack)
@@ -83,13 +88,7 @@ TEST_F(Prefs, CountsTheFirstValueOfANewFileStoredOnlyOnceNoReaderHoldsTheFileBac
 
     ASSERT_TRUE(reader.Run("COMMIT"));
     EXPECT_TRUE(prefs.SetString("name", "Ann", 0));
-    TSqlConnection file;
-    ASSERT_TRUE(file.Open("file:" + Path("user/prefsdb.dat").string() + "?immutable=1"));
-    int rows = -1;
-    EXPECT_TRUE(file.Run("SELECT COUNT(*) FROM prefs", {}, [&](std::string_view count) {
-        rows = std::stoi(std::string(count));
-    })) << file.GetErrorText();
-    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(RowsOnDisk(), 1);
 }
 
 TEST_F(Prefs, NumbersUsersWithoutGaps)
