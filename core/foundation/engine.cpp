@@ -290,21 +290,6 @@ void TEngine::DrawFrame(Picture picture)
         m_data->tasks.Run(TaskPhase::Draw);
         return;
     }
-    // The first picture needs the processors more than the loads queued for later ones do; what it needs and
-    // still waits in the queue, it loads itself.
-    const bool first = !std::exchange(m_hasDrawn, true);
-    TLoader& loader = m_assets->GetLoader();
-    if (first) {
-        loader.Hold(true);
-    }
-    DrawPicture();
-    if (first) {
-        loader.Hold(false);
-    }
-}
-
-void TEngine::DrawPicture()
-{
     m_callbacks.draw();
     const PixelSize size = m_window->GetDrawableSize();
     const bool showsArea = m_window->CanShowArea();

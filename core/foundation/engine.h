@@ -64,8 +64,6 @@ private:
     void StopGame();
     void DestroyServices();
 
-    /// Draws the frame and hands it to the window.
-    void DrawPicture();
     void Dispatch(const TEvent& event);
     bool HandleShortcut(const TEvent& event);
     void ToggleFullScreen();
@@ -82,7 +80,6 @@ private:
     std::unique_ptr<TSoundManager> m_sound;
     uint32_t m_lastUpdateTime = 0;
     uint32_t m_frameCount = 0;
-    bool m_hasDrawn = false;
 };
 
 } // namespace TF50

@@ -50,17 +50,10 @@ void TLoader::Cancel(const TAsset& asset)
     m_changed.notify_all();
 }
 
-void TLoader::Hold(bool held)
-{
-    const std::scoped_lock lock(m_mutex);
-    m_held = held;
-    m_changed.notify_all();
-}
-
 void TLoader::WaitUntilIdle()
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return (m_held || m_queue.empty()) && !m_busy; });
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
 }
 
 void TLoader::Stop()
@@ -77,7 +70,7 @@ void TLoader::Stop()
 void TLoader::Run(std::stop_token stop)
 {
     std::unique_lock lock(m_mutex);
-    while (m_changed.wait(lock, stop, [this] { return !m_held && !m_queue.empty(); })) {
+    while (m_changed.wait(lock, stop, [this] { return !m_queue.empty(); })) {
         const std::weak_ptr<TAsset> next = std::move(m_queue.front());
         m_queue.pop_front();
         m_busy = true;

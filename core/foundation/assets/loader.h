@@ -27,12 +27,7 @@ public:
     void Queue(std::weak_ptr<TAsset> asset);
     void Cancel(const TAsset& asset);
 
-    /// While held, the loader starts no new load and the queue waits; a load under way goes on, and an asset
-    /// that is wanted meanwhile loads on the thread that wants it. For a moment when the thread that holds it
-    /// needs the processors more than the queue does.
-    void Hold(bool held);
-
-    /// Blocks until no load is running and, unless the loader is held, the queue is empty.
+    /// Blocks until the queue is empty and no load is running.
     void WaitUntilIdle();
 
     /// Drops the queue and ends the thread; call it before tearing down anything that a Load uses. Afterwards
@@ -46,7 +41,6 @@ private:
     std::condition_variable_any m_changed;
     std::deque<std::weak_ptr<TAsset>> m_queue;
     bool m_busy = false;
-    bool m_held = false;
     bool m_stopped = false;
 };
 

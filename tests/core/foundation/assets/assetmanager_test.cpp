@@ -171,29 +171,6 @@ TEST_F(Assets, WaitForTheLoadThatIsUnderWay)
     EXPECT_EQ(asset->loads, 1);
 }
 
-TEST_F(Assets, WaitWhileTheLoaderIsHeldUnlessWantedNow)
-{
-    TLoader& loader = m_manager.GetLoader();
-    const auto slow = OccupyLoader();
-    loader.Hold(true);
-    const auto patient = std::make_shared<Probe>();
-    const auto urgent = std::make_shared<Probe>();
-    patient->RequestLoad(false);
-    urgent->RequestLoad(false);
-    m_gate.count_down();
-    loader.WaitUntilIdle();
-    EXPECT_TRUE(slow->IsLoaded());
-    EXPECT_EQ(patient->loads, 0);
-
-    EXPECT_TRUE(urgent->EnsureLoaded());
-    EXPECT_EQ(urgent->threadSerial, 0u);
-    loader.Hold(false);
-    loader.WaitUntilIdle();
-    EXPECT_TRUE(patient->IsLoaded());
-    EXPECT_NE(patient->threadSerial, 0u);
-    EXPECT_EQ(urgent->loads, 1);
-}
-
 TEST(AssetManager, ShutsDownInTheMiddleOfALongLoad)
 {
     std::latch entered(1);
