@@ -21,6 +21,9 @@ class GraphicsDevice;
 /// most frames change few of them.
 class TFrameRecorder {
 public:
+    /// More areas than this are merged, the nearest first: each one draws every command that reaches it.
+    static constexpr std::size_t kMostAreas = 16;
+
     TFrameRecorder();
     ~TFrameRecorder();
     TFrameRecorder(const TFrameRecorder&) = delete;
@@ -76,6 +79,9 @@ private:
         float depth = 0;
         /// Every pixel that the command can touch lies inside; worked out when first needed.
         mutable std::optional<DeviceRect> bounds;
+        /// The command sets every pixel inside to what it is, whatever was there; worked out when first
+        /// needed.
+        mutable std::optional<DeviceRect> cover;
     };
 
     struct Frame {
@@ -91,6 +97,9 @@ private:
         DeviceRect VertexBounds(const Command& command) const;
         DeviceRect AffineBounds(const Command& command) const;
         DeviceRect TriangleBounds(const Command& command, std::size_t triangle) const;
+        DeviceRect Cover(const Command& command) const;
+        /// The pixels inside an upright rectangle drawn as two triangles, or none for any other shape.
+        DeviceRect RectangleCover(const Command& command) const;
         bool SameTriangle(const Command& command, std::size_t triangle, const Frame& other,
                           const Command& otherCommand, std::size_t otherTriangle) const;
         void Replay(GraphicsDevice& device, const Command& command,
@@ -103,6 +112,8 @@ private:
     static bool SameSetup(const Command& a, const Command& b);
     void Hold(GraphicsDevice& device, const Command& command);
     void DrawWhole(GraphicsDevice& device);
+    /// Draws the commands of the next frame that can show in the area, clipped to it.
+    void DrawArea(GraphicsDevice& device, const DeviceRect& area, bool clipped) const;
     bool DrawDifferences(GraphicsDevice& device);
     /// False once the damage covers so much of the screen that drawing it whole is cheaper.
     bool AddDifferences(const Command& before, const Command& after, Damage& damage) const;

@@ -15,7 +15,7 @@ namespace {
 
 /// The device centres pixels on whole coordinates; 2D drawing has their edges there.
 constexpr float kHalfPixel = 0.5f;
-constexpr std::size_t kMostChangedAreas = 16;
+constexpr std::size_t kMostChangedAreas = TFrameRecorder::kMostAreas;
 
 DeviceRect ToDeviceRect(const TRect& rect)
 {

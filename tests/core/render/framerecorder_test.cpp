@@ -22,6 +22,11 @@ struct Shot {
     bool extra = true;
     /// Changes the live texture between two draws of it in the frame.
     bool changeInFrame = false;
+    /// An opaque picture over the sprite, none when empty; tilted, it is no longer upright, and see-through,
+    /// it is blended.
+    TRect panel{};
+    bool tilted = false;
+    bool seeThrough = false;
 };
 
 const Shot kShots[] = {
@@ -52,6 +57,15 @@ const Shot kShots[] = {
     {.spriteX = 23, .fade = 120, .text = "a", .live = kBlue, .target = kWhite, .changeInFrame = true},
     {.spriteX = 90, .fade = 120, .text = "a", .live = kBlue, .target = kWhite},
     {.spriteX = 10, .fade = 120, .text = "a", .live = kBlue, .target = kWhite},
+    // The sprite moves under an opaque panel, wholly and then partly, and by the corner of a tilted one.
+    {.spriteX = 20, .panel = {10, 20, 60, 60}},
+    {.spriteX = 23, .panel = {10, 20, 60, 60}},
+    {.spriteX = 23, .panel = {26, 20, 60, 60}},
+    {.spriteX = 29, .panel = {26, 20, 60, 60}},
+    {.spriteX = 5, .panel = {10, 20, 60, 60}, .tilted = true},
+    {.spriteX = 8, .panel = {10, 20, 60, 60}, .tilted = true},
+    {.spriteX = 20, .panel = {10, 20, 60, 60}, .seeThrough = true},
+    {.spriteX = 23, .panel = {10, 20, 60, 60}, .seeThrough = true},
 };
 
 TColor32 Pattern(int x, int y)
@@ -96,6 +110,21 @@ protected:
         DrawQuad(rect, {255, 255, 255, alpha}, texture);
     }
 
+    void Panel(const Shot& shot, const std::shared_ptr<TTexture>& texture)
+    {
+        const TRect& rect = shot.panel;
+        // Tilted, its top left corner lies further to the left than its bottom left corner.
+        const int slant = shot.tilted ? 6 : 0;
+        const TVec2 corners[] = {ToVec2({rect.left - slant, rect.top}), ToVec2({rect.right, rect.top}),
+                                 ToVec2({rect.right, rect.bottom}), ToVec2({rect.left, rect.bottom})};
+        const TVec2 coordinates[] = {{0, 0}, {1, 1}};
+        const float alpha = shot.seeThrough ? 0.5f : 1;
+        m_effect.SetBlendMode(shot.seeThrough ? BlendMode::Normal : BlendMode::Opaque);
+        m_effect.SetTexture(texture);
+        m_renderer.DrawVertices(PrimitiveType::TriangleFan,
+                                MakeQuadVerticesSimple(corners, coordinates, alpha, TColor{1, 1, 1, alpha}));
+    }
+
     void DrawShot(Scene& scene, const Shot& shot)
     {
         if (scene.targetColor != shot.target) {
@@ -124,6 +153,9 @@ protected:
             Quad({100, 60, 116, 76}, scene.target, BlendMode::Normal);
             if (shot.extra) {
                 Quad({5, 110, 21, 126}, scene.disc, BlendMode::Normal);
+            }
+            if (!shot.panel.IsEmpty()) {
+                Panel(shot, scene.backdrop);
             }
             m_effect.SetBlendMode(BlendMode::Normal);
             const TTextGraphic text{shot.text, 100, 40, 0, "block.mvec", kBlockFontSize, TColor{1, 1, 1, 1}};
