@@ -5,6 +5,7 @@
 #include "adventure/states/navigationlevel.h"
 #include "adventure/states/scenefunctions.h"
 #include "adventure/textfunctions.h"
+#include "core/foundation/clock.h"
 #include "core/foundation/files/filesystem.h"
 #include "core/script/script.h"
 
@@ -97,9 +98,15 @@ void NavigationLevel::SwapScene(const TString& scriptPath, bool snapshot)
 
 std::shared_ptr<NavigationLevel> NavigationLevel::OpenScene(const TString& scriptPath, bool snapshot)
 {
+    const auto self = shared_from_this();
     OnLoseFocus();
     PauseSceneClock();
-    return PushScene(scriptPath, snapshot);
+    auto scene = PushScene(scriptPath, snapshot);
+    // A script that builds no scene leaves this level on top, and it must not stand frozen there.
+    if (!scene && !GetTopScene()) {
+        GetClock()->Resume();
+    }
+    return scene;
 }
 
 void NavigationLevel::PopWithTransition()
