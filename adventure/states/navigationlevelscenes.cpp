@@ -146,6 +146,7 @@ void NavigationLevel::ApplyPendingScenes()
 
 void NavigationLevel::ReopenRecordedScenes(const NavigationTree& nodes)
 {
+    const auto self = shared_from_this();
     OnLoseFocus();
     PauseSceneClock();
     for (const NavigationTreeNode& node : nodes) {
@@ -156,6 +157,10 @@ void NavigationLevel::ReopenRecordedScenes(const NavigationTree& nodes)
         if (scene && !node.children.empty()) {
             scene->ReopenRecordedScenes(node.children);
         }
+    }
+    // None of them could be built again: this level is on top, as after a failed push.
+    if (!GetTopScene()) {
+        GetClock()->Resume();
     }
 }
 
