@@ -18,6 +18,7 @@ class GraphicsDevice;
 class T2dEffect;
 class TEffect;
 class TRendererImpl;
+class TSurfaceTexture;
 class TTexture;
 struct TLight;
 struct TRendererState;
@@ -37,6 +38,9 @@ public:
     /// The renderer, made on first use. It draws nothing until `OpenDevice` has succeeded.
     static TRenderer& Instance();
     static void Shutdown();
+    /// To be called before the pixels of a texture change: what waits to be drawn with it is drawn first, so
+    /// that every draw shows the pixels as they were when it was asked for. Does nothing off the main thread.
+    static void BeforeTextureChange(const TSurfaceTexture& texture);
 
     explicit TRenderer(Key);
     ~TRenderer();

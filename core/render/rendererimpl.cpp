@@ -259,6 +259,15 @@ void TRendererImpl::SetRampTexture(const std::shared_ptr<TTexture>& texture)
     Change(m_settings.ramp, AsSurfaceTexture(VisibleTexture(texture)));
 }
 
+void TRendererImpl::BeforeTextureChange(const TSurfaceTexture& texture)
+{
+    // The batch uploads what its textures hold when it is drawn, which would show the change in the draws
+    // made before it too.
+    if (m_settings.texture.get() == &texture || m_settings.ramp.get() == &texture) {
+        m_cache.Flush();
+    }
+}
+
 TMat4 TRendererImpl::PixelProjection(float nearDepth, float farDepth) const
 {
     // The device's viewport is only the part that lies on the target, and the projection must match it.

@@ -124,6 +124,7 @@ bool TSurfaceTexture::Load()
         Log("ERROR: The image %s is larger than %d pixels", m_name, GetMaxTextureSize());
         return false;
     }
+    TRenderer::BeforeTextureChange(*this);
     m_data.SetPixels(std::move(*image),
                      {.mipmaps = HasOption(m_name, "mipmap"), .slow = wantsSlow || tooLargeToDraw});
     return true;
@@ -178,8 +179,17 @@ void TSurfaceTexture::CopyTo(int x, int y, const std::optional<TRect>& source,
     const TRect to = unclipped.Intersect({0, 0, surface->GetWidth(), surface->GetHeight()});
     if (!to.IsEmpty()) {
         const TRect clippedSource = to.Unoffset(unclipped.TopLeft()).Offset(from.TopLeft());
+        TRenderer::BeforeTextureChange(*surface);
         m_data.CopyRect(to.TopLeft(), clippedSource, surface->m_data);
     }
+}
+
+std::optional<PixelView> TSurfaceTexture::Lock(LockMode mode)
+{
+    if (mode != LockMode::ReadOnly) {
+        TRenderer::BeforeTextureChange(*this);
+    }
+    return LoadedData().Lock(mode);
 }
 
 void TSurfaceTexture::Clear()
@@ -187,6 +197,7 @@ void TSurfaceTexture::Clear()
     if (IsRenderTarget()) {
         TRenderer::Instance().FillRect({0, 0, GetWidth(), GetHeight()}, {0.0f, 0.0f, 0.0f, 0.0f}, Handle());
     } else {
+        TRenderer::BeforeTextureChange(*this);
         LoadedData().Clear();
     }
 }
