@@ -94,10 +94,10 @@ void TRenderer::Shutdown()
     theRenderer.reset();
 }
 
-void TRenderer::BeforeTextureChange(const TSurfaceTexture& texture)
+void TRenderer::DrawWhatWaitsOn(const TSurfaceTexture& texture)
 {
     if (theRenderer && GetCurrentThreadSerial() == 0) {
-        theRenderer->m_impl->BeforeTextureChange(texture);
+        theRenderer->m_impl->DrawWhatWaitsOn(texture);
     }
 }
 

@@ -38,9 +38,10 @@ public:
     /// The renderer, made on first use. It draws nothing until `OpenDevice` has succeeded.
     static TRenderer& Instance();
     static void Shutdown();
-    /// To be called before the pixels of a texture change: what waits to be drawn with it is drawn first, so
-    /// that every draw shows the pixels as they were when it was asked for. Does nothing off the main thread.
-    static void BeforeTextureChange(const TSurfaceTexture& texture);
+    /// Draws at once what waits to be drawn with the texture or into it. To be called before its pixels
+    /// change, so that each draw shows them as they were when it was asked for, and before a render target's
+    /// pixels are read, so that they hold every draw. Does nothing off the main thread.
+    static void DrawWhatWaitsOn(const TSurfaceTexture& texture);
 
     explicit TRenderer(Key);
     ~TRenderer();

@@ -259,11 +259,12 @@ void TRendererImpl::SetRampTexture(const std::shared_ptr<TTexture>& texture)
     Change(m_settings.ramp, AsSurfaceTexture(VisibleTexture(texture)));
 }
 
-void TRendererImpl::BeforeTextureChange(const TSurfaceTexture& texture)
+void TRendererImpl::DrawWhatWaitsOn(const TSurfaceTexture& texture)
 {
-    // The batch uploads what its textures hold when it is drawn, which would show the change in the draws
-    // made before it too.
-    if (m_settings.texture.get() == &texture || m_settings.ramp.get() == &texture) {
+    // A batch uploads the textures that it samples only when it is drawn, which would show a change in the
+    // draws made before it too; and until then the target lacks it.
+    if (m_settings.texture.get() == &texture || m_settings.ramp.get() == &texture ||
+        m_renderTarget.get() == &texture) {
         m_cache.Flush();
     }
 }

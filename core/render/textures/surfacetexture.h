@@ -45,7 +45,7 @@ public:
     std::optional<PixelView> Lock(LockMode mode) override;
     void Unlock() override { m_data.Unlock(); }
     bool IsLocked() const override { return m_data.IsLocked(); }
-    std::uint8_t GetPixelAlpha(int x, int y) override { return LoadedData().GetPixel({x, y}).GetAlpha(); }
+    std::uint8_t GetPixelAlpha(int x, int y) override;
     int GetWidth() override { return LoadedData().GetWidth(); }
     int GetHeight() override { return LoadedData().GetHeight(); }
     TString GetName() const override { return m_name; }

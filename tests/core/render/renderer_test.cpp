@@ -227,6 +227,19 @@ TEST_F(Renderer, KeepsRenderTargetsUprightAndRestoresTheScreenAfterThem)
     EXPECT_EQ(AreaOf(kGreen), (TRect{40, 4, 56, 6}));
 }
 
+TEST_F(Renderer, ReadsWhatHasBeenDrawnIntoATargetWhileItIsOpen)
+{
+    const auto target = MakeTarget(16, 16);
+    DrawInto(target, [&] {
+        DrawQuad({0, 0, 16, 16}, kRed);
+        EXPECT_EQ(PixelOf(*target, 3, 3), kRed);
+        DrawQuad({0, 0, 8, 8}, kGreen);
+        EXPECT_EQ(target->GetPixelAlpha(3, 3), 255);
+        EXPECT_EQ(PixelOf(*target, 3, 3), kGreen);
+        EXPECT_EQ(PixelOf(*target, 12, 12), kRed);
+    });
+}
+
 TEST_F(Renderer, SamplesATargetWithoutAlphaAsOpaque)
 {
     const auto target = MakeTarget(4, 4, false);
