@@ -91,6 +91,7 @@ void TRendererImpl::SetScreenSize(int width, int height)
 
 bool TRendererImpl::BeginRenderTarget(const std::shared_ptr<TTexture>& target)
 {
+    m_cache.Flush();
     const auto surface = KindCast<TSurfaceTexture>(target);
     if (!surface || !surface->IsRenderTarget()) {
         return false;

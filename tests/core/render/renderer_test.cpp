@@ -240,6 +240,21 @@ TEST_F(Renderer, ReadsWhatHasBeenDrawnIntoATargetWhileItIsOpen)
     });
 }
 
+TEST_F(Renderer, DrawsWhatWaitsWhereItWasDrawnBeforeATargetOpens)
+{
+    // 2D mode outlives a frame whose end comes first, and so a draw after the frame still waits in a batch.
+    ASSERT_TRUE(m_renderer.BeginDraw());
+    ASSERT_TRUE(m_renderer.Begin2d());
+    m_renderer.EndDraw();
+    DrawQuad({0, 0, 8, 8}, kRed);
+    const auto target = MakeTarget(16, 16);
+    ASSERT_TRUE(m_renderer.BeginRenderTarget(target));
+    m_renderer.EndRenderTarget();
+    m_renderer.End2d();
+    EXPECT_EQ(PixelOf(*target, 3, 3), TColor32{});
+    EXPECT_EQ(Pixel(3, 3), kRed);
+}
+
 TEST_F(Renderer, SamplesATargetWithoutAlphaAsOpaque)
 {
     const auto target = MakeTarget(4, 4, false);
