@@ -96,7 +96,7 @@ void TRenderer::Shutdown()
 
 void TRenderer::DrawWhatWaitsOn(const TSurfaceTexture& texture)
 {
-    if (theRenderer && GetCurrentThreadSerial() == 0) {
+    if (GetCurrentThreadSerial() == 0 && theRenderer) {
         theRenderer->m_impl->DrawWhatWaitsOn(texture);
     }
 }
