@@ -18,6 +18,7 @@ class GraphicsDevice;
 class T2dEffect;
 class TEffect;
 class TRendererImpl;
+class TSurfaceTexture;
 class TTexture;
 struct TLight;
 struct TRendererState;
@@ -37,6 +38,10 @@ public:
     /// The renderer, made on first use. It draws nothing until `OpenDevice` has succeeded.
     static TRenderer& Instance();
     static void Shutdown();
+    /// Draws at once what waits to be drawn with the texture or into it. To be called before its pixels
+    /// change, so that each draw shows them as they were when it was asked for, and before a render target's
+    /// pixels are read, so that they hold every draw. Does nothing off the main thread.
+    static void DrawWhatWaitsOn(const TSurfaceTexture& texture);
 
     explicit TRenderer(Key);
     ~TRenderer();

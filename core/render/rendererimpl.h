@@ -89,6 +89,8 @@ public:
         }
     }
     void SetRampTexture(const std::shared_ptr<TTexture>& texture);
+    /// Draws what waits, if it samples the texture or is drawn into it.
+    void DrawWhatWaitsOn(const TSurfaceTexture& texture);
 
     const TMat4& GetWorldTransform() const { return m_world; }
     const TMat4& GetViewTransform() const { return m_view; }
