@@ -48,6 +48,10 @@ public:
     /// when it was drawn whole.
     const std::vector<DeviceRect>& LastDrawnAreas() const { return m_drawnAreas; }
 
+    /// Sends every call into `reference` as well, at once and as it comes, as if nothing were held back;
+    /// null stops it. A test can then hold the screen beside what it should show.
+    void DrawAlsoInto(DeviceTexture* reference) { m_reference = reference; }
+
 private:
     enum class Kind { Draw, Fill, ClearDepth };
 
@@ -97,6 +101,8 @@ private:
     /// Whether two commands differ in nothing but their vertices and indices.
     static bool SameSetup(const Command& a, const Command& b);
     void Hold(GraphicsDevice& device, const Command& command);
+    template <class Call>
+    void AlsoIntoReference(GraphicsDevice& device, const Call& call);
     void DrawWhole(GraphicsDevice& device);
     bool DrawDifferences(GraphicsDevice& device);
     /// False once the damage covers so much of the screen that drawing it whole is cheaper.
@@ -108,6 +114,7 @@ private:
     bool m_recording = false;
     bool m_drawsAtOnce = false;
     bool m_forgetsThisFrame = false;
+    DeviceTexture* m_reference = nullptr;
     std::vector<DeviceRect> m_drawnAreas;
     /// Room for the areas of the frame being compared, so that a frame allocates nothing.
     std::vector<DeviceRect> m_damagedAreas;

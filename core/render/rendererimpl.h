@@ -54,6 +54,7 @@ public:
     const std::vector<TRect>& GetChangedAreas() const { return m_changedAreas; }
     void ForgetChangedAreas() { m_changedAreas.clear(); }
     const std::vector<DeviceRect>& GetLastDrawnAreas() const { return m_recorder.LastDrawnAreas(); }
+    void DrawFramesWholeInto(DeviceTexture* reference) { m_recorder.DrawAlsoInto(reference); }
 
     /// In 2D there are no highlights, and no depth is too near or too far.
     void Begin2dStates();
