@@ -28,6 +28,8 @@ namespace {
 //   NUVRA_MONKEY_EVENTS   events for each place (60 when unset)
 //   NUVRA_MONKEY_SEED     the seed; a seed and a count give the same events on every run (1 when unset)
 //   NUVRA_MONKEY_TRACE    when set, every event is printed before it is sent, to replay a crash
+//   NUVRA_REDRAW_EVERY    every one of this many frames is drawn and compared with the same frame drawn whole
+//                         (1 when unset); 0 draws none, which is quicker
 
 constexpr int kDefaultEvents = 60;
 constexpr uint32_t kDefaultSeed = 1;
@@ -171,7 +173,7 @@ private:
 
 class Monkey : public QuillmereFixture, public testing::WithParamInterface<std::string> {
 protected:
-    Monkey() : m_place(GetParam()), m_random(Seed()) {}
+    Monkey() : QuillmereFixture(Launch::Now, RedrawCheckPeriod(1)), m_place(GetParam()), m_random(Seed()) {}
 
     static uint32_t Seed()
     {
