@@ -173,7 +173,11 @@ private:
 
 class Monkey : public QuillmereFixture, public testing::WithParamInterface<std::string> {
 protected:
-    Monkey() : QuillmereFixture(Launch::Now, RedrawCheckPeriod(1)), m_place(GetParam()), m_random(Seed()) {}
+    Monkey() : QuillmereFixture(Launch::Now, RedrawCheckPeriod(1)), m_place(GetParam()), m_random(Seed())
+    {
+        // A frame that the redraw check finds wrong is told with the events that led to it.
+        Options().describePlace = [this] { return Context(m_event); };
+    }
 
     static uint32_t Seed()
     {
@@ -190,6 +194,7 @@ protected:
         uint32_t silentMs = 0;
         int away = 0;
         for (int event = 0; event < events; ++event) {
+            m_event = event;
             watchdog.Beat(event);
             if (HasQuit() || away > kAwayLimit) {
                 Note("back to " + m_place + " from " + Describe());
@@ -435,6 +440,7 @@ private:
     static uint32_t TimeMs() { return TPlatform::GetTimer(); }
 
     std::string m_place;
+    int m_event = -1;
     TString m_home;
     std::mt19937 m_random;
     std::deque<std::string> m_recent;

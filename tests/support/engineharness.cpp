@@ -173,7 +173,7 @@ void EngineHarness::Compared(const std::function<void()>& frame)
     }
     m_redrawCheck->BeforeFrame();
     frame();
-    m_redrawCheck->AfterFrame(m_options.describePlace ? m_options.describePlace() : "the test");
+    m_redrawCheck->AfterFrame(m_options.describePlace ? m_options.describePlace() : "by the test");
 }
 
 void EngineHarness::Step(int frames)

@@ -45,11 +45,11 @@ std::string DescribePlace()
 {
     Nuvra::NuvraGame* const game = Nuvra::NuvraGame::Instance();
     if (!game) {
-        return "no game";
+        return "with no game";
     }
     const auto scene = game->GetCurrentScene();
     const auto state = game->GetCurrentState();
-    std::string place = scene ? "\"" + scene->GetName().Str() + "\"" : "no scene";
+    std::string place = scene ? "in \"" + scene->GetName().Str() + "\"" : "with no scene";
     if (state && state != scene) {
         place += " of \"" + state->GetName().Str() + "\"";
     }

@@ -132,15 +132,17 @@ void RedrawCheck::Report(const std::string& place, const Image& screen, const Im
 
     const std::string name = "redraw_" + FileNameOf(CurrentTestName()) + "_" + std::to_string(m_compared);
     std::ostringstream message;
-    message << "Frame " << m_compared << " drawn in " << place << " shows " << differing
+    message << "Frame " << m_compared << " shows " << differing
             << " pixels otherwise than the whole frame, within " << box.left << "," << box.top << " to "
-            << box.right << "," << box.bottom << ". The frame drew";
+            << box.right << "," << box.bottom << "; it drew";
     const std::vector<TRect> drawn = TRenderer::Instance().GetLastDrawnAreas();
-    for (const TRect& area : drawn) {
-        message << " " << area.left << "," << area.top << " to " << area.right << "," << area.bottom << ";";
+    for (size_t area = 0; area < drawn.size(); ++area) {
+        message << (area == 0 ? " " : ", ") << drawn[area].left << "," << drawn[area].top << " to "
+                << drawn[area].right << "," << drawn[area].bottom;
     }
-    message << (drawn.empty() ? " nothing." : "") << "\nSee " << m_harness.SaveImage(name + "_screen", screen)
-            << ",\n    " << m_harness.SaveImage(name + "_whole", whole) << "\nand "
+    message << (drawn.empty() ? " nothing" : "") << ".\nIt was drawn " << place << "\nSee "
+            << m_harness.SaveImage(name + "_screen", screen) << ",\n    "
+            << m_harness.SaveImage(name + "_whole", whole) << "\nand "
             << m_harness.SaveImage(name + "_differences", marked);
     ADD_FAILURE() << message.str();
 }

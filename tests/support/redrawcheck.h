@@ -29,6 +29,7 @@ public:
     /// Has the next frame drawn whole too, over what the screen shows now.
     void BeforeFrame();
     /// Compares the screen with the whole drawing of the frame since `BeforeFrame`. True when they agree.
+    /// `place` says where the frame was drawn, as in "in the main menu".
     bool AfterFrame(const std::string& place);
     /// Lets go of what belongs to the graphics device, before the engine stops. The next frame starts afresh.
     void Detach();

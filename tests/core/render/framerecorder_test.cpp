@@ -247,9 +247,10 @@ TEST_F(PartialRedraw, TheCheckInPlayFindsWhatTheScreenShowsOtherwiseThanTheWhole
     Draw2d([&] { DrawQuad({30, 40, 40, 50}, kRed); });
     // A pixel set past the renderer is one that the whole frame sets otherwise.
     m_renderer.GetDevice()->Fill({5, 6, 1, 1}, {1, 1, 1, 1});
-    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(check.AfterFrame("the test")),
-                            "Frame 3 drawn in the test shows 1 pixels otherwise than the whole frame, within "
-                            "5,6 to 6,7. The frame drew nothing.");
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_FALSE(check.AfterFrame("in the test")),
+        "Frame 3 shows 1 pixels otherwise than the whole frame, within 5,6 to 6,7; it drew "
+        "nothing.\nIt was drawn in the test\n");
     m_renderer.DrawNextFrameWhole();
     EXPECT_TRUE(frame("the next", 40)) << "the next frame drawn whole puts the screen right";
     EXPECT_EQ(check.ComparedFrames(), 4);
