@@ -52,8 +52,6 @@ public:
 
     /// Starts every unfinished part of every effect from its beginning.
     void Play();
-    /// True from `Play` until `Event::Finished`. An effect without a part that ends does not count.
-    bool IsPlaying() const { return m_playing; }
     /// One step of the animations. The owner calls it.
     void Update();
     /// Forgets the animations and particles, and destroys the particle effects that have no playing time.

@@ -154,25 +154,12 @@ void InteractiveLevel::Update(Object& owner)
 {
     NavigationLevel::Update(owner);
     UpdateAnimators();
-    if (IsCurrent()) {
-        UpdateHoveredTarget();
-    }
-}
-
-void InteractiveLevel::UpdateHoveredTarget()
-{
-    if (const InteractionTarget* const target = m_targets.FindAt(m_mousePosition, GetHitTestFlags())) {
-        m_hoveredTarget = target->primary;
-    }
 }
 
 bool InteractiveLevel::OnMouseDown(const TPoint& point)
 {
     if (IsCurrent() && m_mouseHandler) {
-        // No update need have run since the mouse came here.
         m_mousePosition = point;
-        m_hoveredTarget.Reset();
-        UpdateHoveredTarget();
         if (m_mouseHandler->HandleClick(point)) {
             return true;
         }
@@ -188,7 +175,6 @@ bool InteractiveLevel::OnMouseUp(const TPoint& point)
 bool InteractiveLevel::OnMouseMove(const TPoint& point)
 {
     m_mousePosition = point;
-    m_hoveredTarget.Reset();
     return (m_mouseHandler && m_mouseHandler->OnMouseMove(point)) || NavigationLevel::OnMouseMove(point);
 }
 

@@ -118,8 +118,6 @@ public:
     /// Call it once, when all targets are added.
     void CreateTargetInteractions();
     InteractionTargets& GetTargets() { return m_targets; }
-    /// The primary object of the target under the mouse, or null.
-    Core::DisplayObject* GetHoveredTarget() const { return m_hoveredTarget.Get(); }
     /// The name of a target's interaction, and its key among the hint positions.
     TString GetTargetCondition(const Core::DisplayObject& primary) const;
     /// The alpha from which a pixel of a target takes a click.
@@ -220,7 +218,6 @@ private:
     void LoadItem(const XmlAttributes& element, const TString& folder);
     Core::InteractiveObject* FindAvailableObject(const TString& itemName) const;
     void UpdateAnimators();
-    void UpdateHoveredTarget();
 
     std::unique_ptr<TScript> m_itemSounds;
     std::unique_ptr<Interactions::InteractionManager> m_interactions;
@@ -242,7 +239,6 @@ private:
     Core::ObjectRef<Core::DisplayObjectContainer> m_hand;
     Core::ObjectRef<Thought> m_thoughts;
     Core::ObjectRef<Core::Text> m_itemNameLabel;
-    Core::ObjectRef<Core::DisplayObject> m_hoveredTarget;
     TPoint m_mousePosition;
 
     std::map<TString, TVec2> m_hintPositions;

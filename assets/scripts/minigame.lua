@@ -28,7 +28,7 @@ function MiniGame.InPuzzleRoom()
     return IsInPuzzleRoom ~= nil and IsInPuzzleRoom() == true
 end
 
--- The whole of a story scene's script: MiniGame.InStory("nodes", { reward = "crank" }). The options are
+-- The whole of a story scene's script: MiniGame.InStory("nodes", { reward = "lamp_oil" }). The options are
 --   reward      the item that a game with a reward gives, one of those in level/minigames/frame/art.py
 --   onFinished  a function to run in place of closing the scene, once the game is solved or skipped
 --   keys        keys of the level to add or replace, such as "music"

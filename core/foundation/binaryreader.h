@@ -23,7 +23,6 @@ public:
     }
 
     bool Ok() const { return m_ok; }
-    size_t Position() const { return m_position; }
     size_t Remaining() const { return m_bytes.size() - m_position; }
 
     /// Whether a count taken from the file can be true. Ask before allocating for it.
@@ -60,12 +59,6 @@ public:
     }
 
     void Skip(size_t count) { ReadBytes(count); }
-
-    void Seek(size_t position)
-    {
-        m_ok = m_ok && position <= m_bytes.size();
-        m_position = m_ok ? position : m_bytes.size();
-    }
 
 private:
     std::span<const uint8_t> m_bytes;

@@ -15,8 +15,6 @@ public:
     TMeshImpl(TString name, std::vector<TColoredVertex> vertices, std::vector<uint16_t> indices,
               PrimitiveType type);
 
-    PrimitiveType GetPrimitiveType() const { return m_type; }
-
     /// Draws this mesh's primitives over other vertices, of which there are as many as it has itself.
     void DrawWith(const TVertexBuffer& vertices) const;
 

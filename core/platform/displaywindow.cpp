@@ -182,13 +182,7 @@ bool DisplayWindow::SetMode(PixelSize gameSize, bool fullScreen)
     }
     SDL_ShowWindow(window);
     m_gameSize = gameSize;
-    m_fullScreen = fullScreen;
     return true;
-}
-
-bool DisplayWindow::IsFullScreen() const
-{
-    return m_fullScreen;
 }
 
 void DisplayWindow::SetTitle(const std::string& title)

@@ -28,7 +28,6 @@ public:
 
     /// Shows the window at the game's size, or covering the desktop with the game stretched over it.
     bool SetMode(PixelSize gameSize, bool fullScreen);
-    bool IsFullScreen() const;
     void SetTitle(const std::string& title);
     /// Brings the window in front of all others.
     void Raise();
@@ -60,7 +59,6 @@ public:
 private:
     std::unique_ptr<Native> m_native;
     PixelSize m_gameSize;
-    bool m_fullScreen = false;
     bool m_hasSwapped = false;
     /// Known after the first question.
     std::optional<bool> m_canShowArea;

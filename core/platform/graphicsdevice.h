@@ -78,6 +78,12 @@ public:
     /// Directs drawing into a render target, which must live while it is set, or with null to the screen.
     virtual void SetTarget(DeviceTexture* target) = 0;
 
+    /// Directs the draws and fills that follow, until the next `SetTarget`, straight at the window's back
+    /// buffer, where they show as they would on the screen once it is presented; the window is first
+    /// cleared to black. The window has no depth. False, changing nothing, unless the window has the
+    /// screen's size.
+    virtual bool TargetWindow(int windowWidth, int windowHeight) = 0;
+
     /// Sets the depth of every pixel of the current target.
     virtual void ClearDepth(float depth) = 0;
 

@@ -25,11 +25,6 @@ void Restart(Mode mode, uint32_t startMs)
     g_offset = g_manual ? startMs : startMs - SystemTime();
 }
 
-bool IsManual()
-{
-    return g_manual;
-}
-
 uint32_t Now()
 {
     return g_manual ? g_offset.load() : g_offset + SystemTime();

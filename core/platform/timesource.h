@@ -10,7 +10,6 @@ enum class Mode { RealTime, Manual };
 
 /// Starts counting again from `startMs`.
 void Restart(Mode mode, uint32_t startMs = 0);
-bool IsManual();
 
 /// Milliseconds; wraps around, so compare times by their difference.
 uint32_t Now();

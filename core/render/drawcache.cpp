@@ -37,8 +37,18 @@ TDrawCache::TDrawCache(Sink sink) : m_sink(std::move(sink))
 
 void TDrawCache::Reserve()
 {
-    m_vertices.resize(std::max(m_vertices.size(), kMaxVertices * sizeof(TLitVertex)));
-    m_indices.resize(kMaxIndices);
+    MakeVertexRoom(kMaxVertices * sizeof(TLitVertex));
+    if (!m_indices) {
+        m_indices = std::make_unique_for_overwrite<std::uint16_t[]>(kMaxIndices);
+    }
+}
+
+void TDrawCache::MakeVertexRoom(std::size_t bytes)
+{
+    if (bytes > m_vertexRoom) {
+        m_vertices = std::make_unique_for_overwrite<std::byte[]>(bytes);
+        m_vertexRoom = bytes;
+    }
 }
 
 void TDrawCache::DrawVertices(PrimitiveType type, const TVertexBuffer& vertices)
@@ -69,7 +79,7 @@ void TDrawCache::DrawIndexedVertices(PrimitiveType type, const TVertexBuffer& ve
 void TDrawCache::Flush()
 {
     if (m_indexCount > 0) {
-        Submit(PrimitiveType::TriangleList, std::span(m_indices).first(m_indexCount));
+        Submit(PrimitiveType::TriangleList, std::span(m_indices.get(), m_indexCount));
     }
     m_vertexCount = 0;
     m_indexCount = 0;
@@ -87,7 +97,7 @@ void TDrawCache::MakeRoom(VertexLayout layout, std::size_t vertexCount, std::siz
 void TDrawCache::AppendIndexed(const TVertexBuffer& vertices, std::span<const std::uint16_t> indices)
 {
     MakeRoom(LayoutOf(vertices.GetFormat()), CountOf(vertices), indices.size());
-    std::uint16_t* next = m_indices.data() + m_indexCount;
+    std::uint16_t* next = m_indices.get() + m_indexCount;
     for (const std::uint16_t index : indices) {
         *next++ = static_cast<std::uint16_t>(m_vertexCount + index);
     }
@@ -99,7 +109,7 @@ void TDrawCache::AppendTriangles(const TVertexBuffer& vertices)
 {
     const std::size_t indexCount = WholeTriangles(CountOf(vertices));
     MakeRoom(LayoutOf(vertices.GetFormat()), CountOf(vertices), indexCount);
-    std::uint16_t* const first = m_indices.data() + m_indexCount;
+    std::uint16_t* const first = m_indices.get() + m_indexCount;
     std::iota(first, first + indexCount, static_cast<std::uint16_t>(m_vertexCount));
     m_indexCount += indexCount;
     AppendVertices(vertices);
@@ -108,7 +118,7 @@ void TDrawCache::AppendTriangles(const TVertexBuffer& vertices)
 void TDrawCache::AppendVertices(const TVertexBuffer& vertices)
 {
     const std::span<const std::byte> source = vertices.GetBytes();
-    std::byte* const copy = m_vertices.data() + m_vertexCount * VertexSize(m_layout);
+    std::byte* const copy = m_vertices.get() + m_vertexCount * VertexSize(m_layout);
     std::copy_n(source.data(), source.size(), copy);
     m_vertexCount += CountOf(vertices);
     if (m_window) {
@@ -133,7 +143,7 @@ void TDrawCache::DrawAtOnce(PrimitiveType type, const TVertexBuffer& vertices,
 {
     Flush();
     m_layout = LayoutOf(vertices.GetFormat());
-    m_vertices.resize(std::max(m_vertices.size(), vertices.GetBytes().size()));
+    MakeVertexRoom(vertices.GetBytes().size());
     AppendVertices(vertices);
     Submit(type, indices);
     m_vertexCount = 0;
@@ -141,7 +151,7 @@ void TDrawCache::DrawAtOnce(PrimitiveType type, const TVertexBuffer& vertices,
 
 void TDrawCache::Submit(PrimitiveType type, std::span<const std::uint16_t> indices)
 {
-    m_sink({type, m_layout, std::span(m_vertices).first(m_vertexCount * VertexSize(m_layout)), indices});
+    m_sink({type, m_layout, std::span(m_vertices.get(), m_vertexCount * VertexSize(m_layout)), indices});
 }
 
 } // namespace TF50

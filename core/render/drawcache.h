@@ -3,9 +3,10 @@
 #include "core/render/textures/texture.h"
 #include "core/render/vertex.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <vector>
 
 namespace TF50 {
 
@@ -39,12 +40,17 @@ private:
     void DrawAtOnce(PrimitiveType type, const TVertexBuffer& vertices,
                     std::span<const std::uint16_t> indices);
     void Submit(PrimitiveType type, std::span<const std::uint16_t> indices);
+    /// Room for at least that many bytes of vertices; what the room held is lost when it grows.
+    void MakeVertexRoom(std::size_t bytes);
 
     Sink m_sink;
     std::optional<TextureWindow> m_window;
     VertexLayout m_layout = VertexLayout::Color;
-    std::vector<std::byte> m_vertices;
-    std::vector<std::uint16_t> m_indices;
+    /// Room for the batch, left as the allocator gives it: the pages that no batch reaches are never touched,
+    /// where clearing them would cost a page fault each at start-up.
+    std::unique_ptr<std::byte[]> m_vertices;
+    std::size_t m_vertexRoom = 0;
+    std::unique_ptr<std::uint16_t[]> m_indices;
     std::size_t m_vertexCount = 0;
     std::size_t m_indexCount = 0;
 };

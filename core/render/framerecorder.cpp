@@ -538,6 +538,27 @@ bool TFrameRecorder::EndFrame(GraphicsDevice& device)
     return changed;
 }
 
+bool TFrameRecorder::DrawLastFrameAgain(GraphicsDevice& device) const
+{
+    const auto drawsAsItDid = [](const Command& command) {
+        if (command.kind != Kind::Draw) {
+            return command.kind == Kind::Fill;
+        }
+        const DeviceTexture* texture = command.state.texture.texture;
+        const DeviceTexture* ramp = command.toon ? command.toon->ramp : nullptr;
+        return !command.state.depthTest && !command.state.depthWrite &&
+               (!texture || texture->Version() == command.textureVersion) &&
+               (!ramp || ramp->Version() == command.rampVersion);
+    };
+    if (m_recording || !m_hasLast || !std::ranges::all_of(m_last.commands, drawsAsItDid)) {
+        return false;
+    }
+    for (const Command& command : m_last.commands) {
+        m_last.Replay(device, command, std::nullopt);
+    }
+    return true;
+}
+
 void TFrameRecorder::DrawWhole(GraphicsDevice& device)
 {
     for (const Command& command : m_next.commands) {

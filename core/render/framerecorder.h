@@ -44,6 +44,11 @@ public:
     /// Has the next frame drawn whole, because the screen may no longer show the last one.
     void Forget();
 
+    /// Draws the last frame again, whole, where the device draws now, where that gives the picture that the
+    /// frame drew: each texture that it samples must be as it was at its draw, and it must need no depth.
+    /// False, drawing nothing, where it would not.
+    bool DrawLastFrameAgain(GraphicsDevice& device) const;
+
     /// The areas that the last frame drew into: none when it was like the one before, and the whole screen
     /// when it was drawn whole.
     const std::vector<DeviceRect>& LastDrawnAreas() const { return m_drawnAreas; }

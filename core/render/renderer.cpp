@@ -163,7 +163,9 @@ std::optional<TRect> TRenderer::Present(int windowWidth, int windowHeight, bool 
     m_state->presentedWidth = windowWidth;
     m_state->presentedHeight = windowHeight;
     m_state->backBufferHoldsPicture = backBufferKept;
-    GetDevice()->Present(windowWidth, windowHeight, areas);
+    if (!m_impl->DrawFirstFrameOnWindow(windowWidth, windowHeight)) {
+        GetDevice()->Present(windowWidth, windowHeight, areas);
+    }
     return shown;
 }
 

@@ -7,6 +7,7 @@
 #include "core/render/texturetracker.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace TF50 {
 
@@ -132,6 +133,7 @@ void TRendererImpl::BeginFrame()
         const TextureDescription& screen = m_device->Screen()->Description();
         m_recorder.BeginFrame({0, 0, screen.width, screen.height});
     }
+    m_frameTextures.clear();
 }
 
 void TRendererImpl::EndFrame()
@@ -142,7 +144,21 @@ void TRendererImpl::EndFrame()
             AddChangedArea(TRect::FromSize({drawn.x, drawn.y}, drawn.width, drawn.height));
         }
     }
+    if (m_windowShown) {
+        m_frameTextures.clear();
+    }
+}
+
+bool TRendererImpl::DrawFirstFrameOnWindow(int windowWidth, int windowHeight)
+{
+    if (std::exchange(m_windowShown, true) || !IsDeviceOk() || m_renderTarget) {
+        return false;
+    }
+    const bool drawn =
+        m_device->TargetWindow(windowWidth, windowHeight) && m_recorder.DrawLastFrameAgain(*m_device);
+    m_device->SetTarget(nullptr);
     m_frameTextures.clear();
+    return drawn;
 }
 
 void TRendererImpl::AddChangedArea(const TRect& area)

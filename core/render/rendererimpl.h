@@ -55,6 +55,11 @@ public:
     void ForgetChangedAreas() { m_changedAreas.clear(); }
     const std::vector<DeviceRect>& GetLastDrawnAreas() const { return m_recorder.LastDrawnAreas(); }
     void DrawFramesWholeInto(DeviceTexture* reference) { m_recorder.DrawAlsoInto(reference); }
+    /// For the window's first picture, draws the last frame straight over a window of the screen's size,
+    /// so that it need not wait until the screen has been drawn, as stretching the screen over it would:
+    /// in software drawing that is most of the frame's time. False, where the window has already shown a
+    /// picture or the frame cannot be drawn again as it was, and the screen is to be presented instead.
+    bool DrawFirstFrameOnWindow(int windowWidth, int windowHeight);
 
     /// In 2D there are no highlights, and no depth is too near or too far.
     void Begin2dStates();
@@ -151,8 +156,10 @@ private:
     TTextureTracker* m_tracker = nullptr;
     std::uint64_t m_drawCallCount = 0;
     TFrameRecorder m_recorder;
-    /// What the held-back draws of the frame sample, which must live until they are drawn.
+    /// What the held-back draws of the frame sample, which must live until they are drawn; until the window
+    /// shows a picture, they live until the next frame, for the first one is drawn again there.
     std::vector<std::shared_ptr<TSurfaceTexture>> m_frameTextures;
+    bool m_windowShown = false;
     std::vector<TRect> m_changedAreas;
 };
 

@@ -46,7 +46,6 @@ public:
     bool IsBlank() const { return m_blank; }
     void SetBlank(bool blank) { m_blank = blank; }
     TF50::BlendMode GetBlendMode() const { return m_blendMode; }
-    void SetBlendMode(TF50::BlendMode mode) { m_blendMode = mode; }
     RotateDirection GetRotateDirection() const { return m_rotateDirection; }
     /// Extra full turns, when the direction is not `Shortest`.
     int GetRotateTimes() const { return m_rotateTimes; }

@@ -44,12 +44,10 @@ public:
 
     /// The container, for its new parent; null once taken or before a build.
     std::unique_ptr<Core::DisplayObjectContainer> TakeContainer() { return std::move(m_ownContainer); }
-    Core::DisplayObjectContainer* GetContainer() const { return m_container.Get(); }
     const std::vector<Node*>& GetNodes() const { return m_nodes; }
     const std::vector<Move>& GetMoves() const { return m_moves; }
     Node* GetSelected() const { return m_selected; }
     float GetScore() const { return m_score; }
-    const Target& GetTarget() const { return m_target; }
     void SetDirectionMask(uint8_t mask) { m_directionMask = mask; }
 
     void Build();

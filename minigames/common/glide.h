@@ -24,9 +24,6 @@ public:
     bool Update(float tolerance = 0);
 
     bool IsMoving() const { return m_target.has_value(); }
-    const std::optional<TVec2>& GetTarget() const { return m_target; }
-    /// For motion without a target, such as a fall; `Update` steps that too.
-    Core::ObjectMover& GetMover() { return m_mover; }
 
 private:
     Core::ObjectMover m_mover;

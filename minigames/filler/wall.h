@@ -10,8 +10,6 @@ class Wall : public Core::DisplayObjectContainer {
     TF50_CLASS(Wall, DisplayObjectContainer);
 
 public:
-    TVec2 GetSize() const { return m_size; }
-
     void PostChildrenInit(const TWindowStyle& style) override;
     /// Its pictures stand still.
     void Update() override {}

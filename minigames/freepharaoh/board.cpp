@@ -36,6 +36,22 @@ TVec2 Board::GetPitch() const
 
 void Board::LoadConfig(int index)
 {
+    ClearBoard();
+    const auto config = m_script.GetGlobalTable(TString::Format("gConfigMap%d", index));
+    if (!config) {
+        return;
+    }
+    m_xOffset = config->GetInt("xOffset");
+    m_yOffset = config->GetInt("yOffset");
+    if (const auto rows = config->GetTable("piecesPositions")) {
+        PlaceAnchoredPieces(LayCells(*config, *rows));
+    }
+    m_exit = {ToInt16(config->GetNumber("escapeNode", kDefaultExitCell)),
+              ToInt16(config->GetNumber("escapeNodeDirection", Direction::kEast))};
+}
+
+void Board::ClearBoard()
+{
     m_solved = false;
     m_dragPiece = nullptr;
     m_dragFrom = nullptr;
@@ -49,60 +65,57 @@ void Board::LoadConfig(int index)
     m_cells.clear();
     m_placedPieces.clear();
     m_container->AddChild(Bitmap::CreateFromTopLeft(TTexture::Get(m_script.GetGlobalString("gBackground"))));
+}
 
-    const auto config = m_script.GetGlobalTable(TString::Format("gConfigMap%d", index));
-    if (!config) {
-        return;
-    }
-    m_xOffset = config->GetInt("xOffset");
-    m_yOffset = config->GetInt("yOffset");
+std::vector<Board::Anchor> Board::LayCells(const TLuaTable& config, const TLuaTable& rows)
+{
     const TVec2 pitch = GetPitch();
-    if (const auto rows = config->GetTable("piecesPositions")) {
-        std::vector<std::pair<Nodes*, int>> anchors;
-        float y = static_cast<float>(config->GetInt("yInit"));
-        Nodes* aboveFirst = nullptr;
-        for (const TLuaObjectWrapper& row : rows->Values()) {
-            const auto values = row.ToTable();
-            if (values) {
-                float x = static_cast<float>(config->GetInt("xInit"));
-                Nodes* previous = nullptr;
-                Nodes* first = nullptr;
-                for (const TLuaObjectWrapper& value : values->Values()) {
-                    auto cell = std::make_unique<Nodes>();
-                    if (!previous) {
-                        first = cell.get();
-                        if (aboveFirst) {
-                            aboveFirst->SetDown(cell.get());
-                            cell->SetUp(aboveFirst);
-                        }
-                    } else {
-                        Nodes::Link(*previous, Direction::kEast, cell.get());
+    std::vector<Anchor> anchors;
+    float y = static_cast<float>(config.GetInt("yInit"));
+    Nodes* aboveFirst = nullptr;
+    for (const TLuaObjectWrapper& row : rows.Values()) {
+        if (const auto values = row.ToTable()) {
+            float x = static_cast<float>(config.GetInt("xInit"));
+            Nodes* previous = nullptr;
+            Nodes* first = nullptr;
+            for (const TLuaObjectWrapper& value : values->Values()) {
+                auto cell = std::make_unique<Nodes>();
+                if (!previous) {
+                    first = cell.get();
+                    if (aboveFirst) {
+                        aboveFirst->SetDown(cell.get());
+                        cell->SetUp(aboveFirst);
                     }
-                    previous = cell.get();
-                    if (const int16_t piece = ToInt16(value.ToNumber()); piece >= 0) {
-                        anchors.emplace_back(cell.get(), piece);
-                    }
-                    cell->SetName(TString::Format("%d", static_cast<int>(m_cells.size())));
-                    cell->GetDrawInfo().Set(DrawFlag::FromOrigin);
-                    cell->SetPosition(x, y);
-                    m_cells.push_back(cell.get());
-                    m_container->AddChild(std::move(cell));
-                    x += pitch.x;
+                } else {
+                    Nodes::Link(*previous, Direction::kEast, cell.get());
                 }
-                aboveFirst = first;
+                previous = cell.get();
+                if (const int16_t piece = ToInt16(value.ToNumber()); piece >= 0) {
+                    anchors.push_back({cell.get(), piece});
+                }
+                cell->SetName(TString::Format("%d", static_cast<int>(m_cells.size())));
+                cell->GetDrawInfo().Set(DrawFlag::FromOrigin);
+                cell->SetPosition(x, y);
+                m_cells.push_back(cell.get());
+                m_container->AddChild(std::move(cell));
+                x += pitch.x;
             }
-            y += pitch.y;
+            aboveFirst = first;
         }
-        for (const auto& [anchor, piece] : anchors) {
-            if (piece < static_cast<int>(m_templates.size())) {
-                PlacePiece(*m_templates[piece], *anchor);
-            } else {
-                MiniGames::ReportLevelFault(*anchor, TString::Format("there is no block template %d", piece));
-            }
+        y += pitch.y;
+    }
+    return anchors;
+}
+
+void Board::PlaceAnchoredPieces(const std::vector<Anchor>& anchors)
+{
+    for (const auto& [cell, piece] : anchors) {
+        if (piece < static_cast<int>(m_templates.size())) {
+            PlacePiece(*m_templates[piece], *cell);
+        } else {
+            MiniGames::ReportLevelFault(*cell, TString::Format("there is no block template %d", piece));
         }
     }
-    m_exit = {ToInt16(config->GetNumber("escapeNode", kDefaultExitCell)),
-              ToInt16(config->GetNumber("escapeNodeDirection", Direction::kEast))};
 }
 
 void Board::PlacePiece(const Piece& model, Nodes& anchor)

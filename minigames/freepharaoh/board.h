@@ -44,7 +44,18 @@ public:
     bool EndDrag();
 
 private:
+    /// A cell and the template of the block that starts on it.
+    struct Anchor {
+        Nodes* cell;
+        int piece;
+    };
+
     void ReadTemplates();
+    /// Leaves the background alone on the board.
+    void ClearBoard();
+    /// Makes the cells of the configuration's rows, linked to their neighbours.
+    std::vector<Anchor> LayCells(const TLuaTable& config, const TLuaTable& rows);
+    void PlaceAnchoredPieces(const std::vector<Anchor>& anchors);
     DragBoard GetDragBoard() const;
 
     std::unique_ptr<Core::DisplayObjectContainer> m_ownContainer;

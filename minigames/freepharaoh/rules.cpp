@@ -5,6 +5,25 @@
 
 namespace ZKT::Nuvra::States::Minigames::FreePharaoh {
 
+namespace {
+
+/// One pitch of the board in that direction.
+TVec2 PitchStep(int direction, TVec2 pitch)
+{
+    switch (direction) {
+    case Direction::kEast:
+        return {pitch.x, 0};
+    case Direction::kWest:
+        return {-pitch.x, 0};
+    case Direction::kSouth:
+        return {0, pitch.y};
+    default:
+        return {0, -pitch.y};
+    }
+}
+
+} // namespace
+
 int CellNumber(const Nodes& cell)
 {
     return cell.GetName().ToInt();
@@ -64,22 +83,7 @@ void ConstrainDrag(Piece& piece, TVec2& delta, TVec2 mouse, DragReference& refer
         delta = {0, 0};
         return;
     }
-    // One pitch in the direction of the drag.
-    TVec2 step;
-    switch (direction) {
-    case Direction::kEast:
-        step = {board.pitch.x, 0};
-        break;
-    case Direction::kWest:
-        step = {-board.pitch.x, 0};
-        break;
-    case Direction::kSouth:
-        step = {0, board.pitch.y};
-        break;
-    default:
-        step = {0, -board.pitch.y};
-        break;
-    }
+    const TVec2 step = PitchStep(direction, board.pitch);
     std::vector<Nodes*> cells;
     for (int16_t done = 0; done < steps; ++done) {
         if (CanPieceMove(piece, direction, board.placed, board.exit, escaping, &cells)) {

@@ -33,7 +33,6 @@ public:
     float GetSize() const { return GetScale().x; }
     bool IsGrowing() const { return m_growing; }
     bool IsFalling() const { return m_falling; }
-    bool IsSliding() const { return m_target.has_value(); }
     void SetScaleUnder(Scale* scale);
 
     /// Slides to a point of the parent.

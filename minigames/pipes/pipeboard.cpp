@@ -226,11 +226,6 @@ bool PipeBoard::Drop(PipeId id, Cell cell)
     return true;
 }
 
-std::optional<Cell> PipeBoard::CellOf(PipeId pipe) const
-{
-    return pipe < m_pipes.size() ? m_pipes[pipe].cell : std::nullopt;
-}
-
 bool PipeBoard::IsConnected() const
 {
     if (!m_inletPipe) {

@@ -72,7 +72,6 @@ public:
     /// Lays the pipe on the cell, lifting it off the one it was on. False, and nothing changes, when the cell
     /// takes no pipe.
     bool Drop(PipeId id, MiniGames::Cell cell);
-    std::optional<MiniGames::Cell> CellOf(PipeId pipe) const;
     /// The pipe through which the water enters; it lies on the inlet.
     std::optional<PipeId> GetInletPipe() const { return m_inletPipe; }
     /// Whether the water runs from the inlet through pipes out of the outlet.

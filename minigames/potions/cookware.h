@@ -22,7 +22,6 @@ class Cookware : public Core::DisplayObjectContainer {
     TF50_CLASS(Cookware, DisplayObjectContainer);
 
 public:
-    int GetNumber() const { return m_number; }
     int GetProducedType() const { return m_producedType; }
     bool IsFinal() const { return m_final; }
     const Brew& GetBrew() const { return m_brew; }

@@ -17,7 +17,6 @@ public:
     Piece();
 
     int GetType() const { return m_type; }
-    bool IsOnGoal() const { return m_onGoal; }
     void SetOnGoal(bool onGoal) { m_onGoal = onGoal; }
     bool IsMoving() const { return m_target.has_value(); }
     /// The target is in the board's coordinates.

@@ -105,7 +105,7 @@ TEST_F(MiniGameFrame, AMessageClosesAtItsNextUpdate)
 TEST_F(MiniGameFrame, InTheStoryAGameGivesTheStorysRewardAndReturnsToItsPlace)
 {
     WriteAsset("story/place.lua", "MakeState{ type = 'Scene', ZktContainer{ name = 'MainContainer' } }");
-    WriteAsset("story/chart.lua", R"(MiniGame.InStory("nodes", { reward = "crank", onFinished = function()
+    WriteAsset("story/chart.lua", R"(MiniGame.InStory("nodes", { reward = "lamp_oil", onFinished = function()
                                          AddCondition("chart_read"); MiniGame.Leave() end }))");
     OpenLevel("story/place.lua");
     RunLua("PushIntoTopNavLevel('story/chart.lua')");
@@ -119,7 +119,7 @@ TEST_F(MiniGameFrame, InTheStoryAGameGivesTheStorysRewardAndReturnsToItsPlace)
     EXPECT_TRUE(Game().GetStatusBar()->IsVisible());
 
     Restart();
-    for (const char* const condition : {"story/chart", "chart_read", "_zkt_item_@crank"}) {
+    for (const char* const condition : {"story/chart", "chart_read", "_zkt_item_@lamp_oil"}) {
         EXPECT_TRUE(Game().GetCondition(condition)) << condition;
     }
 }

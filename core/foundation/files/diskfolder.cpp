@@ -1,8 +1,10 @@
 #include "core/foundation/files/diskfolder.h"
 
 #include "core/foundation/files/virtualname.h"
+#include "core/platform/folderlisting.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -34,29 +36,22 @@ bool IsFile(const fs::directory_entry& entry)
     return entry.is_regular_file(error);
 }
 
-bool IsFolder(const fs::directory_entry& entry)
+/// Walks the tree by names rather than by `std::filesystem` paths, which take every name apart as they are
+/// made: for a folder of a thousand files that would cost the start of the game a millisecond or more.
+void AddTree(const std::string& folder, const std::string& prefix, std::vector<TDiskFile>& files)
 {
-    std::error_code error;
-    return entry.is_directory(error);
-}
-
-/// Walks the tree by names rather than by paths, whose comparison and rebuilding would cost the start of the
-/// game several milliseconds for a folder of a thousand files.
-void AddTree(const fs::path& folder, const std::string& prefix, std::vector<TDiskFile>& files)
-{
-    std::vector<TDiskFile> folders;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, kWalkOptions, error);
-         !error && entry != fs::directory_iterator(); entry.increment(error)) {
-        std::string relativePath = prefix + entry->path().filename().native();
-        if (IsFile(*entry)) {
-            files.push_back({std::move(relativePath), entry->path()});
-        } else if (IsFolder(*entry)) {
-            folders.push_back({std::move(relativePath) + '/', entry->path()});
+    std::vector<std::pair<std::string, std::string>> folders;
+    for (const FolderEntry& entry : ListFolder(folder)) {
+        std::string path = folder + '/' + entry.name;
+        std::string relativePath = prefix + entry.name;
+        if (entry.isFolder) {
+            folders.emplace_back(std::move(path), std::move(relativePath) + '/');
+        } else {
+            files.push_back({std::move(relativePath), std::move(path)});
         }
     }
-    for (const TDiskFile& below : folders) {
-        AddTree(below.path, below.relativePath, files);
+    for (const auto& [below, belowPrefix] : folders) {
+        AddTree(below, belowPrefix, files);
     }
 }
 
@@ -92,7 +87,11 @@ std::vector<fs::path> ListDiskFiles(const fs::path& folder)
 std::vector<TDiskFile> ListDiskTree(const fs::path& folder)
 {
     std::vector<TDiskFile> files;
-    AddTree(folder, {}, files);
+    std::string root = folder.native();
+    while (root.size() > 1 && root.ends_with('/')) {
+        root.pop_back();
+    }
+    AddTree(root, {}, files);
     std::ranges::sort(files, {}, &TDiskFile::relativePath);
     return files;
 }

@@ -56,11 +56,19 @@ bool IsEmpty(const DeviceRect& rect)
     return rect.width <= 0 || rect.height <= 0;
 }
 
-void ApplyArea(const DrawState& state, const TextureDescription& target)
+/// The same area of a target of that height whose row 0 is at the bottom.
+DeviceRect Mirrored(const DeviceRect& rect, int height)
 {
-    glViewport(state.viewport.x, state.viewport.y, state.viewport.width, state.viewport.height);
+    return {rect.x, height - rect.y - rect.height, rect.width, rect.height};
+}
+
+void ApplyArea(const DrawState& state, const TextureDescription& target, bool onWindow)
+{
+    const DeviceRect viewport = onWindow ? Mirrored(state.viewport, target.height) : state.viewport;
+    const DeviceRect scissor = onWindow ? Mirrored(state.scissor, target.height) : state.scissor;
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     Enable(GL_SCISSOR_TEST, state.scissor != DeviceRect{0, 0, target.width, target.height});
-    glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
 }
 
 void ApplyBlending(const BlendState& blend)
@@ -77,11 +85,12 @@ void ApplyDepth(const DrawState& state)
     glDepthMask(state.depthWrite);
 }
 
-void ApplyFaces(const DrawState& state)
+void ApplyFaces(const DrawState& state, bool onWindow = false)
 {
-    // Row 0 is on top, so what winds clockwise on the screen is a front face to OpenGL.
+    // Row 0 is on top, so what winds clockwise on the screen is a front face to OpenGL; on the window,
+    // whose row 0 is at the bottom, it is a back face.
     Enable(GL_CULL_FACE, state.cull == CullMode::Clockwise || state.cull == CullMode::CounterClockwise);
-    glCullFace(state.cull == CullMode::Clockwise ? GL_FRONT : GL_BACK);
+    glCullFace((state.cull == CullMode::Clockwise) != onWindow ? GL_FRONT : GL_BACK);
     glPolygonMode(GL_FRONT_AND_BACK, state.wireframe ? GL_LINE : GL_FILL);
 }
 
@@ -136,7 +145,8 @@ public:
     void ReadTexture(const DeviceTexture& texture, std::uint32_t* pixels, int pitch) override;
     void SetScreenSize(int width, int height) override;
     const DeviceTexture* Screen() const override { return m_screen.get(); }
-    void SetTarget(DeviceTexture* target) override { m_target = Own(target); }
+    void SetTarget(DeviceTexture* target) override;
+    bool TargetWindow(int windowWidth, int windowHeight) override;
     void ClearDepth(float depth) override;
     void Fill(const DeviceRect& area, const DeviceVector& color) override;
     void Draw(const DrawState& state, const Geometry& geometry) override;
@@ -163,6 +173,8 @@ private:
     std::shared_ptr<GlTextureBin> m_bin = std::make_shared<GlTextureBin>();
     std::unique_ptr<GlTexture> m_screen;
     GlTexture* m_target = nullptr;
+    /// Whether draws go straight to the window, which then stands in for the screen.
+    bool m_onWindow = false;
     VertexStream m_stream;
     std::map<ShaderVariant, ShaderProgram> m_programs;
     std::map<SamplerKey, GLuint> m_samplers;
@@ -239,8 +251,37 @@ void GlDevice::SetScreenSize(int width, int height)
     }
 }
 
+void GlDevice::SetTarget(DeviceTexture* target)
+{
+    m_target = Own(target);
+    if (std::exchange(m_onWindow, false)) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+}
+
+bool GlDevice::TargetWindow(int windowWidth, int windowHeight)
+{
+    if (!m_screen || m_screen->Description().width != windowWidth ||
+        m_screen->Description().height != windowHeight) {
+        return false;
+    }
+    m_target = nullptr;
+    m_onWindow = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The screen has no alpha, and a window that has one shows it opaque, as Present leaves it.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    return true;
+}
+
 void GlDevice::ClearDepth(float depth)
 {
+    if (m_onWindow) {
+        return;
+    }
     if (GlTexture* target = CurrentTarget()) {
         target->ClearDepthLater(depth);
     }
@@ -252,9 +293,14 @@ void GlDevice::Fill(const DeviceRect& area, const DeviceVector& color)
     if (!target || IsEmpty(area)) {
         return;
     }
-    target->BindForDrawing(false);
+    const DeviceRect scissor = m_onWindow ? Mirrored(area, target->Description().height) : area;
+    if (m_onWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        target->BindForDrawing(false);
+    }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(area.x, area.y, area.width, area.height);
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     glClearColor(color[0], color[1], color[2], color[3]);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -299,12 +345,16 @@ void GlDevice::Draw(const DrawState& state, const Geometry& geometry)
         Bind(ShaderProgram::kRampUnit, {.texture = state.toon->ramp, .filter = TextureFilter::Point});
     }
     Bind(ShaderProgram::kTextureUnit, state.texture);
-    target->BindForDrawing(state.depthTest || state.depthWrite);
-    ApplyArea(state, target->Description());
+    if (m_onWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        target->BindForDrawing(state.depthTest || state.depthWrite);
+    }
+    ApplyArea(state, target->Description(), m_onWindow);
     ApplyBlending(state.blend);
     ApplyDepth(state);
-    ApplyFaces(state);
-    program.Use(state);
+    ApplyFaces(state, m_onWindow);
+    program.Use(state, m_onWindow);
     m_stream.Draw(geometry);
 }
 

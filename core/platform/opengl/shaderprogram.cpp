@@ -1,5 +1,6 @@
 #include "core/platform/opengl/shaderprogram.h"
 
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -139,12 +140,20 @@ void ShaderProgram::FindUniforms()
     glUniform1i(find("u_ramp"), kRampUnit);
 }
 
-void ShaderProgram::Use(const DrawState& state) const
+void ShaderProgram::Use(const DrawState& state, bool onWindow) const
 {
     glUseProgram(m_program);
-    SetMatrix(m_transform, m_variant.transformed ? PixelsToClipSpace(state.viewport) : state.transform);
-    glUniform2f(m_halfPixel, 1.0f / static_cast<float>(state.viewport.width),
-                1.0f / static_cast<float>(state.viewport.height));
+    DeviceMatrix transform = m_variant.transformed ? PixelsToClipSpace(state.viewport) : state.transform;
+    float halfPixelY = 1.0f / static_cast<float>(state.viewport.height);
+    if (onWindow) {
+        // Negating the clip-space height, half-pixel offset included, mirrors the picture exactly.
+        for (std::size_t row = 0; row < 4; ++row) {
+            transform[row * 4 + 1] = -transform[row * 4 + 1];
+        }
+        halfPixelY = -halfPixelY;
+    }
+    SetMatrix(m_transform, transform);
+    glUniform2f(m_halfPixel, 1.0f / static_cast<float>(state.viewport.width), halfPixelY);
 
     if (m_variant.lit) {
         const VertexLighting& lighting = *state.lighting;

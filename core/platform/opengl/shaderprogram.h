@@ -44,7 +44,9 @@ public:
     const std::string& Error() const { return m_error; }
 
     /// Makes the program current and gives it the state's matrices and lights.
-    void Use(const DrawState& state) const;
+    /// With `onWindow`, for a target whose row 0 is at the bottom, as the window's is: the picture comes out
+    /// mirrored top to bottom, as `Present` shows the screen.
+    void Use(const DrawState& state, bool onWindow = false) const;
 
 private:
     void Attach(GLenum stage, const std::string& source);

@@ -58,11 +58,9 @@ public:
     void SetCullMode(CullMode mode) { Change(m_cullMode, mode); }
 
     /// Off, accumulating alpha leaves the target's colour as it is.
-    bool GetColorBlend() const { return m_colorBlend; }
     void SetColorBlend(bool on) { Change(m_colorBlend, on); }
 
     /// Off, copying and accumulating leave the target's alpha as it is.
-    bool GetWriteAlpha() const { return m_writeAlpha; }
     void SetWriteAlpha(bool on) { Change(m_writeAlpha, on); }
 
     bool GetDepthTest() const { return m_depthTest; }
@@ -72,7 +70,6 @@ public:
     void SetDepthWrite(bool on) { Change(m_depthWrite, on); }
 
     /// On, wholly transparent pixels are not drawn.
-    bool GetAlphaTest() const { return m_alphaTest; }
     void SetAlphaTest(bool on) { Change(m_alphaTest, on); }
 
     /// Public for `std::make_shared`; use `Clone`.

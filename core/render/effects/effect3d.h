@@ -28,8 +28,6 @@ public:
     void SetLight(std::size_t index, const TLight& light);
 
     /// The effect's own ambient light, used in place of the renderer's default once it has been set.
-    const TColor& GetColor() const { return m_color; }
-    bool HasColor() const { return m_hasColor; }
     void SetColor(const TColor& color);
 
     ShadingMode GetShadingMode() const { return m_shadingMode; }

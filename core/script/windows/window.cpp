@@ -161,11 +161,6 @@ void TWindow::StartAnimation(uint32_t periodMs, Repeat mode)
     }
 }
 
-void TWindow::StopAnimation()
-{
-    m_animation.Reset();
-}
-
 void TWindow::TrackMouse()
 {
     if (TModalWindow* modal = GetModal()) {

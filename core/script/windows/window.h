@@ -71,7 +71,6 @@ public:
 
     /// Calls OnAnimate at this period while the window's modal layer is the top one.
     void StartAnimation(uint32_t periodMs, Repeat mode = Repeat::CatchUp);
-    void StopAnimation();
     /// False ends the animation.
     virtual bool OnAnimate() { return true; }
 

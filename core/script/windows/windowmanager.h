@@ -70,7 +70,6 @@ public:
 
     /// Notes that what is on the screen is out of date. Drawing clears it.
     void Invalidate() { m_redrawNeeded = true; }
-    bool IsRedrawNeeded() const { return m_redrawNeeded; }
 
     /// Makes the modal layers as large as the display mode.
     void FitToDisplay();

@@ -11,7 +11,6 @@ public:
 
     TVec2 GetForce() const override;
 
-    TVec2 GetTarget() const { return m_target; }
     void SetTarget(TVec2 target) { m_target = target; }
 
 private:

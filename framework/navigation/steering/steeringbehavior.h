@@ -26,7 +26,6 @@ public:
     const Limits& GetLimits() const { return m_limits; }
     void SetVehicle(const Vehicle* vehicle) { m_vehicle = vehicle; }
     bool IsEnabled() const { return m_enabled; }
-    void SetEnabled(bool enabled) { m_enabled = enabled; }
 
 protected:
     /// Null until a vehicle has taken the behaviour.

@@ -2,8 +2,10 @@
 
 #include "core/foundation/settings.h"
 #include "core/render/textures/proxytexture.h"
+#include "core/render/textures/texturelock.h"
 #include "tests/core/render/renderfixture.h"
 
+#include <algorithm>
 #include <epoxy/gl.h>
 
 namespace TF50::Test {
@@ -278,6 +280,72 @@ TEST_F(Renderer, PresentsTheScreenUprightOverTheWindow)
             }
         }
     }
+}
+
+void ExpectSamePixels(const Image& actual, const Image& expected, const char* what)
+{
+    ASSERT_EQ(actual.width, expected.width);
+    ASSERT_EQ(actual.height, expected.height);
+    for (int y = 0; y < actual.height; ++y) {
+        for (int x = 0; x < actual.width; ++x) {
+            ASSERT_EQ(actual.View().At(x, y), expected.View().At(x, y)) << what << " at " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Renderer, ShowsTheFirstFrameOnTheWindowAsTheScreenHoldsIt)
+{
+    // The window's first picture is drawn straight over it, and every later one stretched from the screen.
+    const auto pattern = MakeTexture(kScreenSize, kScreenSize, Pattern);
+    const TColor32 translucentRed{255, 0, 0, 128};
+    constexpr TRect kViewport{6, 4, 126, 126};
+    m_renderer.PushViewport(kViewport);
+    Draw2d([&] {
+        DrawQuad(kScreen, kWhite, pattern);
+        m_effect.SetBlendMode(BlendMode::Normal);
+        DrawQuad({10, 20, 90, 60}, translucentRed);
+        m_renderer.PushClipRect({30, 5, 70, 100});
+        DrawQuad({0, 0, 50, 128}, kBlue);
+        m_renderer.PopClipRect();
+        m_renderer.FillRect({100, 3, 120, 9}, kGreen.ToColor());
+        // The quad winds clockwise on the screen.
+        m_effect.SetCullMode(CullMode::CounterClockwise);
+        DrawQuad({5, 100, 25, 120}, kGreen);
+        m_effect.SetCullMode(CullMode::Clockwise);
+        DrawQuad({40, 100, 60, 120}, kGreen);
+    });
+    m_renderer.PopViewport();
+    const Image screen = Screenshot();
+    ASSERT_EQ(screen.View().At(kViewport.left + 10, kViewport.top + 110), kGreen);
+    ASSERT_NE(screen.View().At(kViewport.left + 50, kViewport.top + 110), kGreen);
+
+    m_renderer.Present(kScreenSize, kScreenSize);
+    ExpectSamePixels(ReadWindow(kScreenSize, kScreenSize), screen, "the first picture");
+    m_renderer.RequestPresent();
+    m_renderer.Present(kScreenSize, kScreenSize);
+    ExpectSamePixels(ReadWindow(kScreenSize, kScreenSize), screen, "the screen presented again");
+}
+
+TEST_F(Renderer, ShowsAFirstFrameWhoseTextureChangedAfterItsDrawAsTheScreenHoldsIt)
+{
+    const auto live = MakeTexture(4, 4, kRed);
+    const auto other = MakeTexture(4, 4, kBlue);
+    Draw2d([&] {
+        DrawQuad({0, 0, kScreenSize / 2, kScreenSize}, kWhite, live);
+        // Another texture ends the batch, so that the first quad is drawn before the change.
+        DrawQuad({0, 0, 1, 1}, kWhite, other);
+        if (const TTextureLock pixels{*live, LockMode::WriteOnly}) {
+            for (int y = 0; y < live->GetHeight(); ++y) {
+                std::fill_n(&pixels->At(0, y), live->GetWidth(), kGreen);
+            }
+        }
+        DrawQuad({kScreenSize / 2, 0, kScreenSize, kScreenSize}, kWhite, live);
+    });
+    const Image screen = Screenshot();
+    ASSERT_EQ(screen.View().At(1, 1), kRed);
+    ASSERT_EQ(screen.View().At(kScreenSize - 1, 1), kGreen);
+    m_renderer.Present(kScreenSize, kScreenSize);
+    ExpectSamePixels(ReadWindow(kScreenSize, kScreenSize), screen, "the first picture");
 }
 
 TEST_F(Renderer, RefusesRenderTargetsInsideAFrameAndPlainTextures)

@@ -3,10 +3,7 @@
 from kit.prop import prop
 from kit.puzzle import *
 
-REWARDS = (
-    "star arrow key oar_blade oar_shaft moonflower lamp_oil heart crank watering_can matches chart crest"
-    " rose_coin"
-)
+REWARDS = "star arrow key moonflower lamp_oil rose_coin"
 REWARD_SIZE = 260
 
 
