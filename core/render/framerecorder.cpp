@@ -566,8 +566,20 @@ void TFrameRecorder::Hold(GraphicsDevice& device, const Command& command)
     }
 }
 
+template <class Call>
+void TFrameRecorder::AlsoIntoReference(GraphicsDevice& device, const Call& call)
+{
+    if (m_reference) {
+        // Only the screen's draws are held back, so the screen is the target to return to.
+        device.SetTarget(m_reference);
+        call();
+        device.SetTarget(nullptr);
+    }
+}
+
 void TFrameRecorder::Draw(GraphicsDevice& device, const DrawState& state, const Geometry& geometry)
 {
+    AlsoIntoReference(device, [&] { device.Draw(state, geometry); });
     Command command{.kind = Kind::Draw, .state = state, .type = geometry.type, .layout = geometry.layout};
     command.state.lighting = nullptr;
     command.state.toon = nullptr;
@@ -594,11 +606,13 @@ void TFrameRecorder::Draw(GraphicsDevice& device, const DrawState& state, const 
 
 void TFrameRecorder::Fill(GraphicsDevice& device, const DeviceRect& area, const DeviceVector& color)
 {
+    AlsoIntoReference(device, [&] { device.Fill(area, color); });
     Hold(device, {.kind = Kind::Fill, .area = area, .color = color});
 }
 
 void TFrameRecorder::ClearDepth(GraphicsDevice& device, float depth)
 {
+    AlsoIntoReference(device, [&] { device.ClearDepth(depth); });
     Hold(device, {.kind = Kind::ClearDepth, .depth = depth});
 }
 

@@ -56,6 +56,10 @@ public:
     /// when it was drawn whole.
     const std::vector<DeviceRect>& LastDrawnAreas() const { return m_drawnAreas; }
 
+    /// Sends every call into `reference` as well, at once and as it comes, as if nothing were held back;
+    /// null stops it. A test can then hold the screen beside what it should show.
+    void DrawAlsoInto(DeviceTexture* reference) { m_reference = reference; }
+
 private:
     enum class Kind { Draw, Fill, ClearDepth };
 
@@ -111,6 +115,8 @@ private:
     /// Whether two commands differ in nothing but their vertices and indices.
     static bool SameSetup(const Command& a, const Command& b);
     void Hold(GraphicsDevice& device, const Command& command);
+    template <class Call>
+    void AlsoIntoReference(GraphicsDevice& device, const Call& call);
     void DrawWhole(GraphicsDevice& device);
     /// Draws the commands of the next frame that can show in the area, clipped to it.
     void DrawArea(GraphicsDevice& device, const DeviceRect& area, bool clipped) const;
@@ -124,6 +130,7 @@ private:
     bool m_recording = false;
     bool m_drawsAtOnce = false;
     bool m_forgetsThisFrame = false;
+    DeviceTexture* m_reference = nullptr;
     std::vector<DeviceRect> m_drawnAreas;
     /// Room for the areas of the frame being compared, so that a frame allocates nothing.
     std::vector<DeviceRect> m_damagedAreas;

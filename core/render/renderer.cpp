@@ -272,6 +272,11 @@ void TRenderer::DrawNextFrameWhole()
     m_impl->ForgetLastFrame();
 }
 
+void TRenderer::DrawFramesWholeInto(DeviceTexture* reference)
+{
+    m_impl->DrawFramesWholeInto(reference);
+}
+
 std::vector<TRect> TRenderer::GetLastDrawnAreas() const
 {
     std::vector<TRect> areas;

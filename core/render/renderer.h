@@ -14,6 +14,7 @@
 
 namespace TF50 {
 
+class DeviceTexture;
 class GraphicsDevice;
 class T2dEffect;
 class TEffect;
@@ -85,6 +86,10 @@ public:
     void DrawNextFrameWhole();
     /// The areas of the screen that the last frame drew: none when it was like the frame before.
     std::vector<TRect> GetLastDrawnAreas() const;
+    /// Draws every frame whole into `reference` too, a render target of the device of the screen's size, as
+    /// it would be drawn without being compared with the last; null stops it. For tests, which compare the
+    /// two pictures.
+    void DrawFramesWholeInto(DeviceTexture* reference);
 
     /// Has the screen copied into `texture`, once, when the next draw block ends. A texture whose size is
     /// not the screen's is ignored; an empty handle calls the capture off.

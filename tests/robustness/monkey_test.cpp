@@ -28,6 +28,8 @@ namespace {
 //   NUVRA_MONKEY_EVENTS   events for each place (60 when unset)
 //   NUVRA_MONKEY_SEED     the seed; a seed and a count give the same events on every run (1 when unset)
 //   NUVRA_MONKEY_TRACE    when set, every event is printed before it is sent, to replay a crash
+//   NUVRA_REDRAW_EVERY    every one of this many frames is drawn and compared with the same frame drawn whole
+//                         (1 when unset); 0 draws none, which is quicker
 
 constexpr int kDefaultEvents = 60;
 constexpr uint32_t kDefaultSeed = 1;
@@ -171,7 +173,11 @@ private:
 
 class Monkey : public QuillmereFixture, public testing::WithParamInterface<std::string> {
 protected:
-    Monkey() : m_place(GetParam()), m_random(Seed()) {}
+    Monkey() : QuillmereFixture(Launch::Now, RedrawCheckPeriod(1)), m_place(GetParam()), m_random(Seed())
+    {
+        // A frame that the redraw check finds wrong is told with the events that led to it.
+        Options().describePlace = [this] { return Context(m_event); };
+    }
 
     static uint32_t Seed()
     {
@@ -188,6 +194,7 @@ protected:
         uint32_t silentMs = 0;
         int away = 0;
         for (int event = 0; event < events; ++event) {
+            m_event = event;
             watchdog.Beat(event);
             if (HasQuit() || away > kAwayLimit) {
                 Note("back to " + m_place + " from " + Describe());
@@ -433,6 +440,7 @@ private:
     static uint32_t TimeMs() { return TPlatform::GetTimer(); }
 
     std::string m_place;
+    int m_event = -1;
     TString m_home;
     std::mt19937 m_random;
     std::deque<std::string> m_recent;

@@ -1,11 +1,14 @@
+#include "core/platform/graphicsdevice.h"
 #include "core/render/effects/effect2d.h"
 #include "core/render/renderer.h"
 #include "core/render/text/textgraphic.h"
 #include "core/render/textures/texturelock.h"
 #include "tests/core/render/renderfixture.h"
 #include "tests/core/render/text/testfont.h"
+#include "tests/support/redrawcheck.h"
 
 #include <algorithm>
+#include <gtest/gtest-spi.h>
 
 namespace TF50::Test {
 namespace {
@@ -259,6 +262,31 @@ TEST_F(PartialRedraw, PresentsOnlyTheAreaOfTheWindowThatChanged)
     EXPECT_EQ(m_renderer.Present(kWindow / 2, kWindow, true), (TRect{0, 0, kWindow / 2, kWindow}))
         << "a window that lost its picture";
     EXPECT_EQ(m_renderer.Present(kWindow / 2, kWindow, true), std::nullopt);
+}
+
+TEST_F(PartialRedraw, TheCheckInPlayFindsWhatTheScreenShowsOtherwiseThanTheWholeFrame)
+{
+    RedrawCheck check(*this);
+    const auto frame = [&](const std::string& place, int left) {
+        check.BeforeFrame();
+        Draw2d([&] { DrawQuad({left, 40, left + 10, 50}, kRed); });
+        return check.AfterFrame(place);
+    };
+    EXPECT_TRUE(frame("the first", 20));
+    EXPECT_TRUE(frame("a moved square", 30));
+
+    check.BeforeFrame();
+    Draw2d([&] { DrawQuad({30, 40, 40, 50}, kRed); });
+    // A pixel set past the renderer is one that the whole frame sets otherwise.
+    m_renderer.GetDevice()->Fill({5, 6, 1, 1}, {1, 1, 1, 1});
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_FALSE(check.AfterFrame("in the test")),
+        "Frame 3 shows 1 pixels otherwise than the whole frame, within 5,6 to 6,7; it drew "
+        "nothing.\nIt was drawn in the test\n");
+    m_renderer.DrawNextFrameWhole();
+    EXPECT_TRUE(frame("the next", 40)) << "the next frame drawn whole puts the screen right";
+    EXPECT_EQ(check.ComparedFrames(), 4);
+    EXPECT_EQ(check.DifferentFrames(), 1);
 }
 
 } // namespace
