@@ -271,7 +271,9 @@ void MouseMoveOverButtons(benchmark::State& state)
 
 void FrameSizes(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Args({60, 64})
+    // Forty small squares spread out, as the fireflies of the main menu are.
+    benchmark->Args({40, 16})
+        ->Args({60, 64})
         ->Args({2000, 32})
         ->Args({10000, 8})
         ->UseRealTime()

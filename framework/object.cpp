@@ -41,6 +41,11 @@ Object* Object::FindById(ObjectId id)
     return found != LiveObjects().end() ? found->second : nullptr;
 }
 
+size_t Object::CountLive()
+{
+    return LiveObjects().size();
+}
+
 size_t Object::CountLive(TClassId kind)
 {
     return static_cast<size_t>(

@@ -36,8 +36,10 @@ public:
 
     /// The live object with that id, or null. `ObjectRef` is the typed way to keep an id.
     static Object* FindById(ObjectId id);
-    /// How many objects live now of that class, with its subclasses; what the leak tests count.
-    static size_t CountLive(TClassId kind = ClassId());
+    /// How many objects live now, states among them; what the leak tests count.
+    static size_t CountLive();
+    /// How many live now of that class, with its subclasses.
+    static size_t CountLive(TClassId kind);
 
     ObjectId GetId() const { return m_id; }
     const TString& GetName() const { return m_name; }

@@ -26,9 +26,12 @@ bool Telegram::operator==(const Telegram& other) const
 
 bool Telegram::operator<(const Telegram& other) const
 {
-    return *this != other &&
-           std::tie(m_dispatchTime, m_sender, m_receiver, m_message) <
-               std::tie(other.m_dispatchTime, other.m_sender, other.m_receiver, other.m_message);
+    // Ids compare as unsigned numbers, so an id of no object comes after every real one.
+    const auto key = [](const Telegram& telegram) {
+        return std::tuple(telegram.m_dispatchTime, static_cast<uint32_t>(telegram.m_sender),
+                          static_cast<uint32_t>(telegram.m_receiver), telegram.m_message);
+    };
+    return *this != other && key(*this) < key(other);
 }
 
 } // namespace ZKT::Core

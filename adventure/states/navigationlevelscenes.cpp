@@ -5,6 +5,7 @@
 #include "adventure/states/navigationlevel.h"
 #include "adventure/states/scenefunctions.h"
 #include "adventure/textfunctions.h"
+#include "core/foundation/clock.h"
 #include "core/foundation/files/filesystem.h"
 #include "core/script/script.h"
 
@@ -97,9 +98,15 @@ void NavigationLevel::SwapScene(const TString& scriptPath, bool snapshot)
 
 std::shared_ptr<NavigationLevel> NavigationLevel::OpenScene(const TString& scriptPath, bool snapshot)
 {
+    const auto self = shared_from_this();
     OnLoseFocus();
     PauseSceneClock();
-    return PushScene(scriptPath, snapshot);
+    auto scene = PushScene(scriptPath, snapshot);
+    // A script that builds no scene leaves this level on top, and it must not stand frozen there.
+    if (!scene && !GetTopScene()) {
+        GetClock()->Resume();
+    }
+    return scene;
 }
 
 void NavigationLevel::PopWithTransition()
@@ -139,6 +146,7 @@ void NavigationLevel::ApplyPendingScenes()
 
 void NavigationLevel::ReopenRecordedScenes(const NavigationTree& nodes)
 {
+    const auto self = shared_from_this();
     OnLoseFocus();
     PauseSceneClock();
     for (const NavigationTreeNode& node : nodes) {
@@ -149,6 +157,10 @@ void NavigationLevel::ReopenRecordedScenes(const NavigationTree& nodes)
         if (scene && !node.children.empty()) {
             scene->ReopenRecordedScenes(node.children);
         }
+    }
+    // None of them could be built again: this level is on top, as after a failed push.
+    if (!GetTopScene()) {
+        GetClock()->Resume();
     }
 }
 

@@ -43,6 +43,14 @@ public:                                                                         
     virtual bool IsKindOf(::TF50::TClassId classId) const { return classId == ClassId(); }                    \
     static_assert(true)
 
+/// Gives a derived class an identity that begins a kind of its own: it does not answer to its bases' ids.
+#define TF50_KIND_ROOT_CLASS(Name)                                                                            \
+public:                                                                                                       \
+    static ::TF50::TClassId ClassId() { static constexpr ::TF50::TClassToken kToken{#Name}; return &kToken; } \
+    const char* GetClassName() const override { return ClassId()->name; }                                     \
+    bool IsKindOf(::TF50::TClassId classId) const override { return classId == ClassId(); }                   \
+    static_assert(true)
+
 /// Gives a derived class its own identity.
 #define TF50_CLASS(Name, Base)                                                                                \
 public:                                                                                                       \

@@ -307,8 +307,8 @@ void TEngine::DrawFrame(Picture picture)
     }
     if (showsArea) {
         m_window->ShowArea({changed->left, changed->top, changed->Width(), changed->Height()});
-    } else {
-        m_window->SwapBuffers();
+    } else if (m_window->SwapBuffers()) {
+        TRenderer::Instance().RequestPresent();
     }
 }
 

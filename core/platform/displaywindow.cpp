@@ -16,6 +16,8 @@ constexpr PixelSize kInitialSize{1024, 768};
 constexpr int kOpenGlMajor = 3;
 constexpr int kOpenGlMinor = 3;
 constexpr int kBitsPerPixel = 32;
+/// The swaps of a new size of the window after which the back buffer surely has that size.
+constexpr int kSwapsOfANewSize = 2;
 
 template <auto Free>
 struct SdlDeleter {
@@ -205,23 +207,35 @@ PixelSize DisplayWindow::GetDrawableSize() const
     return size;
 }
 
-void DisplayWindow::SwapBuffers()
+bool DisplayWindow::SwapBuffers()
 {
     SDL_GL_SwapWindow(m_native->window.get());
-    m_hasSwapped = true;
+    const PixelSize size = GetDrawableSize();
+    m_swapsAtSize = m_swappedSize == size ? m_swapsAtSize + 1 : 1;
+    m_swappedSize = size;
+    m_mustSwap = false;
+    return m_swapsAtSize < kSwapsOfANewSize && ShowsAreasHere();
 }
 
 bool DisplayWindow::CanShowArea()
 {
-    if (!m_hasSwapped) {
+    // Some drivers, software drawing among them, give the back buffer the window's new size only after a
+    // swap. A copy made before the new size has been swapped twice shows a picture of the old size, or
+    // reaches past the end of the buffer, which ends the program.
+    if (m_mustSwap || m_swappedSize != GetDrawableSize() || m_swapsAtSize < kSwapsOfANewSize) {
         return false;
     }
-    if (!m_canShowArea) {
+    return ShowsAreasHere();
+}
+
+bool DisplayWindow::ShowsAreasHere()
+{
+    if (!m_showsAreas) {
         // Only X11 windows are drawn through GLX; elsewhere SDL's contexts are EGL's.
         const char* const driver = SDL_GetCurrentVideoDriver();
-        m_canShowArea = driver && std::string_view(driver) == "x11" && CanShowBackBufferArea();
+        m_showsAreas = driver && std::string_view(driver) == "x11" && CanShowBackBufferArea();
     }
-    return *m_canShowArea;
+    return *m_showsAreas;
 }
 
 void DisplayWindow::ShowArea(const DeviceRect& area)
@@ -236,6 +250,11 @@ std::vector<InputEvent> DisplayWindow::PollEvents()
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             SDL_ResetHint(SDL_HINT_MOUSE_AUTO_CAPTURE);
+        }
+        // The window's size may have changed on the display before it does here.
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            m_mustSwap = true;
         }
         m_native->input.SetSizes(GetWindowSize(m_native->window.get()), m_gameSize);
         m_native->input.Translate(event);

@@ -35,9 +35,11 @@ public:
     /// The size of the default framebuffer, which a finished frame is stretched over.
     PixelSize GetDrawableSize() const;
     /// Shows what was drawn into the default framebuffer, at the display's next refresh where the driver can.
-    /// The framebuffer's pixels are undefined afterwards.
-    void SwapBuffers();
-    /// Whether `ShowArea` can be used: never before the first `SwapBuffers`, which shows the window.
+    /// The framebuffer's pixels are undefined afterwards. True when the picture must be drawn and swapped
+    /// again: the window has a new size, which the back buffer may not have had yet.
+    bool SwapBuffers();
+    /// Whether `ShowArea` can be used: not before `SwapBuffers` has shown the window's present size twice,
+    /// nor once the window has been uncovered or resized until the next `SwapBuffers`.
     bool CanShowArea();
     /// Shows that area of the default framebuffer, in pixels with row 0 on top, and keeps all the
     /// framebuffer's pixels as they are.
@@ -57,11 +59,16 @@ public:
     void ShowCursor(bool visible);
 
 private:
+    /// Whether this driver can show part of the back buffer; known after the first question.
+    bool ShowsAreasHere();
+
     std::unique_ptr<Native> m_native;
     PixelSize m_gameSize;
-    bool m_hasSwapped = false;
-    /// Known after the first question.
-    std::optional<bool> m_canShowArea;
+    /// The drawable's size at the last `SwapBuffers`, and how many swaps in a row it has had.
+    std::optional<PixelSize> m_swappedSize;
+    int m_swapsAtSize = 0;
+    bool m_mustSwap = false;
+    std::optional<bool> m_showsAreas;
 };
 
 } // namespace TF50

@@ -3,6 +3,7 @@
 #include "core/platform/graphicsdevice.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -13,10 +14,10 @@ namespace TF50 {
 
 namespace {
 
-/// Merging two areas into one that covers this many more pixels costs less than another clipped pass.
-constexpr std::int64_t kMergeSlack = std::int64_t{64} * 64;
-/// More areas than this are merged, the nearest first: each one draws every command that reaches it.
-constexpr std::size_t kMostAreas = 8;
+/// Merging two areas into one that covers this many more pixels costs less than another clipped pass. In
+/// software drawing a pass costs about as much as this many pixels: each command that it draws again comes
+/// with a change of the device's state, which costs the driver more than its pixels.
+constexpr std::int64_t kMergeSlack = std::int64_t{32} * 32;
 /// Beyond this many changed triangles in a draw, the area around all of its triangles serves.
 constexpr std::size_t kMostChangedTriangles = 256;
 /// Clipped passes may send the frame's vertices through the device this many times over, and no more, unless
@@ -26,6 +27,9 @@ constexpr std::size_t kFewVertices = 16384;
 /// Beyond this share of the screen a frame is drawn whole, in one pass.
 constexpr std::int64_t kWholeShareNumerator = 1;
 constexpr std::int64_t kWholeShareDenominator = 2;
+/// A pixel counts as inside a rectangle only when its centre lies this far inside, as rounding in the
+/// device may move the rectangle's edges a little.
+constexpr float kCoverTolerance = 0.25f;
 /// A vertex this close to the eye's plane may lie anywhere on the screen.
 constexpr float kNearestW = 1e-6f;
 /// Rounding, lines and points reach a pixel beyond the exact outline.
@@ -199,6 +203,15 @@ private:
     bool m_everywhere = false;
 };
 
+/// Whether pixels drawn in that state replace the colour and alpha that the screen held there, whatever they
+/// were.
+bool Replaces(const DrawState& state)
+{
+    const bool everyTriangle = state.cull == CullMode::None || state.cull == CullMode::Unset;
+    return state.blend == BlendState{} && !state.discardTransparent && !state.depthTest && !state.wireframe &&
+           everyTriangle;
+}
+
 /// The pixels that a draw in that state can reach at all.
 DeviceRect ReachOf(const DrawState& state, const DeviceRect& screen)
 {
@@ -236,7 +249,7 @@ public:
             }
         }
         m_areas.push_back(rect);
-        if (m_areas.size() > kMostAreas) {
+        if (m_areas.size() > TFrameRecorder::kMostAreas) {
             MergeNearest();
         }
         return Total() < m_wholeFrom;
@@ -375,6 +388,108 @@ DeviceRect TFrameRecorder::Frame::TriangleBounds(const Command& command, std::si
     return box.Result();
 }
 
+DeviceRect TFrameRecorder::Frame::Cover(const Command& command) const
+{
+    if (command.cover) {
+        return *command.cover;
+    }
+    DeviceRect cover;
+    if (command.kind == Kind::Fill) {
+        cover = Intersect(command.area, screen);
+    } else if (command.kind == Kind::Draw && Replaces(command.state)) {
+        cover = RectangleCover(command);
+    }
+    command.cover = cover;
+    return cover;
+}
+
+DeviceRect TFrameRecorder::Frame::RectangleCover(const Command& command) const
+{
+    constexpr std::size_t kCorners = 6;
+    const std::size_t stride = VertexSize(command.layout);
+    const std::size_t count = command.indexCount != 0 ? command.indexCount : command.byteCount / stride;
+    if (command.type != PrimitiveType::TriangleList || count != kCorners) {
+        return {};
+    }
+    std::array<const std::byte*, kCorners> corners{};
+    std::array<std::array<float, 2>, kCorners> pixels{};
+    for (std::size_t at = 0; at < kCorners; ++at) {
+        const std::size_t vertex = command.indexCount != 0 ? indices[command.firstIndex + at] : at;
+        if ((vertex + 1) * stride > command.byteCount) {
+            return {};
+        }
+        corners[at] = vertices.data() + command.firstByte + vertex * stride;
+        const std::optional<std::array<float, 2>> pixel = PixelOf(corners[at], command.layout, command.state);
+        if (!pixel) {
+            return {};
+        }
+        pixels[at] = *pixel;
+    }
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float top = std::numeric_limits<float>::max();
+    float bottom = std::numeric_limits<float>::lowest();
+    for (const auto& pixel : pixels) {
+        left = std::min(left, pixel[0]);
+        right = std::max(right, pixel[0]);
+        top = std::min(top, pixel[1]);
+        bottom = std::max(bottom, pixel[1]);
+    }
+    // Each triangle is half of the rectangle, and the two share its diagonal: each corner of one is a corner
+    // of the rectangle, and the other holds the corner that the first leaves out.
+    const auto corner = [&](std::size_t at) {
+        const bool onLeft = pixels[at][0] == left;
+        const bool onTop = pixels[at][1] == top;
+        if ((!onLeft && pixels[at][0] != right) || (!onTop && pixels[at][1] != bottom)) {
+            return -1;
+        }
+        return (onLeft ? 0 : 1) + (onTop ? 0 : 2);
+    };
+    std::array<int, kCorners> index{};
+    for (std::size_t at = 0; at < kCorners; ++at) {
+        index[at] = corner(at);
+        if (index[at] < 0) {
+            return {};
+        }
+    }
+    const auto missing = [&](std::size_t first) {
+        int seen = 0;
+        for (std::size_t at = first; at < first + 3; ++at) {
+            seen |= 1 << index[at];
+        }
+        return std::popcount(static_cast<unsigned>(seen)) == 3 ? std::countr_one(static_cast<unsigned>(seen))
+                                                               : -1;
+    };
+    const int firstMissing = missing(0);
+    const int secondMissing = missing(3);
+    // Corners 0 and 3, and 1 and 2, lie across the rectangle from one another.
+    if (firstMissing < 0 || secondMissing != 3 - firstMissing || left == right || top == bottom) {
+        return {};
+    }
+    // The triangles meet without a gap only where their shared corners are the very same positions.
+    const std::size_t positionSize = (command.layout == VertexLayout::Transformed ? 4 : 3) * sizeof(float);
+    for (std::size_t at = 0; at < 3; ++at) {
+        for (std::size_t other = 3; other < kCorners; ++other) {
+            if (index[at] == index[other] && std::memcmp(corners[at], corners[other], positionSize) != 0) {
+                return {};
+            }
+        }
+    }
+    // The pixels whose centres lie inside, with room for the device's rounding. Past the screen the exact
+    // figure no longer matters, and it must still fit an int.
+    const auto far = static_cast<float>(std::max(screen.width, screen.height) + 2);
+    const auto pixel = [far](float edge) { return static_cast<int>(std::clamp(edge, -far, 2 * far)); };
+    const int firstColumn = pixel(std::floor(left + kCoverTolerance - 0.5f)) + 1;
+    const int endColumn = pixel(std::ceil(right - kCoverTolerance - 0.5f));
+    const int firstRow = pixel(std::floor(top + kCoverTolerance - 0.5f)) + 1;
+    const int endRow = pixel(std::ceil(bottom - kCoverTolerance - 0.5f));
+    if (endColumn <= firstColumn || endRow <= firstRow) {
+        return {};
+    }
+    return Intersect({firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow},
+                     ReachOf(command.state, screen));
+}
+
 bool TFrameRecorder::Frame::SameTriangle(const Command& command, std::size_t triangle, const Frame& other,
                                          const Command& otherCommand, std::size_t otherTriangle) const
 {
@@ -451,8 +566,20 @@ void TFrameRecorder::Hold(GraphicsDevice& device, const Command& command)
     }
 }
 
+template <class Call>
+void TFrameRecorder::AlsoIntoReference(GraphicsDevice& device, const Call& call)
+{
+    if (m_reference) {
+        // Only the screen's draws are held back, so the screen is the target to return to.
+        device.SetTarget(m_reference);
+        call();
+        device.SetTarget(nullptr);
+    }
+}
+
 void TFrameRecorder::Draw(GraphicsDevice& device, const DrawState& state, const Geometry& geometry)
 {
+    AlsoIntoReference(device, [&] { device.Draw(state, geometry); });
     Command command{.kind = Kind::Draw, .state = state, .type = geometry.type, .layout = geometry.layout};
     command.state.lighting = nullptr;
     command.state.toon = nullptr;
@@ -479,11 +606,13 @@ void TFrameRecorder::Draw(GraphicsDevice& device, const DrawState& state, const 
 
 void TFrameRecorder::Fill(GraphicsDevice& device, const DeviceRect& area, const DeviceVector& color)
 {
+    AlsoIntoReference(device, [&] { device.Fill(area, color); });
     Hold(device, {.kind = Kind::Fill, .area = area, .color = color});
 }
 
 void TFrameRecorder::ClearDepth(GraphicsDevice& device, float depth)
 {
+    AlsoIntoReference(device, [&] { device.ClearDepth(depth); });
     Hold(device, {.kind = Kind::ClearDepth, .depth = depth});
 }
 
@@ -547,10 +676,30 @@ bool TFrameRecorder::DrawLastFrameAgain(GraphicsDevice& device) const
 
 void TFrameRecorder::DrawWhole(GraphicsDevice& device)
 {
-    for (const Command& command : m_next.commands) {
-        m_next.Replay(device, command, std::nullopt);
-    }
+    DrawArea(device, m_next.screen, false);
     m_drawnAreas = {m_next.screen};
+}
+
+void TFrameRecorder::DrawArea(GraphicsDevice& device, const DeviceRect& area, bool clipped) const
+{
+    const std::vector<Command>& commands = m_next.commands;
+    // What comes before the last command that sets every pixel of the area does not show there, unless it
+    // leaves depth behind for what comes after.
+    std::size_t firstShown = 0;
+    for (std::size_t at = commands.size(); at > 0; --at) {
+        if (Intersect(m_next.Cover(commands[at - 1]), area) == area) {
+            firstShown = at - 1;
+            break;
+        }
+    }
+    for (std::size_t at = 0; at < commands.size(); ++at) {
+        const Command& command = commands[at];
+        const bool leavesDepthAlone =
+            command.kind == Kind::Fill || (command.kind == Kind::Draw && !command.state.depthWrite);
+        if ((at >= firstShown || !leavesDepthAlone) && Overlap(m_next.Bounds(command), area)) {
+            m_next.Replay(device, command, clipped ? std::optional(area) : std::nullopt);
+        }
+    }
 }
 
 bool TFrameRecorder::SameSetup(const Command& a, const Command& b)
@@ -706,11 +855,7 @@ bool TFrameRecorder::DrawDifferences(GraphicsDevice& device)
 
     m_drawnAreas.swap(m_damagedAreas);
     for (const DeviceRect& area : m_drawnAreas) {
-        for (const Command& command : after) {
-            if (Overlap(m_next.Bounds(command), area)) {
-                m_next.Replay(device, command, area);
-            }
-        }
+        DrawArea(device, area, true);
     }
     return true;
 }

@@ -21,6 +21,9 @@ class GraphicsDevice;
 /// most frames change few of them.
 class TFrameRecorder {
 public:
+    /// More areas than this are merged, the nearest first: each one draws every command that reaches it.
+    static constexpr std::size_t kMostAreas = 16;
+
     TFrameRecorder();
     ~TFrameRecorder();
     TFrameRecorder(const TFrameRecorder&) = delete;
@@ -53,6 +56,10 @@ public:
     /// when it was drawn whole.
     const std::vector<DeviceRect>& LastDrawnAreas() const { return m_drawnAreas; }
 
+    /// Sends every call into `reference` as well, at once and as it comes, as if nothing were held back;
+    /// null stops it. A test can then hold the screen beside what it should show.
+    void DrawAlsoInto(DeviceTexture* reference) { m_reference = reference; }
+
 private:
     enum class Kind { Draw, Fill, ClearDepth };
 
@@ -76,6 +83,9 @@ private:
         float depth = 0;
         /// Every pixel that the command can touch lies inside; worked out when first needed.
         mutable std::optional<DeviceRect> bounds;
+        /// The command sets every pixel inside to what it is, whatever was there; worked out when first
+        /// needed.
+        mutable std::optional<DeviceRect> cover;
     };
 
     struct Frame {
@@ -91,6 +101,9 @@ private:
         DeviceRect VertexBounds(const Command& command) const;
         DeviceRect AffineBounds(const Command& command) const;
         DeviceRect TriangleBounds(const Command& command, std::size_t triangle) const;
+        DeviceRect Cover(const Command& command) const;
+        /// The pixels inside an upright rectangle drawn as two triangles, or none for any other shape.
+        DeviceRect RectangleCover(const Command& command) const;
         bool SameTriangle(const Command& command, std::size_t triangle, const Frame& other,
                           const Command& otherCommand, std::size_t otherTriangle) const;
         void Replay(GraphicsDevice& device, const Command& command,
@@ -102,7 +115,11 @@ private:
     /// Whether two commands differ in nothing but their vertices and indices.
     static bool SameSetup(const Command& a, const Command& b);
     void Hold(GraphicsDevice& device, const Command& command);
+    template <class Call>
+    void AlsoIntoReference(GraphicsDevice& device, const Call& call);
     void DrawWhole(GraphicsDevice& device);
+    /// Draws the commands of the next frame that can show in the area, clipped to it.
+    void DrawArea(GraphicsDevice& device, const DeviceRect& area, bool clipped) const;
     bool DrawDifferences(GraphicsDevice& device);
     /// False once the damage covers so much of the screen that drawing it whole is cheaper.
     bool AddDifferences(const Command& before, const Command& after, Damage& damage) const;
@@ -113,6 +130,7 @@ private:
     bool m_recording = false;
     bool m_drawsAtOnce = false;
     bool m_forgetsThisFrame = false;
+    DeviceTexture* m_reference = nullptr;
     std::vector<DeviceRect> m_drawnAreas;
     /// Room for the areas of the frame being compared, so that a frame allocates nothing.
     std::vector<DeviceRect> m_damagedAreas;

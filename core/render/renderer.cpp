@@ -2,6 +2,7 @@
 
 #include "core/foundation/log.h"
 #include "core/foundation/settings.h"
+#include "core/foundation/thread.h"
 #include "core/platform/graphicsdevice.h"
 #include "core/render/effects/effect2d.h"
 #include "core/render/rendererimpl.h"
@@ -91,6 +92,13 @@ TRenderer& TRenderer::Instance()
 void TRenderer::Shutdown()
 {
     theRenderer.reset();
+}
+
+void TRenderer::DrawWhatWaitsOn(const TSurfaceTexture& texture)
+{
+    if (GetCurrentThreadSerial() == 0 && theRenderer) {
+        theRenderer->m_impl->DrawWhatWaitsOn(texture);
+    }
 }
 
 TRenderer::TRenderer(Key)
@@ -262,6 +270,11 @@ bool TRenderer::IsScreenTarget() const
 void TRenderer::DrawNextFrameWhole()
 {
     m_impl->ForgetLastFrame();
+}
+
+void TRenderer::DrawFramesWholeInto(DeviceTexture* reference)
+{
+    m_impl->DrawFramesWholeInto(reference);
 }
 
 std::vector<TRect> TRenderer::GetLastDrawnAreas() const

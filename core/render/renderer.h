@@ -14,10 +14,12 @@
 
 namespace TF50 {
 
+class DeviceTexture;
 class GraphicsDevice;
 class T2dEffect;
 class TEffect;
 class TRendererImpl;
+class TSurfaceTexture;
 class TTexture;
 struct TLight;
 struct TRendererState;
@@ -37,6 +39,10 @@ public:
     /// The renderer, made on first use. It draws nothing until `OpenDevice` has succeeded.
     static TRenderer& Instance();
     static void Shutdown();
+    /// Draws at once what waits to be drawn with the texture or into it. To be called before its pixels
+    /// change, so that each draw shows them as they were when it was asked for, and before a render target's
+    /// pixels are read, so that they hold every draw. Does nothing off the main thread.
+    static void DrawWhatWaitsOn(const TSurfaceTexture& texture);
 
     explicit TRenderer(Key);
     ~TRenderer();
@@ -80,6 +86,10 @@ public:
     void DrawNextFrameWhole();
     /// The areas of the screen that the last frame drew: none when it was like the frame before.
     std::vector<TRect> GetLastDrawnAreas() const;
+    /// Draws every frame whole into `reference` too, a render target of the device of the screen's size, as
+    /// it would be drawn without being compared with the last; null stops it. For tests, which compare the
+    /// two pictures.
+    void DrawFramesWholeInto(DeviceTexture* reference);
 
     /// Has the screen copied into `texture`, once, when the next draw block ends. A texture whose size is
     /// not the screen's is ignored; an empty handle calls the capture off.

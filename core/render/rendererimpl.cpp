@@ -15,7 +15,7 @@ namespace {
 
 /// The device centres pixels on whole coordinates; 2D drawing has their edges there.
 constexpr float kHalfPixel = 0.5f;
-constexpr std::size_t kMostChangedAreas = 16;
+constexpr std::size_t kMostChangedAreas = TFrameRecorder::kMostAreas;
 
 DeviceRect ToDeviceRect(const TRect& rect)
 {
@@ -91,6 +91,7 @@ void TRendererImpl::SetScreenSize(int width, int height)
 
 bool TRendererImpl::BeginRenderTarget(const std::shared_ptr<TTexture>& target)
 {
+    m_cache.Flush();
     const auto surface = KindCast<TSurfaceTexture>(target);
     if (!surface || !surface->IsRenderTarget()) {
         return false;
@@ -257,6 +258,16 @@ void TRendererImpl::SelectTexture(const std::shared_ptr<TTexture>& texture)
 void TRendererImpl::SetRampTexture(const std::shared_ptr<TTexture>& texture)
 {
     Change(m_settings.ramp, AsSurfaceTexture(VisibleTexture(texture)));
+}
+
+void TRendererImpl::DrawWhatWaitsOn(const TSurfaceTexture& texture)
+{
+    // A batch uploads the textures that it samples only when it is drawn, which would show a change in the
+    // draws made before it too; and until then the target lacks it.
+    if (m_settings.texture.get() == &texture || m_settings.ramp.get() == &texture ||
+        m_renderTarget.get() == &texture) {
+        m_cache.Flush();
+    }
 }
 
 TMat4 TRendererImpl::PixelProjection(float nearDepth, float farDepth) const

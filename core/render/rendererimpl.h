@@ -54,6 +54,7 @@ public:
     const std::vector<TRect>& GetChangedAreas() const { return m_changedAreas; }
     void ForgetChangedAreas() { m_changedAreas.clear(); }
     const std::vector<DeviceRect>& GetLastDrawnAreas() const { return m_recorder.LastDrawnAreas(); }
+    void DrawFramesWholeInto(DeviceTexture* reference) { m_recorder.DrawAlsoInto(reference); }
     /// For the window's first picture, draws the last frame straight over a window of the screen's size,
     /// so that it need not wait until the screen has been drawn, as stretching the screen over it would:
     /// in software drawing that is most of the frame's time. False, where the window has already shown a
@@ -89,6 +90,8 @@ public:
         }
     }
     void SetRampTexture(const std::shared_ptr<TTexture>& texture);
+    /// Draws what waits, if it samples the texture or is drawn into it.
+    void DrawWhatWaitsOn(const TSurfaceTexture& texture);
 
     const TMat4& GetWorldTransform() const { return m_world; }
     const TMat4& GetViewTransform() const { return m_view; }

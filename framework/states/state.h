@@ -12,9 +12,10 @@ class StateMachine;
 enum class StateStatus { Unplaced = 0, Pushed = 1, Changed = 2, Popped = 3 };
 
 /// What a `StateMachine` stacks: a screen of the game, a scene of a level, a phase of a mini-game. States
-/// live in shared handles. `owner` is the object that the machine belongs to.
+/// live in shared handles. `owner` is the object that the machine belongs to. States are a kind of their own:
+/// they do not answer to `Object`'s id.
 class State : public Object, public std::enable_shared_from_this<State> {
-    TF50_CLASS(State, Object);
+    TF50_KIND_ROOT_CLASS(State);
 
 public:
     using Object::Update;

@@ -196,7 +196,7 @@ void Scene::Enter(Object& owner)
         if (ItemsPanel* const panel = bar->GetItemPanel()) {
             panel->Refresh();
         }
-        if (!m_instructionsBanner.empty() && GetContentBox()) {
+        if (m_instructionsShutContentBox && GetContentBox()) {
             GetContentBox()->SetEnabled(false);
         }
     }

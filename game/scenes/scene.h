@@ -186,6 +186,7 @@ private:
 
     Core::ObjectRef<StatusBar> m_statusBar;
     std::vector<Core::ObjectRef<Core::DisplayObject>> m_instructionsBanner;
+    bool m_instructionsShutContentBox = false; // the status bar is shared: give the box back on leaving
     Core::ObjectRef<Core::DisplayObjectContainer> m_hintContainer;
     Core::ObjectRef<Core::MovieClip> m_itemPanelGlow;
     std::vector<Core::ObjectRef<SContainer>> m_callToActions;

@@ -129,6 +129,11 @@ void Scene::ShowInstructions(const TString& label)
     if (label.IsEmpty() || !m_statusBar) {
         return;
     }
+    // The box stays shut in a scene with instructions also when their text has no format to be shown in.
+    if (GetContentBox()) {
+        GetContentBox()->SetEnabled(false);
+        m_instructionsShutContentBox = true;
+    }
     auto text = MakeInstructionText("level/stages/instructions_config.lua", label);
     if (!text) {
         return;
@@ -139,22 +144,16 @@ void Scene::ShowInstructions(const TString& label)
     mask->SetPosition(kInstructionsMaskPosition);
     m_instructionsBanner.emplace_back(m_statusBar->AddChild(std::move(mask)));
     m_instructionsBanner.emplace_back(m_statusBar->AddChild(std::move(text)));
-    if (GetContentBox()) {
-        GetContentBox()->SetEnabled(false);
-    }
 }
 
 void Scene::RemoveInstructions()
 {
-    if (m_instructionsBanner.empty()) {
-        return;
-    }
     for (const auto& part : std::exchange(m_instructionsBanner, {})) {
         if (part) {
             part->RemoveFromParent();
         }
     }
-    if (GetContentBox()) {
+    if (std::exchange(m_instructionsShutContentBox, false) && GetContentBox()) {
         GetContentBox()->SetEnabled(true);
     }
 }

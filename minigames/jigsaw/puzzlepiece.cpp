@@ -13,9 +13,8 @@ namespace ZKT::Puzzles {
 namespace {
 
 constexpr TVec2 kShadowOffset{5, 5};
-// In the game's palette: candle light for the glow, ink for the shadow.
-constexpr TColor kGlowColour{1.0f, 0.914f, 0.69f, 1};
-constexpr TColor kShadowColour{0.078f, 0.102f, 0.169f, 1};
+constexpr TColor kGlowColour{1, 1, 1, 1};
+constexpr TColor kShadowColour{0, 0, 0, 1};
 constexpr uint8_t kGlowRadius = 6;
 constexpr float kGlowSpread = 6.0f;
 constexpr uint8_t kShadowRadius = 8;

@@ -1,5 +1,6 @@
 #include "adventure/navigationgame.h"
 #include "adventure/textfunctions.h"
+#include "core/foundation/clock.h"
 #include "core/render/textures/texture.h"
 #include "tests/adventure/adventurefixture.h"
 #include "tests/support/testimages.h"
@@ -84,6 +85,15 @@ TEST_F(NavigationGameTest, RecoveryGoesOnPastASceneThatIsGone)
         {{0, "w/root.lua", {}}, {1, "w/gone.lua", {}}, {2, "w/hall.lua", {}}, {1, "w/hall.lua", {}}}};
     Navigate("RecoverLastGame('w/root.lua')");
     EXPECT_EQ(OpenLevels(), "root(hall)");
+}
+
+TEST_F(NavigationGameTest, ALevelWhoseRecordedScenesAreAllGoneRunsOn)
+{
+    WriteLevel("w/root.lua");
+    Progress().tree = {{{0, "w/root.lua", {}}, {1, "w/gone.lua", {}}}};
+    Navigate("RecoverLastGame('w/root.lua')");
+    EXPECT_EQ(OpenLevels(), "root");
+    EXPECT_FALSE(Level().GetClock()->IsPaused());
 }
 
 TEST_F(NavigationGameTest, RecordsFifteenLevelsAndOnlyUnderARoot)

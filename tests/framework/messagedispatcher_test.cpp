@@ -55,6 +55,13 @@ TEST_F(MessageDispatcherTest, DeliversAtOnceWithoutADelayAndOtherwiseAfterItInOr
     EXPECT_EQ(ReceivedAfter(101), (Messages{3, 2, 1}));
 }
 
+TEST_F(MessageDispatcherTest, OrdersTelegramsDueTogetherBySenderAsUnsignedNumbers)
+{
+    m_dispatcher.Dispatch(100, kNoObjectId, m_receiver.GetId(), 1);
+    m_dispatcher.Dispatch(100, 0, m_receiver.GetId(), 2);
+    EXPECT_EQ(ReceivedAfter(200), (Messages{2, 1}));
+}
+
 TEST_F(MessageDispatcherTest, DropsARepeatEvenWithOtherTelegramsDueInBetween)
 {
     Send(100, 1);

@@ -2,6 +2,7 @@
 #include "framework/display/bitmap.h"
 #include "framework/display/displayobjectcontainer.h"
 #include "framework/objectref.h"
+#include "framework/states/state.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,27 @@ TEST(ObjectCast, PassesOwnershipOnOnlyForTheRightKind)
     EXPECT_TRUE(CreateFromCreator<DisplayObject>(Create<Bitmap>));
     EXPECT_FALSE(CreateFromCreator<InteractiveObject>(Create<Bitmap>));
     EXPECT_FALSE(CreateDisplayObjectByName("NeverRegistered"));
+}
+
+TEST(ObjectKind, StatesAreAKindOfTheirOwnAndAreCountedAmongTheLiveObjects)
+{
+    struct Idle : State {
+        TF50_CLASS(Idle, State);
+        void Enter(Object&) override {}
+        void Update(Object&) override {}
+        void Exit(Object&) override {}
+    };
+
+    const size_t objects = Object::CountLive();
+    const size_t states = Object::CountLive(State::ClassId());
+    const auto idle = std::make_shared<Idle>();
+    const Bitmap bitmap;
+    EXPECT_TRUE(idle->IsKindOf(State::ClassId()));
+    EXPECT_FALSE(idle->IsKindOf(Object::ClassId()));
+    EXPECT_TRUE(bitmap.IsKindOf(Object::ClassId()));
+    EXPECT_EQ(ObjectRef<State>(*idle).Get(), idle.get());
+    EXPECT_EQ(Object::CountLive(), objects + 2);
+    EXPECT_EQ(Object::CountLive(State::ClassId()), states + 1);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "core/foundation/random.h"
 #include "core/platform/input.h"
+#include "core/render/textures/texture.h"
+#include "framework/display/bitmap.h"
 #include "minigames/jigsaw/jigsawrules.h"
 #include "minigames/jigsaw/puzzle.h"
 #include "minigames/jigsaw/puzzlepiece.h"
 #include "minigames/jigsaw/statemgpuzzle.h"
 #include "tests/minigames/minigamefixture.h"
+#include "tests/support/testimages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +150,19 @@ TEST_F(Jigsaw, APieceThatFacesAwayOrLiesTooFarStaysLooseAndSelected)
     EXPECT_TRUE(away.IsEnabled());
     EXPECT_EQ(Board().GetSelected(), &away);
     EXPECT_TRUE(away.IsGlowShown());
+    Photograph("mg_jigsaw_glow");
+    // The glow is white light round the piece, and its shadow black.
+    const auto colourAtCentre = [](const Core::Bitmap* picture) {
+        const auto image = picture ? picture->GetImage() : nullptr;
+        TColor32 pixel =
+            image ? TF50::Test::PixelOf(*image, image->GetWidth() / 2, image->GetHeight() / 2) : TColor32();
+        pixel.SetAlpha(255);
+        return pixel;
+    };
+    const auto* const holder = away.GetChildAt<Core::DisplayObjectContainer>(1);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(colourAtCentre(away.GetChildAt<Core::Bitmap>(0)), TColor32(255, 255, 255));
+    EXPECT_EQ(colourAtCentre(holder->GetChildAt<Core::Bitmap>(0)), TColor32(0, 0, 0));
 
     PuzzlePiece& other = *(away.GetName() == pieces[0]->GetName() ? pieces[1] : pieces[0]);
     TurnUpright(other);

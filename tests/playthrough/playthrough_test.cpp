@@ -64,6 +64,11 @@ class Playthrough : public QuillmereFixture {
 protected:
     static constexpr int kEndingPages = 3;
 
+    explicit Playthrough(int checkRedrawsEvery = RedrawCheckPeriod(0))
+        : QuillmereFixture(Launch::Now, checkRedrawsEvery)
+    {
+    }
+
     /// In a place or a close-up, the hint bottle has a step to show: the thing that it points at, when the
     /// step is one of this scene, or else a thought that says where to go.
     static void ExpectHintLeadsOn()
@@ -522,7 +527,28 @@ TEST_F(Playthrough, GoesFromAnEmptyDataFolderToTheCredits)
     PlayToTheCredits();
 }
 
-TEST_F(Playthrough, GoesToTheCreditsAtTheDemandingDifficultyWithEveryGameSolvedByHand)
+/// The story with frames drawn, and each compared with the same frame drawn whole.
+class PlaythroughOnScreen : public Playthrough {
+protected:
+    PlaythroughOnScreen() : Playthrough(RedrawCheckPeriod(kRedrawCheckPeriod)) {}
+
+    /// A frame that is compared is drawn twice in software and read back, which costs more than all the rest.
+    static constexpr int kRedrawCheckPeriod = 4;
+
+    void TearDown() override
+    {
+        Playthrough::TearDown();
+        const TF50::Test::RedrawCheck* const check = GetRedrawCheck();
+        if (check && check->ComparedFrames() > kFramesWorthCounting) {
+            // Most frames change all of the screen or none of it; those that change some are what counts.
+            EXPECT_GT(check->PartlyDrawnFrames(), check->ComparedFrames() / 5) << check->ComparedFrames();
+        }
+    }
+
+    static constexpr int kFramesWorthCounting = 1000;
+};
+
+TEST_F(PlaythroughOnScreen, GoesToTheCreditsAtTheDemandingDifficultyWithEveryGameSolvedByHand)
 {
     m_demanding = true;
     BeginStory("demanding");

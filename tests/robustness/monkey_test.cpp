@@ -28,9 +28,14 @@ namespace {
 //   NUVRA_MONKEY_EVENTS   events for each place (60 when unset)
 //   NUVRA_MONKEY_SEED     the seed; a seed and a count give the same events on every run (1 when unset)
 //   NUVRA_MONKEY_TRACE    when set, every event is printed before it is sent, to replay a crash
+//   NUVRA_REDRAW_EVERY    every one of this many frames is drawn and compared with the same frame drawn whole
+//                         (4 when unset); 0 draws none, which is quicker
 
 constexpr int kDefaultEvents = 60;
 constexpr uint32_t kDefaultSeed = 1;
+/// Every one of this many frames is drawn and compared with the frame drawn whole: a stale area stays stale
+/// until something draws over it, so a frame in four finds it, at a quarter of the cost.
+constexpr int kRedrawCheckPeriod = 4;
 /// A screen that takes no input for this long has stopped answering.
 constexpr uint32_t kAnswerLimitMs = 60'000;
 /// After this many events elsewhere the monkey is led back to its place.
@@ -171,7 +176,13 @@ private:
 
 class Monkey : public QuillmereFixture, public testing::WithParamInterface<std::string> {
 protected:
-    Monkey() : m_place(GetParam()), m_random(Seed()) {}
+    Monkey()
+        : QuillmereFixture(Launch::Now, RedrawCheckPeriod(kRedrawCheckPeriod)), m_place(GetParam()),
+          m_random(Seed())
+    {
+        // A frame that the redraw check finds wrong is told with the events that led to it.
+        Options().describePlace = [this] { return Context(m_event); };
+    }
 
     static uint32_t Seed()
     {
@@ -188,6 +199,7 @@ protected:
         uint32_t silentMs = 0;
         int away = 0;
         for (int event = 0; event < events; ++event) {
+            m_event = event;
             watchdog.Beat(event);
             if (HasQuit() || away > kAwayLimit) {
                 Note("back to " + m_place + " from " + Describe());
@@ -433,6 +445,7 @@ private:
     static uint32_t TimeMs() { return TPlatform::GetTimer(); }
 
     std::string m_place;
+    int m_event = -1;
     TString m_home;
     std::mt19937 m_random;
     std::deque<std::string> m_recent;

@@ -94,12 +94,17 @@ bool EngineHarness::Start()
                                           .manualTime = true});
     if (!started) {
         Stop();
+    } else if (m_options.checkRedrawsEvery > 0 && !m_redrawCheck) {
+        m_redrawCheck = std::make_unique<RedrawCheck>(*this);
     }
     return started;
 }
 
 void EngineHarness::Stop()
 {
+    if (m_engine && m_redrawCheck) {
+        m_redrawCheck->Detach();
+    }
     m_engine.reset();
     ClearSettings();
 }
@@ -152,7 +157,23 @@ void EngineHarness::RunFrame(uint32_t milliseconds)
 {
     TLoader::Instance()->WaitUntilIdle();
     m_engine->AdvanceTime(milliseconds);
-    m_engine->RunFrame(TEngine::Picture::Skip);
+    if (!m_redrawCheck || ++m_framesSinceCheck < m_options.checkRedrawsEvery) {
+        m_engine->RunFrame(TEngine::Picture::Skip);
+    } else {
+        m_framesSinceCheck = 0;
+        Compared([this] { m_engine->RunFrame(TEngine::Picture::Draw); });
+    }
+}
+
+void EngineHarness::Compared(const std::function<void()>& frame)
+{
+    if (!m_redrawCheck) {
+        frame();
+        return;
+    }
+    m_redrawCheck->BeforeFrame();
+    frame();
+    m_redrawCheck->AfterFrame(m_options.describePlace ? m_options.describePlace() : "by the test");
 }
 
 void EngineHarness::Step(int frames)
@@ -261,7 +282,7 @@ void EngineHarness::Type(const TString& text)
 void EngineHarness::Draw()
 {
     TLoader::Instance()->WaitUntilIdle();
-    m_engine->DrawFrame(TEngine::Picture::Draw);
+    Compared([this] { m_engine->DrawFrame(TEngine::Picture::Draw); });
 }
 
 void EngineHarness::Draw2d(const std::function<void()>& draw, const TColor& background)
@@ -301,7 +322,11 @@ TColor32 EngineHarness::Pixel(int x, int y) const
 
 fs::path EngineHarness::SaveScreenshot(const std::string& name) const
 {
-    const Image image = Screenshot();
+    return SaveImage(name, Screenshot());
+}
+
+fs::path EngineHarness::SaveImage(const std::string& name, const Image& image) const
+{
     EXPECT_TRUE(PngSave("desktop:screenshot.png", image.View()));
     fs::path path = GetProgramPath().parent_path() / "screenshots" / (name + ".png");
     fs::create_directories(path.parent_path());

@@ -6,6 +6,7 @@
 #include "core/foundation/platform.h"
 #include "core/foundation/tstring.h"
 #include "core/render/images/image.h"
+#include "tests/support/redrawcheck.h"
 #include "tests/support/temporaryfolder.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,12 @@ struct HarnessOptions {
     std::optional<PixelSize> screen = PixelSize{1024, 768};
     /// Decides every random number that the engine makes up.
     uint32_t seed = 1;
+    /// When positive, every one of this many frames is drawn as the game draws it, only where it differs from
+    /// the last one drawn, and whole beside it: a pixel that differs fails the test. Frames that `Draw` draws
+    /// are all compared.
+    int checkRedrawsEvery = 0;
+    /// Says where the game is, for a frame that the check finds wrong.
+    std::function<std::string()> describePlace;
 };
 
 /// The real engine, off-screen, over a temporary folder. Time and sound stand still except in the steps
@@ -113,13 +120,21 @@ public:
     TColor32 Pixel(int x, int y) const;
     /// Writes the screen as it was last drawn to "screenshots/NAME.png" beside the test program.
     std::filesystem::path SaveScreenshot(const std::string& name) const;
+    std::filesystem::path SaveImage(const std::string& name, const Image& image) const;
+
+    /// Null unless frames are checked.
+    const RedrawCheck* GetRedrawCheck() const { return m_redrawCheck.get(); }
 
 private:
     void RunFrame(uint32_t milliseconds);
+    /// Runs one frame's drawing, compared when frames are checked.
+    void Compared(const std::function<void()>& frame);
 
     HarnessOptions m_options;
     TemporaryFolder m_folder;
     std::unique_ptr<TEngine> m_engine;
+    std::unique_ptr<RedrawCheck> m_redrawCheck;
+    int m_framesSinceCheck = 0;
 };
 
 /// The fixture of tests that need the engine. It shows the log when a test fails.

@@ -13,6 +13,7 @@
 #include "game/scenes/scene.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -39,10 +40,28 @@ void Configure()
     Nuvra::SetGameIdentity();
 }
 
-TF50::Test::HarnessOptions MakeOptions(bool start)
+/// The scene, the state that holds it, and the game's clock.
+std::string DescribePlace()
+{
+    Nuvra::NuvraGame* const game = Nuvra::NuvraGame::Instance();
+    if (!game) {
+        return "with no game";
+    }
+    const auto scene = game->GetCurrentScene();
+    const auto state = game->GetCurrentState();
+    std::string place = scene ? "in \"" + scene->GetName().Str() + "\"" : "with no scene";
+    if (state && state != scene) {
+        place += " of \"" + state->GetName().Str() + "\"";
+    }
+    return place + " at " + std::to_string(TPlatform::GetTimer()) + " ms";
+}
+
+TF50::Test::HarnessOptions MakeOptions(bool start, int checkRedrawsEvery)
 {
     TF50::Test::HarnessOptions options;
     options.start = start;
+    options.checkRedrawsEvery = checkRedrawsEvery;
+    options.describePlace = DescribePlace;
     options.gameAssets = true;
     options.configure = Configure;
     options.screen = std::nullopt;
@@ -59,7 +78,16 @@ TF50::Test::HarnessOptions MakeOptions(bool start)
 
 } // namespace
 
-QuillmereFixture::QuillmereFixture(Launch launch) : EngineTest(MakeOptions(launch == Launch::Now)) {}
+QuillmereFixture::QuillmereFixture(Launch launch, int checkRedrawsEvery)
+    : EngineTest(MakeOptions(launch == Launch::Now, checkRedrawsEvery))
+{
+}
+
+int QuillmereFixture::RedrawCheckPeriod(int usual)
+{
+    const char* const period = std::getenv("NUVRA_REDRAW_EVERY");
+    return period && *period ? std::atoi(period) : usual;
+}
 
 void QuillmereFixture::TearDown()
 {

@@ -20,8 +20,14 @@ protected:
     /// `Later` lets a test write the files that the game reads at start-up, before it calls `Start`.
     enum class Launch { Now, Later };
 
-    explicit QuillmereFixture(Launch launch = Launch::Now);
+    /// With `checkRedrawsEvery`, every one of that many frames is drawn and compared with a whole drawing of
+    /// it (`HarnessOptions::checkRedrawsEvery`).
+    explicit QuillmereFixture(Launch launch = Launch::Now, int checkRedrawsEvery = 0);
     void TearDown() override;
+
+    /// How often a test that plays draws a frame and compares it with its whole drawing: every `usual`
+    /// frames, unless the environment variable NUVRA_REDRAW_EVERY gives another number; 0 draws none.
+    static int RedrawCheckPeriod(int usual);
 
     static Nuvra::NuvraGame& Game() { return *Nuvra::NuvraGame::Instance(); }
     static Nuvra::UserProgressRecord& Progress() { return Game().GetProgress(); }

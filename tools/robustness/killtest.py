@@ -102,6 +102,13 @@ class Game:
         self.process.wait()
 
 
+def on_own_display(command):
+    """The command line that runs a command on a display of its own. Xvfb starts afresh whenever its last client
+    has gone, and drops, without a word, any client that connects meanwhile; a game started just after the last
+    one was killed would find no display, so this one never starts afresh."""
+    return ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24 -noreset", *command]
+
+
 class Failure(Exception):
     pass
 
@@ -278,8 +285,8 @@ def main():
     parser.add_argument("--work", help="the folder for the game's data and output; a new one when unset")
     arguments = parser.parse_args()
     if not os.environ.get("DISPLAY"):
-        screen = ["-s", "-screen 0 1920x1080x24"]
-        os.execvp("xvfb-run", ["xvfb-run", "-a", *screen, sys.executable, *sys.argv])
+        command = on_own_display([sys.executable, *sys.argv])
+        os.execvp(command[0], command)
     try:
         KillTest(arguments).main()
     except Failure as failure:

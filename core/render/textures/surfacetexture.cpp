@@ -124,6 +124,7 @@ bool TSurfaceTexture::Load()
         Log("ERROR: The image %s is larger than %d pixels", m_name, GetMaxTextureSize());
         return false;
     }
+    TRenderer::DrawWhatWaitsOn(*this);
     m_data.SetPixels(std::move(*image),
                      {.mipmaps = HasOption(m_name, "mipmap"), .slow = wantsSlow || tooLargeToDraw});
     return true;
@@ -178,8 +179,25 @@ void TSurfaceTexture::CopyTo(int x, int y, const std::optional<TRect>& source,
     const TRect to = unclipped.Intersect({0, 0, surface->GetWidth(), surface->GetHeight()});
     if (!to.IsEmpty()) {
         const TRect clippedSource = to.Unoffset(unclipped.TopLeft()).Offset(from.TopLeft());
+        TRenderer::DrawWhatWaitsOn(*surface);
         m_data.CopyRect(to.TopLeft(), clippedSource, surface->m_data);
     }
+}
+
+std::optional<PixelView> TSurfaceTexture::Lock(LockMode mode)
+{
+    if (mode != LockMode::ReadOnly || IsRenderTarget()) {
+        TRenderer::DrawWhatWaitsOn(*this);
+    }
+    return LoadedData().Lock(mode);
+}
+
+std::uint8_t TSurfaceTexture::GetPixelAlpha(int x, int y)
+{
+    if (IsRenderTarget()) {
+        TRenderer::DrawWhatWaitsOn(*this);
+    }
+    return LoadedData().GetPixel({x, y}).GetAlpha();
 }
 
 void TSurfaceTexture::Clear()
@@ -187,6 +205,7 @@ void TSurfaceTexture::Clear()
     if (IsRenderTarget()) {
         TRenderer::Instance().FillRect({0, 0, GetWidth(), GetHeight()}, {0.0f, 0.0f, 0.0f, 0.0f}, Handle());
     } else {
+        TRenderer::DrawWhatWaitsOn(*this);
         LoadedData().Clear();
     }
 }

@@ -42,10 +42,10 @@ public:
     void Draw(const TDrawInfo& info) override;
     void CopyTo(int x, int y, const std::optional<TRect>& source,
                 const std::shared_ptr<TTexture>& target) override;
-    std::optional<PixelView> Lock(LockMode mode) override { return LoadedData().Lock(mode); }
+    std::optional<PixelView> Lock(LockMode mode) override;
     void Unlock() override { m_data.Unlock(); }
     bool IsLocked() const override { return m_data.IsLocked(); }
-    std::uint8_t GetPixelAlpha(int x, int y) override { return LoadedData().GetPixel({x, y}).GetAlpha(); }
+    std::uint8_t GetPixelAlpha(int x, int y) override;
     int GetWidth() override { return LoadedData().GetWidth(); }
     int GetHeight() override { return LoadedData().GetHeight(); }
     TString GetName() const override { return m_name; }

@@ -41,6 +41,7 @@ TEST_F(NavigationLevelTest, ScriptsOpenAndCloseScenes)
         const char* open;
     } cases[] = {
         {"PushIntoTopNavLevel('w/box.lua')", "root(hall(desk(box)))"},
+        {"PushIntoTopNavLevel('w/missing.lua')", "root(hall(desk))"},
         {"PushAboveTopNavLevel('w/box.lua')", "root(hall(desk box))"},
         {"SwapTopNavLevel('w/box.lua')", "root(hall(box))"},
         {"SwapTopNavLevel('w/missing.lua')", "root(hall(desk))"},
@@ -94,6 +95,10 @@ TEST_F(NavigationLevelTest, OpensUnfinishedChildrenAndFinishesWithTheLast)
     Navigate("PushNavLevel('w/ruin.lua')");
     EXPECT_EQ(OpenLevels(), "");
     EXPECT_TRUE(Game().GetCondition("w/ruin"));
+    WriteLevel("w/cellar.lua", "ZktContainer{}, children = {{name = 'gone'}}");
+    Navigate("PushNavLevel('w/cellar.lua')");
+    EXPECT_EQ(OpenLevels(), "cellar");
+    EXPECT_FALSE(Level().GetClock()->IsPaused());
 }
 
 TEST_F(NavigationLevelTest, TheCompletionActionRunsOnceAfterItsDelayAndOnlyOnTop)

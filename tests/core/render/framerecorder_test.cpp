@@ -1,11 +1,14 @@
+#include "core/platform/graphicsdevice.h"
 #include "core/render/effects/effect2d.h"
 #include "core/render/renderer.h"
 #include "core/render/text/textgraphic.h"
 #include "core/render/textures/texturelock.h"
 #include "tests/core/render/renderfixture.h"
 #include "tests/core/render/text/testfont.h"
+#include "tests/support/redrawcheck.h"
 
 #include <algorithm>
+#include <gtest/gtest-spi.h>
 
 namespace TF50::Test {
 namespace {
@@ -22,6 +25,11 @@ struct Shot {
     bool extra = true;
     /// Changes the live texture between two draws of it in the frame.
     bool changeInFrame = false;
+    /// An opaque picture over the sprite, none when empty; tilted, it is no longer upright, and see-through,
+    /// it is blended.
+    TRect panel{};
+    bool tilted = false;
+    bool seeThrough = false;
 };
 
 const Shot kShots[] = {
@@ -52,6 +60,15 @@ const Shot kShots[] = {
     {.spriteX = 23, .fade = 120, .text = "a", .live = kBlue, .target = kWhite, .changeInFrame = true},
     {.spriteX = 90, .fade = 120, .text = "a", .live = kBlue, .target = kWhite},
     {.spriteX = 10, .fade = 120, .text = "a", .live = kBlue, .target = kWhite},
+    // The sprite moves under an opaque panel, wholly and then partly, and by the corner of a tilted one.
+    {.spriteX = 20, .panel = {10, 20, 60, 60}},
+    {.spriteX = 23, .panel = {10, 20, 60, 60}},
+    {.spriteX = 23, .panel = {26, 20, 60, 60}},
+    {.spriteX = 29, .panel = {26, 20, 60, 60}},
+    {.spriteX = 5, .panel = {10, 20, 60, 60}, .tilted = true},
+    {.spriteX = 8, .panel = {10, 20, 60, 60}, .tilted = true},
+    {.spriteX = 20, .panel = {10, 20, 60, 60}, .seeThrough = true},
+    {.spriteX = 23, .panel = {10, 20, 60, 60}, .seeThrough = true},
 };
 
 TColor32 Pattern(int x, int y)
@@ -96,6 +113,21 @@ protected:
         DrawQuad(rect, {255, 255, 255, alpha}, texture);
     }
 
+    void Panel(const Shot& shot, const std::shared_ptr<TTexture>& texture)
+    {
+        const TRect& rect = shot.panel;
+        // Tilted, its top left corner lies further to the left than its bottom left corner.
+        const int slant = shot.tilted ? 6 : 0;
+        const TVec2 corners[] = {ToVec2({rect.left - slant, rect.top}), ToVec2({rect.right, rect.top}),
+                                 ToVec2({rect.right, rect.bottom}), ToVec2({rect.left, rect.bottom})};
+        const TVec2 coordinates[] = {{0, 0}, {1, 1}};
+        const float alpha = shot.seeThrough ? 0.5f : 1;
+        m_effect.SetBlendMode(shot.seeThrough ? BlendMode::Normal : BlendMode::Opaque);
+        m_effect.SetTexture(texture);
+        m_renderer.DrawVertices(PrimitiveType::TriangleFan,
+                                MakeQuadVerticesSimple(corners, coordinates, alpha, TColor{1, 1, 1, alpha}));
+    }
+
     void DrawShot(Scene& scene, const Shot& shot)
     {
         if (scene.targetColor != shot.target) {
@@ -124,6 +156,9 @@ protected:
             Quad({100, 60, 116, 76}, scene.target, BlendMode::Normal);
             if (shot.extra) {
                 Quad({5, 110, 21, 126}, scene.disc, BlendMode::Normal);
+            }
+            if (!shot.panel.IsEmpty()) {
+                Panel(shot, scene.backdrop);
             }
             m_effect.SetBlendMode(BlendMode::Normal);
             const TTextGraphic text{shot.text, 100, 40, 0, "block.mvec", kBlockFontSize, TColor{1, 1, 1, 1}};
@@ -227,6 +262,31 @@ TEST_F(PartialRedraw, PresentsOnlyTheAreaOfTheWindowThatChanged)
     EXPECT_EQ(m_renderer.Present(kWindow / 2, kWindow, true), (TRect{0, 0, kWindow / 2, kWindow}))
         << "a window that lost its picture";
     EXPECT_EQ(m_renderer.Present(kWindow / 2, kWindow, true), std::nullopt);
+}
+
+TEST_F(PartialRedraw, TheCheckInPlayFindsWhatTheScreenShowsOtherwiseThanTheWholeFrame)
+{
+    RedrawCheck check(*this);
+    const auto frame = [&](const std::string& place, int left) {
+        check.BeforeFrame();
+        Draw2d([&] { DrawQuad({left, 40, left + 10, 50}, kRed); });
+        return check.AfterFrame(place);
+    };
+    EXPECT_TRUE(frame("the first", 20));
+    EXPECT_TRUE(frame("a moved square", 30));
+
+    check.BeforeFrame();
+    Draw2d([&] { DrawQuad({30, 40, 40, 50}, kRed); });
+    // A pixel set past the renderer is one that the whole frame sets otherwise.
+    m_renderer.GetDevice()->Fill({5, 6, 1, 1}, {1, 1, 1, 1});
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_FALSE(check.AfterFrame("in the test")),
+        "Frame 3 shows 1 pixels otherwise than the whole frame, within 5,6 to 6,7; it drew "
+        "nothing.\nIt was drawn in the test\n");
+    m_renderer.DrawNextFrameWhole();
+    EXPECT_TRUE(frame("the next", 40)) << "the next frame drawn whole puts the screen right";
+    EXPECT_EQ(check.ComparedFrames(), 4);
+    EXPECT_EQ(check.DifferentFrames(), 1);
 }
 
 } // namespace

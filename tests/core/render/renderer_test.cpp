@@ -1,9 +1,11 @@
 #include "core/render/renderer.h"
 
 #include "core/foundation/settings.h"
+#include "core/render/text/textgraphic.h"
 #include "core/render/textures/proxytexture.h"
 #include "core/render/textures/texturelock.h"
 #include "tests/core/render/renderfixture.h"
+#include "tests/core/render/text/testfont.h"
 
 #include <algorithm>
 #include <epoxy/gl.h>
@@ -225,6 +227,34 @@ TEST_F(Renderer, KeepsRenderTargetsUprightAndRestoresTheScreenAfterThem)
     EXPECT_EQ(AreaOf(kGreen), (TRect{40, 4, 56, 6}));
 }
 
+TEST_F(Renderer, ReadsWhatHasBeenDrawnIntoATargetWhileItIsOpen)
+{
+    const auto target = MakeTarget(16, 16);
+    DrawInto(target, [&] {
+        DrawQuad({0, 0, 16, 16}, kRed);
+        EXPECT_EQ(PixelOf(*target, 3, 3), kRed);
+        DrawQuad({0, 0, 8, 8}, kGreen);
+        EXPECT_EQ(target->GetPixelAlpha(3, 3), 255);
+        EXPECT_EQ(PixelOf(*target, 3, 3), kGreen);
+        EXPECT_EQ(PixelOf(*target, 12, 12), kRed);
+    });
+}
+
+TEST_F(Renderer, DrawsWhatWaitsWhereItWasDrawnBeforeATargetOpens)
+{
+    // 2D mode outlives a frame whose end comes first, and so a draw after the frame still waits in a batch.
+    ASSERT_TRUE(m_renderer.BeginDraw());
+    ASSERT_TRUE(m_renderer.Begin2d());
+    m_renderer.EndDraw();
+    DrawQuad({0, 0, 8, 8}, kRed);
+    const auto target = MakeTarget(16, 16);
+    ASSERT_TRUE(m_renderer.BeginRenderTarget(target));
+    m_renderer.EndRenderTarget();
+    m_renderer.End2d();
+    EXPECT_EQ(PixelOf(*target, 3, 3), TColor32{});
+    EXPECT_EQ(Pixel(3, 3), kRed);
+}
+
 TEST_F(Renderer, SamplesATargetWithoutAlphaAsOpaque)
 {
     const auto target = MakeTarget(4, 4, false);
@@ -389,6 +419,74 @@ TEST_F(Renderer, FillsThePixelsOfAnOrdinaryTexture)
     EXPECT_EQ(PixelOf(*texture, 3, 1), TColor32(0, 0, 255, 0));
     EXPECT_EQ(PixelOf(*texture, 1, 1), kRed);
     EXPECT_EQ(PixelOf(*texture, 3, 2), kRed);
+}
+
+TEST_F(Renderer, ShowsEachDrawOfATextureAsItWasWhenDrawnWithinOneBatch)
+{
+    WriteAsset("block.mvec", MakeBlockFont());
+    using Texture = std::shared_ptr<TTexture>;
+    const auto paint = [](const Texture& texture) {
+        if (const TTextureLock pixels{*texture, LockMode::WriteOnly}) {
+            for (int y = 0; y < texture->GetHeight(); ++y) {
+                std::fill_n(&pixels->At(0, y), texture->GetWidth(), kGreen);
+            }
+        }
+    };
+    const auto write = [](const Texture& texture) {
+        const TTextGraphic text{"a", 16, 16, 0, "block.mvec", kBlockFontSize, TColor{1, 1, 1, 1}};
+        text.Draw({.target = texture});
+    };
+    const struct {
+        const char* change;
+        std::function<void(const Texture&)> apply;
+    } cases[] = {
+        {"painted", paint},
+        {"cleared", [](const Texture& texture) { texture->Clear(); }},
+        {"written on", write},
+    };
+    // Texel (4, 10) lies inside the letter; the two halves of the screen show the texture before and after.
+    constexpr TPoint kBefore{4 * 4 + 2, 10 * 8 + 4};
+    constexpr TPoint kAfter{kBefore.x + kScreenSize / 2, kBefore.y};
+    for (const bool whole : {true, false}) {
+        for (const auto& [change, apply] : cases) {
+            const auto texture = MakeTexture(16, 16, kRed);
+            if (whole) {
+                m_renderer.DrawNextFrameWhole();
+            }
+            Draw2d([&] {
+                DrawQuad({0, 0, kScreenSize / 2, kScreenSize}, kWhite, texture);
+                apply(texture);
+                DrawQuad({kScreenSize / 2, 0, kScreenSize, kScreenSize}, kWhite, texture);
+            });
+            const Image screen = Screenshot();
+            EXPECT_EQ(screen.View().At(kBefore.x, kBefore.y), kRed) << change << (whole ? ", whole" : "");
+            EXPECT_NE(screen.View().At(kAfter.x, kAfter.y), kRed) << change << (whole ? ", whole" : "");
+        }
+    }
+}
+
+TEST_F(Renderer, ShowsEachPieceOfAPageAsThePageWasWhenThePieceWasDrawn)
+{
+    const auto page = MakeTexture(8, 4, [](int x, int) { return x < 4 ? kRed : kBlue; });
+    const auto left = TProxyTexture::Create("left", page, {0, 0, 4, 4}, false);
+    const auto right = TProxyTexture::Create("right", page, {4, 0, 8, 4}, false);
+    Draw2d([&] {
+        DrawQuad({0, 0, 4, 4}, kWhite, left);
+        m_renderer.FillRect({0, 0, 8, 4}, kGreen.ToColor(), page);
+        DrawQuad({10, 0, 14, 4}, kWhite, right);
+        // The pieces of one page share a batch.
+        if (const TTextureLock pixels{*page, LockMode::WriteOnly}) {
+            std::fill_n(&pixels->At(4, 0), 4, kWhite);
+        }
+        DrawQuad({20, 0, 24, 4}, kWhite, left);
+        DrawQuad({30, 0, 34, 4}, kWhite, right);
+    });
+    const Image screen = Screenshot();
+    EXPECT_EQ(screen.View().At(1, 0), kRed);
+    EXPECT_EQ(screen.View().At(11, 0), kGreen);
+    EXPECT_EQ(screen.View().At(21, 0), kGreen);
+    EXPECT_EQ(screen.View().At(31, 0), kWhite);
+    EXPECT_EQ(screen.View().At(31, 1), kGreen);
 }
 
 TEST_F(Renderer, CapturesTheScreenOnce)

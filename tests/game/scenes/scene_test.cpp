@@ -227,13 +227,20 @@ TEST_F(SceneTest, MusicAndAmbienceCarryOnUntilReplacedOrKilled)
 TEST_F(SceneTest, TheInstructionsLeaveWithTheirScene)
 {
     WriteScene("lesson", R"(Scenes.Place{ instructions = "object_key", back = "yard" })");
-    Visit("lesson");
-    EXPECT_TRUE(IsShown("InstructionsMask"));
-    EXPECT_FALSE(Game().GetStatusBar()->GetContentBox()->IsEnabled());
-    ClickOn("backButton");
-    WaitForState("yard");
-    EXPECT_FALSE(TryFind("InstructionsMask"));
-    EXPECT_TRUE(Game().GetStatusBar()->GetContentBox()->IsEnabled());
+    // Without a format for its text the banner is not shown, but the scene keeps the content box shut all the
+    // same.
+    for (const bool formatted : {true, false}) {
+        if (!formatted) {
+            WriteAsset("level/stages/instructions_config.lua", "InstructionsTextFormat = nil");
+        }
+        Visit("lesson");
+        EXPECT_EQ(IsShown("InstructionsMask"), formatted);
+        EXPECT_FALSE(Game().GetStatusBar()->GetContentBox()->IsEnabled()) << formatted;
+        ClickOn("backButton");
+        WaitForState("yard");
+        EXPECT_FALSE(TryFind("InstructionsMask"));
+        EXPECT_TRUE(Game().GetStatusBar()->GetContentBox()->IsEnabled()) << formatted;
+    }
 }
 
 TEST_F(SceneTest, ScriptFunctionsOfAClosedSceneActOnTheCurrentOne)

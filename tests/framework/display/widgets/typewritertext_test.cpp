@@ -31,6 +31,9 @@ TEST_F(TypewriterTest, RevealsAtItsPace)
         {"abé", "", "a|ab|abé|abé|"},
         {"abc", "typewriteEvery = 2", "|a|a|ab|"},
         {"abc", "typewriteDelay = 3", "||a|ab|"},
+        // A negative number would otherwise keep the text from ever showing.
+        {"abc", "typewriteDelay = -2", "a|ab|abc|abc|"},
+        {"abc", "typewriteEvery = -3", "a|ab|abc|abc|"},
         {"a<br><b>c</b>", "", "a|a<br><b>c|a<br><b>c</b>|a<br><b>c</b>|"},
     };
     for (const auto& [text, fields, expected] : cases) {

@@ -1,0 +1,366 @@
+#!/usr/bin/python3
+"""Checks that the real game's window shows the game's picture, on a real X display.
+
+Where only part of a frame changes, the game hands only that part to the window. This plays the game through
+its menus and places, and at each step compares what the window shows with a picture that the game presents
+whole: it lays a window of its own over a corner of the game's, which the game answers by presenting everything
+again.
+
+    tools/window/check.py [--short] [--program build/release/bin/nuvra] [--work FOLDER]
+
+The game is stopped (SIGSTOP) for each look, so that the picture cannot move while it is read. A screen at
+rest must look exactly the same after the whole present. While something moves, the picture before the whole
+present may differ from the one after by what moved in between, and no more than two whole presents the same
+time apart differ from each other. It also moves the window partly off the screen and back, covers part of
+it, resizes it, takes it to the full screen and back and iconifies it (that one under a window manager), and
+checks each time; there, the picture must also be the one from before the move, stretched to the window's new
+size and kept in its proportions, for a whole present can be as wrong as the window. Every look is saved in the work folder (by default build/window-check): NAME-window.png is
+what the window showed, NAME-whole.png the whole present, NAME-diff.png their difference, brightened.
+
+It starts Xvfb and openbox when DISPLAY is unset. --short goes only as far as the puzzle room, and moves the
+window about there.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "robustness"))
+
+import xlib  # noqa: E402
+from killtest import Game  # noqa: E402
+
+ROOT = Path(__file__).resolve().parents[2]
+# Long enough for a few frames of the game, which the cover's removal asks for a whole present.
+PRESENT_WAIT_S = 0.25
+# The side of the square laid over the window to have it presented whole.
+CORNER = 16
+# A screen counts as at rest once it has not changed for this long.
+REST_S = 1.0
+REST_LIMIT_S = 8
+# The mean difference, out of 255, from the picture before a move that the picture after one may have: it is
+# stretched and filtered, and something on it may have moved.
+SAME_PICTURE = 6
+GAME = (1024, 768)
+# While something moves: how many times the differences of two whole presents the picture before one may
+# differ from the one after, and the pixels that always may.
+MOVING_FACTOR = 2.0
+MOVING_MARGIN = 200
+
+
+class Failure(Exception):
+    pass
+
+
+def differing(a, b):
+    """A mask of the pixels that differ; None for pictures of different sizes."""
+    if a.shape != b.shape:
+        return None
+    return np.abs(a.astype(np.int16) - b).max(axis=2) > 0
+
+
+def game_picture(window):
+    """The game's picture in a window of any size, where it is centred in its proportions, at the game's size."""
+    height, width = window.shape[:2]
+    scale = min(width / GAME[0], height / GAME[1])
+    inner_width, inner_height = round(GAME[0] * scale), round(GAME[1] * scale)
+    left, top = (width - inner_width) // 2, (height - inner_height) // 2
+    picture = Image.fromarray(window).crop((left, top, left + inner_width, top + inner_height))
+    return np.asarray(picture.resize(GAME, Image.BILINEAR), np.float32)
+
+
+class WindowCheck:
+    def __init__(self, arguments):
+        self.program = Path(arguments.program).resolve()
+        self.work = Path(arguments.work).resolve()
+        shutil.rmtree(self.work, ignore_errors=True)
+        self.work.mkdir(parents=True)
+        self.short = arguments.short
+        self.window_manager = False
+        self.display = xlib.Display()
+        self.looks = []
+
+    # Looking.
+
+    def grab(self):
+        try:
+            picture = self.display.grab(int(self.game.window))
+        except OSError:
+            picture = None
+        if not self.game.alive():
+            raise Failure(
+                "the game ended, with the exit code %s; see %s"
+                % (self.game.process.returncode, self.work / "game-output.txt")
+            )
+        if picture is None:
+            raise Failure("the window cannot be read")
+        return picture
+
+    def whole_present(self):
+        """Covers a corner of the window while the game is stopped, and lets it answer. The corner is the one
+        farthest from the pointer, which must not leave the window: that would change what the game shows."""
+        x, y, width, height = self.display.geometry(int(self.game.window))
+        where = subprocess.run(
+            ["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True
+        ).stdout
+        pointer = dict(line.split("=", 1) for line in where.split() if "=" in line)
+        left = int(pointer.get("X", 0)) > x + width // 2
+        top = int(pointer.get("Y", 0)) > y + height // 2
+        side = CORNER
+        cover = self.display.cover(
+            x if left else x + width - side, y if top else y + height - side, side, side
+        )
+        self.display.uncover(cover)
+        self.game.process.send_signal(signal.SIGCONT)
+        time.sleep(PRESENT_WAIT_S)
+        self.game.process.send_signal(signal.SIGSTOP)
+        return self.grab()
+
+    def at_rest(self):
+        """Waits until the window has not changed for a while; False if it keeps changing."""
+        last, since = self.grab(), time.monotonic()
+        deadline = since + REST_LIMIT_S
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = self.grab()
+            if not np.array_equal(now, last):
+                last, since = now, time.monotonic()
+            elif time.monotonic() - since >= REST_S:
+                return True
+        return False
+
+    def save(self, name, picture):
+        Image.fromarray(picture).save(self.work / ("%s.png" % name))
+
+    def look(self, name, before=None):
+        """Compares what the window shows with a whole present of the same screen, and with the picture that it
+        showed before the window was moved, if one is given. Returns what it showed."""
+        rest = self.at_rest()
+        self.game.process.send_signal(signal.SIGSTOP)
+        try:
+            shown = self.grab()
+            whole = self.whole_present()
+            # Something that moves may stand still for a moment: the larger of two differences counts.
+            again = [] if rest else [self.whole_present(), self.whole_present()]
+        finally:
+            self.game.process.send_signal(signal.SIGCONT)
+        self.save(name + "-window", shown)
+        self.save(name + "-whole", whole)
+        mask = differing(shown, whole)
+        if mask is None:
+            raise Failure("%s: the window changed size, from %s to %s" % (name, shown.shape, whole.shape))
+        difference = np.abs(shown.astype(np.int16) - whole).max(axis=2)
+        self.save(
+            name + "-diff", np.repeat(np.minimum(difference * 8, 255).astype(np.uint8)[:, :, None], 3, 2)
+        )
+        count = int(mask.sum())
+        if rest:
+            allowed, control = 0, None
+        else:
+            control = max(int(differing(a, b).sum()) for a, b in zip([whole] + again, again))
+            allowed = int(control * MOVING_FACTOR) + MOVING_MARGIN
+        self.looks.append((name, rest, count, control))
+        state = "at rest" if rest else "moving (two whole presents differ in %d)" % control
+        print(
+            "%-24s %dx%d, %s: %d pixels differ" % (name, shown.shape[1], shown.shape[0], state, count),
+            flush=True,
+        )
+        if count > allowed:
+            rows, columns = np.nonzero(mask)
+            raise Failure(
+                "%s: the window differs from a whole present in %d pixels, within x %d-%d, y %d-%d; see %s"
+                % (
+                    name,
+                    count,
+                    columns.min(),
+                    columns.max(),
+                    rows.min(),
+                    rows.max(),
+                    self.work / (name + "-diff.png"),
+                )
+            )
+        if before is not None:
+            change = float(np.abs(game_picture(shown) - game_picture(before)).mean())
+            if change > SAME_PICTURE:
+                raise Failure(
+                    "%s: not the picture from before the window moved (a mean difference of %.1f); see %s"
+                    % (name, change, self.work / (name + "-window.png"))
+                )
+        return shown
+
+    # Playing.
+
+    def wait(self, seconds):
+        time.sleep(seconds)
+
+    def hover(self, points):
+        """Moves the pointer over those points, which lights what lies under them."""
+        for x, y in points:
+            self.game.xdotool("mousemove", "--window", self.game.window, *self.game.point(x, y))
+            time.sleep(0.15)
+
+    def play(self):
+        self.wait(4)
+        self.game.click(512, 384)
+        self.wait(2)
+        self.look("name-entry")
+        self.game.type("Wren")
+        self.look("name-typed")
+        self.game.key("Return")
+        self.wait(2.5)
+        self.look("menu")
+        self.hover([(270, 448), (270, 504), (270, 560), (270, 616)])
+        self.look("menu-hovered")
+        self.game.click(270, 560)
+        self.wait(1.5)
+        self.look("options")
+        self.game.key("Escape")
+        self.wait(1.5)
+        self.look("menu-again")
+
+        self.game.click(270, 448)
+        self.wait(2)
+        self.window_moves("puzzle-room", self.look("puzzle-room"))
+        if self.short:
+            return
+        self.game.click(512, 300)
+        self.wait(3)
+        self.look("mini-game")
+        # Slides the tile beside the empty space into it.
+        self.game.click(393, 207)
+        self.look("mini-game-moved")
+        self.game.click(95, 717)
+        self.wait(2)
+        self.game.click(512, 727)
+        self.wait(2)
+        self.window_moves("menu", self.look("menu-from-the-puzzle-room"))
+
+        self.game.click(270, 378)
+        self.wait(1.5)
+        self.look("difficulty")
+        self.game.click(362, 550)
+        self.wait(3)
+        self.look("story-opening")
+        self.game.click(512, 384)
+        self.wait(3)
+        self.look("story-pages")
+        self.game.click(512, 706)
+        self.wait(3)
+        self.look("jetty")
+        self.game.click(560, 450)
+        self.wait(2)
+        self.look("dialog")
+        for _ in range(12):
+            self.game.click(512, 600)
+            self.wait(1)
+        self.look("after-dialog")
+        self.game.click(336, 573)
+        self.look("picked-up")
+        self.game.click(112, 710)
+        self.wait(2)
+        self.look("map")
+        # The boathouse's pin.
+        self.game.click(265, 355)
+        self.wait(3)
+        self.window_moves("boathouse", self.look("boathouse"))
+
+    def window_moves(self, where, before):
+        """Moves, covers, resizes, fills the screen with and iconifies the window, and looks after each."""
+        window = self.game.window
+        x, y, width, height = self.display.geometry(int(window))
+        screen_width = int(subprocess.check_output(["xdotool", "getdisplaygeometry"], text=True).split()[0])
+
+        self.game.xdotool("windowmove", window, str(screen_width - width // 3), str(y))
+        self.wait(0.5)
+        self.game.xdotool("windowmove", window, str(x), str(y))
+        self.wait(0.5)
+        self.look(where + "-moved-back", before)
+
+        cover = self.display.cover(x + width // 4, y + height // 4, width // 2, height // 3)
+        self.wait(0.5)
+        self.display.uncover(cover)
+        self.wait(0.5)
+        self.look(where + "-uncovered", before)
+
+        # The player cannot resize the window; where no window manager prevents it, X can.
+        self.game.xdotool("windowsize", window, str(width * 3 // 4), str(height * 3 // 4))
+        self.wait(1)
+        self.look(where + "-resized", before)
+        self.game.xdotool("windowsize", window, str(width), str(height))
+        self.wait(1)
+        self.look(where + "-resized-back", before)
+
+        self.game.key("alt+Return")
+        self.wait(2)
+        self.look(where + "-full-screen", before)
+        self.game.key("alt+Return")
+        self.wait(2)
+        self.look(where + "-windowed", before)
+
+        self.game.xdotool("windowminimize", window)
+        self.wait(1)
+        # Without a window manager, nothing iconifies the window.
+        if self.display.is_viewable(int(window)) and self.window_manager:
+            raise Failure("%s: the window manager did not iconify the window" % where)
+        self.game.xdotool("windowactivate", window)
+        self.wait(1)
+        self.look(where + "-restored", before)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    parser.add_argument("--program", default=str(ROOT / "build/release/bin/nuvra"))
+    parser.add_argument("--work", default=str(ROOT / "build/window-check"))
+    parser.add_argument("--short", action="store_true")
+    parser.add_argument("--window-manager", action="store_true", help=argparse.SUPPRESS)
+    arguments = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        screen = ["-s", "-screen 0 1920x1080x24"]
+        os.execvp("xvfb-run", ["xvfb-run", "-a", *screen, sys.executable, *sys.argv, "--window-manager"])
+    manager = None
+    if arguments.window_manager and shutil.which("openbox"):
+        manager = subprocess.Popen(
+            ["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
+        )
+        time.sleep(1)
+    check = WindowCheck(arguments)
+    check.window_manager = manager is not None
+    data = check.work / "data"
+    data.mkdir()
+    try:
+        with open(check.work / "game-output.txt", "w") as output:
+            check.game = Game(check.program, data, output)
+            try:
+                check.play()
+            finally:
+                check.game.kill()
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        sys.exit(1)
+    finally:
+        if manager:
+            manager.terminate()
+            manager.wait()
+    resting = sum(1 for _, rest, _, _ in check.looks if rest)
+    print(
+        "%d looks (%d at rest, %d moving) under %s: the window showed the game's picture"
+        % (
+            len(check.looks),
+            resting,
+            len(check.looks) - resting,
+            "openbox" if manager else "no window manager",
+        )
+    )
+
+
+if __name__ == "__main__":
+    main()
