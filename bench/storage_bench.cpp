@@ -1,5 +1,7 @@
 #include "core/foundation/files/filesystem.h"
+#include "core/foundation/files/mount.h"
 #include "core/foundation/prefsdb.h"
+#include "core/platform/system.h"
 #include "tests/support/mountedfolders.h"
 #include "tests/support/packwriter.h"
 
@@ -37,6 +39,22 @@ void FindFileAmongTenThousand(benchmark::State& state)
     }
 }
 BENCHMARK(FindFileAmongTenThousand);
+
+/// The game does this once as it starts, before its first frame, over the assets folder beside the program.
+void IndexTheGamesAssets(benchmark::State& state)
+{
+    const MountedFolders folders;
+    TFolders mounted = GetMountedFolders();
+    mounted.assets = {GetProgramPath().parent_path() / "assets"};
+    MountFolders(mounted);
+    if (!FileExists("scripts/mainloop.lua")) {
+        state.SkipWithError("The game's assets are not built beside the program.");
+    }
+    for (auto _ : state) {
+        RefreshFileIndex();
+    }
+}
+BENCHMARK(IndexTheGamesAssets)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TF50::Test

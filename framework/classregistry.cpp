@@ -15,11 +15,16 @@ std::map<TString, Creator>& ClassRegistry()
 }
 
 /// A constructor only prepares its table. The closure it answers builds the object, once the parent exists.
-void DefineConstructor(TScript& script, const TString& name)
+/// One chunk defines the constructors of a whole table of classes: compiling one for each of the hundred
+/// classes that the game registers would cost its start a millisecond.
+void DefineConstructors(TScript& script, std::span<const ScriptClass> classes)
 {
-    const TString quoted = QuoteLuaString(name);
-    script.DoLuaString("_G[" + quoted + "] = function(t) t.typename = " + quoted +
-                       "; ZktCreating(t); return function() DoDisplayObject(t) end end");
+    TString text = "local function Define(name) _G[name] = function(t) t.typename = name; ZktCreating(t); "
+                   "return function() DoDisplayObject(t) end end end\n";
+    for (const ScriptClass& each : classes) {
+        text += "Define(" + QuoteLuaString(each.name) + ")\n";
+    }
+    script.DoLuaString(text);
 }
 
 void BorrowButtonBuilders(TScript& script, const TString& name)
@@ -32,19 +37,24 @@ void BorrowButtonBuilders(TScript& script, const TString& name)
 
 void RegisterClass(const TString& name, Creator creator, ClassRole role)
 {
-    ClassRegistry()[name] = creator;
-    if (TScript* const script = GetWindowScript()) {
-        DefineConstructor(*script, name);
-        if (role == ClassRole::Button) {
-            BorrowButtonBuilders(*script, name);
-        }
-    }
+    const ScriptClass entry{name.CStr(), creator, role};
+    RegisterClasses({&entry, 1});
 }
 
 void RegisterClasses(std::span<const ScriptClass> classes)
 {
     for (const auto& [name, creator, role] : classes) {
-        RegisterClass(name, creator, role);
+        ClassRegistry()[name] = creator;
+    }
+    TScript* const script = GetWindowScript();
+    if (!script) {
+        return;
+    }
+    DefineConstructors(*script, classes);
+    for (const auto& [name, creator, role] : classes) {
+        if (role == ClassRole::Button) {
+            BorrowButtonBuilders(*script, name);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/foundation/assets/loader.h"
 #include "core/foundation/log.h"
 #include "core/foundation/platformdata.h"
+#include "core/foundation/prefsdb.h"
 #include "core/foundation/settings.h"
 #include "core/model/containerfile.h"
 #include "core/platform/displaywindow.h"
@@ -93,6 +94,7 @@ TEngine::~TEngine()
         StopLog();
         UnmountFolders();
     }
+    TPrefsDB::StopDeferringFirstChanges();
 }
 
 bool TEngine::Start(const TEngineSetup& setup)
@@ -199,6 +201,9 @@ void TEngine::PublishGameState()
 
 bool TEngine::InitGame()
 {
+    // On a first launch the game lays out its preferences as it starts, and nothing in them is the
+    // player's yet: the first frame need not wait for the disk, which they reach once it is shown.
+    TPrefsDB::DeferFirstChanges();
     if (!m_callbacks.init(*m_platform)) {
         WriteLog("cvInit returned FALSE: going to immediate shutdown.");
         return false;
@@ -269,6 +274,9 @@ void TEngine::RunFrame(Picture picture)
         m_sound->DispatchEvents();
     }
     DrawFrame(picture);
+    if (m_frameCount == 1) {
+        TPrefsDB::StopDeferringFirstChanges();
+    }
 }
 
 void TEngine::PumpEvents()

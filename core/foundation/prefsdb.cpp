@@ -91,6 +91,16 @@ bool TPrefsDB::WasDamaged() const
     return m_store->WasDamaged();
 }
 
+void TPrefsDB::DeferFirstChanges()
+{
+    TPrefsStore::DeferFirstChanges();
+}
+
+void TPrefsDB::StopDeferringFirstChanges()
+{
+    TPrefsStore::StopDeferringFirstChanges();
+}
+
 int TPrefsDB::ResolveUser(int user) const
 {
     if (user != kCurrentUser) {

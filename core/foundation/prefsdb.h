@@ -14,7 +14,8 @@ namespace TF50 {
 class TPrefsStore;
 
 /// The preferences database, "user:prefsdb.dat": values by key for the installation and for each user,
-/// enciphered under the setting "encryptionkey". A committed value survives a crash or a power cut.
+/// enciphered under the setting "encryptionkey". A committed value survives a crash or a power cut, but for
+/// a first change that is deferred below.
 ///
 /// Users are numbered from 0 without gaps, and writing for user number GetNumUsers() adds one. Several
 /// objects may be open at once; each sees what the others have committed. Main thread only.
@@ -49,6 +50,13 @@ public:
 
     /// Whether the file was found damaged, and so this database began empty.
     bool WasDamaged() const;
+
+    /// From now on the first change of a new file counts as committed once it survives the end of the
+    /// program, before it has reached the disk, which takes some milliseconds. Any later change takes it
+    /// there. The engine defers it while the game starts, when that change holds nothing of the player's.
+    static void DeferFirstChanges();
+    /// Takes the deferred first changes to the disk, and defers no more.
+    static void StopDeferringFirstChanges();
 
 private:
     int ResolveUser(int user) const;

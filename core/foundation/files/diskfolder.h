@@ -13,7 +13,7 @@ std::filesystem::path MatchCaseOnDisk(const std::filesystem::path& root, std::st
 /// A file somewhere below a real folder.
 struct TDiskFile {
     std::string relativePath; ///< From the folder, with '/' between the folders on the way.
-    std::filesystem::path path;
+    std::string path; ///< The real path, which a `std::filesystem::path` would take apart as it is made.
 };
 
 /// The files directly inside a real folder, sorted. A missing folder has none.

@@ -17,7 +17,8 @@ void TFileIndex::Add(std::string_view path, TFileLocation location)
 void TFileIndex::AddFolder(const std::filesystem::path& folder)
 {
     for (TDiskFile& file : ListDiskTree(folder)) {
-        Add(file.relativePath, std::move(file.path));
+        std::string key = FoldCase(file.relativePath);
+        m_entries.insert_or_assign(std::move(key), Entry{std::move(file.relativePath), std::move(file.path)});
     }
 }
 
@@ -37,7 +38,14 @@ void TFileIndex::AddPack(const std::filesystem::path& pack)
 std::optional<TFileLocation> TFileIndex::Find(std::string_view path) const
 {
     const auto found = m_entries.find(FoldCase(path));
-    return found != m_entries.end() ? std::optional(found->second.location) : std::nullopt;
+    if (found == m_entries.end()) {
+        return std::nullopt;
+    }
+    const auto& location = found->second.location;
+    if (const std::string* const diskPath = std::get_if<std::string>(&location)) {
+        return std::filesystem::path(*diskPath);
+    }
+    return std::get<TFileLocation>(location);
 }
 
 std::vector<std::string> TFileIndex::List(std::string_view folder) const

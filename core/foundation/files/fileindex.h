@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace TF50 {
 
@@ -25,7 +26,9 @@ public:
 private:
     struct Entry {
         std::string path;
-        TFileLocation location;
+        /// A file of its own is kept by its real path as text, which becomes a `std::filesystem::path` only
+        /// when it is looked up: taking apart the paths of a thousand files would cost every start.
+        std::variant<std::string, TFileLocation> location;
     };
 
     std::map<std::string, Entry> m_entries;

@@ -78,7 +78,11 @@ std::optional<TVirtualName> TVirtualName::Parse(std::string_view name)
 
 std::string FoldCase(std::string_view text)
 {
-    return TString(text).MakeLower().Str();
+    std::string folded(text);
+    std::ranges::transform(folded, folded.begin(), [](char character) {
+        return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+    });
+    return folded;
 }
 
 } // namespace TF50

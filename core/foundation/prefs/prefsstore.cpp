@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -17,6 +18,10 @@ namespace {
 constexpr const char* kInMemory = ":memory:";
 /// Every commit waits until its values are on the disk.
 constexpr const char* kDurable = "PRAGMA synchronous = FULL";
+
+bool g_deferFirstChanges = false;
+/// The stores whose first change has not reached the disk yet. Main thread only, as the stores are.
+std::vector<TPrefsStore*> g_deferredStores;
 
 bool IsMissingOrEmpty(const fs::path& path)
 {
@@ -66,6 +71,30 @@ TPrefsStore::TPrefsStore(const fs::path& path, std::string_view cipherKey) : m_c
         Open(kInMemory);
         if (health == Health::Unreachable && !path.empty()) {
             CopyValuesFrom(path);
+        }
+    }
+}
+
+TPrefsStore::~TPrefsStore()
+{
+    if (m_firstChangeDeferred && !TakeToDisk()) {
+        LogFailure("save");
+    }
+    std::erase(g_deferredStores, this);
+}
+
+void TPrefsStore::DeferFirstChanges()
+{
+    g_deferFirstChanges = true;
+}
+
+void TPrefsStore::StopDeferringFirstChanges()
+{
+    g_deferFirstChanges = false;
+    for (TPrefsStore* const store : std::vector(g_deferredStores)) {
+        if (!store->TakeToDisk()) {
+            // The next change tries again.
+            store->LogFailure("save");
         }
     }
 }
@@ -135,17 +164,33 @@ TPrefsStore::Health TPrefsStore::Open(const fs::path& path)
 
 bool TPrefsStore::FinishChange(bool changed)
 {
-    if (changed && m_layoutOnlyInMemory) {
-        // A checkpoint waits for the log of commits and then for the file itself, and from then on every
-        // commit waits for the disk. One that another reader of the file holds up has not finished that.
-        bool heldUp = false;
-        changed = m_connection.Run(kDurable) &&
-                  m_connection.Run("PRAGMA wal_checkpoint(FULL)", {},
-                                   [&](std::string_view busy) { heldUp = busy != "0"; }) &&
-                  !heldUp;
-        m_layoutOnlyInMemory = !changed;
+    if (!changed || !m_layoutOnlyInMemory) {
+        return changed;
     }
-    return changed;
+    if (g_deferFirstChanges && !m_firstChangeDeferred) {
+        // Committed, so it survives the end of the program; only a crash of the whole system could lose it.
+        m_firstChangeDeferred = true;
+        g_deferredStores.push_back(this);
+        return true;
+    }
+    return TakeToDisk();
+}
+
+bool TPrefsStore::TakeToDisk()
+{
+    // A checkpoint waits for the log of commits and then for the file itself, and from then on every commit
+    // waits for the disk. One that another reader of the file holds up has not finished that.
+    bool heldUp = false;
+    const bool taken = m_connection.Run(kDurable) &&
+                       m_connection.Run("PRAGMA wal_checkpoint(FULL)", {},
+                                        [&](std::string_view busy) { heldUp = busy != "0"; }) &&
+                       !heldUp;
+    if (taken) {
+        m_layoutOnlyInMemory = false;
+        m_firstChangeDeferred = false;
+        std::erase(g_deferredStores, this);
+    }
+    return taken;
 }
 
 void TPrefsStore::CopyValuesFrom(const fs::path& path)

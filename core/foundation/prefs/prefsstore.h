@@ -16,6 +16,16 @@ public:
     /// Always usable: a damaged file is moved aside, and one that cannot be reached is left alone while the
     /// values live in memory.
     TPrefsStore(const std::filesystem::path& path, std::string_view cipherKey);
+    /// Takes a change that waits for the disk there first.
+    ~TPrefsStore();
+    TPrefsStore(const TPrefsStore&) = delete;
+    TPrefsStore& operator=(const TPrefsStore&) = delete;
+
+    /// From now on the first change of a new file counts as stored without waiting for the disk, until
+    /// `StopDeferringFirstChanges`.
+    static void DeferFirstChanges();
+    /// Takes the first changes that were deferred to the disk, and defers no more.
+    static void StopDeferringFirstChanges();
 
     bool WasDamaged() const { return m_wasDamaged; }
 
@@ -32,6 +42,8 @@ private:
     Health Open(const std::filesystem::path& path);
     /// Makes a change durable, which a new file's first change is not yet; false when it failed.
     bool FinishChange(bool changed);
+    /// Takes a new file to the disk whole; from then on every commit waits for the disk.
+    bool TakeToDisk();
     Health CheckContent();
     /// Fills the database in memory with the values of a file that cannot be opened for writing.
     void CopyValuesFrom(const std::filesystem::path& path);
@@ -41,8 +53,10 @@ private:
     TSqlConnection m_connection;
     TStringCipher m_cipher;
     bool m_wasDamaged = false;
-    /// Whether a new file has been laid out without waiting for the disk, and nothing has been stored since.
+    /// Whether a new file has been laid out without waiting for the disk, and not yet been taken there.
     bool m_layoutOnlyInMemory = false;
+    /// Whether the first change of a new file counted as stored before it reached the disk.
+    bool m_firstChangeDeferred = false;
 };
 
 } // namespace TF50

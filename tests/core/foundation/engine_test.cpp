@@ -1,4 +1,6 @@
 #include "core/foundation/assets/assetmanager.h"
+#include "core/foundation/prefs/sqlconnection.h"
+#include "core/foundation/prefsdb.h"
 #include "core/foundation/random.h"
 #include "core/foundation/settings.h"
 #include "core/render/renderer.h"
@@ -77,6 +79,27 @@ TEST_F(Engine, ShutsDownAtOnceWhenInitFails)
     EXPECT_FALSE(Start());
     EXPECT_EQ(m_calls, "init shutdown ");
     EXPECT_TRUE(LogContains("cvInit returned FALSE: going to immediate shutdown."));
+}
+
+TEST_F(Engine, TakesANewPreferencesFileToTheDiskOnceTheFirstFrameIsDone)
+{
+    std::unique_ptr<TPrefsDB> prefs;
+    Options().callbacks.init = [&prefs](TPlatform&) {
+        prefs = std::make_unique<TPrefsDB>();
+        return prefs->SetString("curuser", "-1", TPrefsDB::kInstallWide);
+    };
+    const auto fileHoldsTheValue = [this] {
+        TSqlConnection file;
+        int rows = 0;
+        return file.Open("file:" + Folder().Path("user/prefsdb.dat").string() + "?immutable=1") &&
+               file.Run("SELECT COUNT(*) FROM prefs", {},
+                        [&](std::string_view count) { rows = std::stoi(std::string(count)); }) &&
+               rows == 1;
+    };
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(fileHoldsTheValue());
+    Step();
+    EXPECT_TRUE(fileHoldsTheValue());
 }
 
 TEST_F(Engine, StartsAfreshOverTheSameDataFolder)

@@ -91,6 +91,33 @@ TEST_F(Prefs, CountsTheFirstValueOfANewFileStoredOnlyOnceNoReaderHoldsTheFileBac
     EXPECT_EQ(RowsOnDisk(), 1);
 }
 
+TEST_F(Prefs, DefersTheDiskForTheFirstChangeOfANewFileOnly)
+{
+    TPrefsDB::DeferFirstChanges();
+    {
+        TPrefsDB prefs;
+        ASSERT_TRUE(prefs.SetString("name", "Wren", 0));
+        TSqlConnection file;
+        ASSERT_TRUE(file.Open("file:" + Path("user/prefsdb.dat").string() + "?immutable=1"));
+        EXPECT_FALSE(file.Run("SELECT COUNT(*) FROM prefs"))
+            << "The file itself holds the new table already.";
+        EXPECT_EQ(TPrefsDB().GetString("name", "", 0), "Wren");
+
+        TPrefsDB::StopDeferringFirstChanges();
+        EXPECT_EQ(RowsOnDisk(), 1);
+    }
+    std::filesystem::remove_all(Path("user"));
+    std::filesystem::create_directories(Path("user"));
+    TPrefsDB::DeferFirstChanges();
+    {
+        TPrefsDB prefs;
+        prefs.SetString("name", "Wren", 0);
+        ASSERT_TRUE(prefs.SetInt("level", 3, 0));
+        EXPECT_EQ(RowsOnDisk(), 2);
+    }
+    TPrefsDB::StopDeferringFirstChanges();
+}
+
 TEST_F(Prefs, NumbersUsersWithoutGaps)
 {
     TPrefsDB prefs;
