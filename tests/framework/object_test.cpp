@@ -44,8 +44,11 @@ TEST(ObjectRef, DoesNotHandOutAHalfDestroyedObject)
 
 TEST(ObjectCast, PassesOwnershipOnOnlyForTheRightKind)
 {
+    // The checker loses the object in the assertions' temporaries; each is deleted with its handle.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     EXPECT_TRUE(CreateFromCreator<DisplayObject>(Create<Bitmap>));
     EXPECT_FALSE(CreateFromCreator<InteractiveObject>(Create<Bitmap>));
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     EXPECT_FALSE(CreateDisplayObjectByName("NeverRegistered"));
 }
 
