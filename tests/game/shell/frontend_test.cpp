@@ -1,5 +1,6 @@
 #include "core/sound/soundmanager.h"
 #include "framework/display/text.h"
+#include "framework/display/widgets/checkbox.h"
 #include "framework/display/widgets/simplebutton.h"
 #include "framework/display/widgets/slider.h"
 #include "framework/settings.h"
@@ -217,6 +218,12 @@ TEST_F(FrontEnd, OpensTheOptionsWithoutPassingTheClickToTheirControls)
     WaitForState("options");
     ClickOn("checkboxFullScreen");
     EXPECT_TRUE(Settings::Instance()->IsFullScreen());
+    // And once the mode has changed, clicks reach the controls where the new mode has put them.
+    ClickOn("btn_done");
+    WaitForState("mainmenu");
+    ClickOn("btn_options");
+    WaitForState("options");
+    EXPECT_TRUE(Find<Core::CheckBox>("checkboxFullScreen").IsSelected());
 }
 
 TEST_F(FrontEnd, ShowsTheCreditsAndQuits)
