@@ -10,6 +10,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/soundinstance.h"
 #include "core/sound/soundmanager.h"
+#include "framework/wndgame.h"
 #include "game/scenes/scene.h"
 
 #include <algorithm>
@@ -176,10 +177,12 @@ const Core::DisplayObject* QuillmereFixture::FindOfferedReward()
 
 TPoint QuillmereFixture::PointOn(const Core::DisplayObject& object)
 {
+    const Core::WndGame* const window = Core::WndGame::Find();
+    const TPoint origin = window ? window->GetPosition() : TPoint{};
     const TRect bounds = object.GetGlobalBounds();
     const TPoint middle{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
     if (object.HitTestGlobalPoint(middle, kSolidAlpha)) {
-        return middle;
+        return {origin.x + middle.x, origin.y + middle.y};
     }
     TPoint nearest = middle;
     int leastDistance = std::numeric_limits<int>::max();
@@ -192,7 +195,7 @@ TPoint QuillmereFixture::PointOn(const Core::DisplayObject& object)
             }
         }
     }
-    return nearest;
+    return {origin.x + nearest.x, origin.y + nearest.y};
 }
 
 void QuillmereFixture::ClickOn(const Core::DisplayObject& object)

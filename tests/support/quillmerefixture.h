@@ -74,7 +74,9 @@ protected:
     /// The reward that the current scene offers to be taken, such as a solved mini-game's; null when there is
     /// none.
     static const Core::DisplayObject* FindOfferedReward();
-    /// The solid point of the object that is nearest to its middle, or else the middle of its bounds.
+    /// The point of the screen over the solid point of the object that is nearest to its middle, or else over
+    /// the middle of its bounds. In full screen the game's window may stand aside from the screen's left
+    /// edge.
     static TPoint PointOn(const Core::DisplayObject& object);
     /// Clicks with the mouse, and settles.
     void ClickOn(const Core::DisplayObject& object);

@@ -1,5 +1,6 @@
 #include "core/sound/soundmanager.h"
 #include "framework/display/text.h"
+#include "framework/display/widgets/checkbox.h"
 #include "framework/display/widgets/simplebutton.h"
 #include "framework/display/widgets/slider.h"
 #include "framework/settings.h"
@@ -163,6 +164,66 @@ TEST_F(FrontEnd, AppliesAndKeepsTheOptions)
     EXPECT_NEAR(Settings::Instance()->GetSoundVolume(), 0.5f, 0.01f);
     EXPECT_EQ(Settings::Instance()->GetMusicVolume(), music);
     EXPECT_FALSE(Game().UsesCustomCursor());
+}
+
+// The click that opens the options ends over the new dialog's controls: neither its release, a second click
+// nor a pointer moved while the button is held may reach them.
+TEST_F(FrontEnd, OpensTheOptionsWithoutPassingTheClickToTheirControls)
+{
+    ReachMainMenu();
+    const auto open = [&](const TString& how) {
+        const TPoint button = PointOn(Find("btn_options"));
+        MouseMove(button);
+        MouseDown(button);
+        if (how == "release in a later frame") {
+            Step();
+            MouseUp(button);
+        } else if (how == "held for a while") {
+            Step(30);
+            MouseUp(button);
+        } else if (how == "moved while held") {
+            Step();
+            MouseMove({button.x + 20, button.y + 4});
+            Step();
+            MouseUp({button.x + 20, button.y + 4});
+        } else if (how == "double click") {
+            MouseUp(button);
+            Step();
+            MouseDown(button);
+            MouseUp(button);
+        } else {
+            MouseUp(button);
+        }
+        Step();
+        Settle();
+    };
+    for (const TString how : {"release in the same frame", "release in a later frame", "held for a while",
+                              "moved while held", "double click"}) {
+        SCOPED_TRACE(how);
+        open(how);
+        WaitForState("options");
+        EXPECT_FALSE(Settings::Instance()->IsFullScreen());
+        // A release whose press the dialog never saw, as when the pointer moved on before it, clicks nothing.
+        const TPoint box = PointOn(Find("checkboxFullScreen"));
+        MouseMove(box);
+        MouseUp(box);
+        Step();
+        EXPECT_FALSE(Settings::Instance()->IsFullScreen());
+        PressKey(Key::kEscape);
+        WaitForState("mainmenu");
+        EXPECT_FALSE(Settings::Instance()->IsFullScreen());
+    }
+    // While a whole click on the box does reach it.
+    ClickOn("btn_options");
+    WaitForState("options");
+    ClickOn("checkboxFullScreen");
+    EXPECT_TRUE(Settings::Instance()->IsFullScreen());
+    // And once the mode has changed, clicks reach the controls where the new mode has put them.
+    ClickOn("btn_done");
+    WaitForState("mainmenu");
+    ClickOn("btn_options");
+    WaitForState("options");
+    EXPECT_TRUE(Find<Core::CheckBox>("checkboxFullScreen").IsSelected());
 }
 
 TEST_F(FrontEnd, ShowsTheCreditsAndQuits)
