@@ -773,33 +773,33 @@ bool TFrameRecorder::AddDifferences(const Command& before, const Command& after,
     return true;
 }
 
+bool TFrameRecorder::Unchanged(const Command& before, const Command& after) const
+{
+    if (!SameSetup(before, after) || before.byteCount != after.byteCount ||
+        before.indexCount != after.indexCount) {
+        return false;
+    }
+    const bool sameVertices =
+        before.byteCount == 0 || std::memcmp(m_last.vertices.data() + before.firstByte,
+                                             m_next.vertices.data() + after.firstByte, before.byteCount) == 0;
+    const bool sameIndices =
+        before.indexCount == 0 ||
+        std::memcmp(m_last.indices.data() + before.firstIndex, m_next.indices.data() + after.firstIndex,
+                    before.indexCount * sizeof(std::uint16_t)) == 0;
+    return sameVertices && sameIndices;
+}
+
 bool TFrameRecorder::DrawDifferences(GraphicsDevice& device)
 {
-    const auto same = [this](const Command& before, const Command& after) {
-        if (!SameSetup(before, after) || before.byteCount != after.byteCount ||
-            before.indexCount != after.indexCount) {
-            return false;
-        }
-        const bool sameVertices =
-            before.byteCount == 0 ||
-            std::memcmp(m_last.vertices.data() + before.firstByte, m_next.vertices.data() + after.firstByte,
-                        before.byteCount) == 0;
-        const bool sameIndices =
-            before.indexCount == 0 ||
-            std::memcmp(m_last.indices.data() + before.firstIndex, m_next.indices.data() + after.firstIndex,
-                        before.indexCount * sizeof(std::uint16_t)) == 0;
-        return sameVertices && sameIndices;
-    };
-
     const std::vector<Command>& before = m_last.commands;
     const std::vector<Command>& after = m_next.commands;
     std::size_t head = 0;
-    while (head < before.size() && head < after.size() && same(before[head], after[head])) {
+    while (head < before.size() && head < after.size() && Unchanged(before[head], after[head])) {
         ++head;
     }
     std::size_t tail = 0;
     while (tail < before.size() - head && tail < after.size() - head &&
-           same(before[before.size() - 1 - tail], after[after.size() - 1 - tail])) {
+           Unchanged(before[before.size() - 1 - tail], after[after.size() - 1 - tail])) {
         ++tail;
     }
     const std::size_t beforeEnd = before.size() - tail;
@@ -815,7 +815,7 @@ bool TFrameRecorder::DrawDifferences(GraphicsDevice& device)
     bool worthClipping = true;
     if (beforeEnd - head == afterEnd - head) {
         for (std::size_t at = head; at < beforeEnd && worthClipping; ++at) {
-            worthClipping = same(before[at], after[at]) || AddDifferences(before[at], after[at], damage);
+            worthClipping = Unchanged(before[at], after[at]) || AddDifferences(before[at], after[at], damage);
         }
     } else {
         for (std::size_t at = head; at < beforeEnd && worthClipping; ++at) {

@@ -114,6 +114,8 @@ private:
 
     /// Whether two commands differ in nothing but their vertices and indices.
     static bool SameSetup(const Command& a, const Command& b);
+    /// Whether a command of the last frame and one of the next draw the very same: setup, vertices, indices.
+    bool Unchanged(const Command& before, const Command& after) const;
     void Hold(GraphicsDevice& device, const Command& command);
     template <class Call>
     void AlsoIntoReference(GraphicsDevice& device, const Call& call);
