@@ -69,6 +69,20 @@ TEST_F(TextDrawingTest, ScrollsClipsScalesAndTurns)
     EXPECT_EQ(At(scrolled, 25, 106), kBlack);
 }
 
+TEST_F(TextDrawingTest, PutsATabStopAtItsPositionAtEveryScale)
+{
+    const TTextGraphic text = Blocks("a<tab pos='50'>b");
+    const Image unscaled = Show(text);
+    EXPECT_EQ(At(unscaled, 49, 10), kBlack);
+    EXPECT_EQ(At(unscaled, 55, 10), kWhite);
+    const Image doubled = Show(text, {.scale = 2.0f});
+    EXPECT_EQ(At(doubled, 15, 20), kWhite);
+    EXPECT_EQ(At(doubled, 51, 20), kBlack);
+    EXPECT_EQ(At(doubled, 60, 20), kWhite);
+    EXPECT_EQ(At(doubled, 70, 20), kBlack);
+    EXPECT_EQ(At(doubled, 110, 20), kBlack);
+}
+
 TEST_F(TextDrawingTest, FollowsTheViewportInOneDrawCall)
 {
     TRenderer& renderer = TRenderer::Instance();
