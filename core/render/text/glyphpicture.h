@@ -52,13 +52,16 @@ using OwnColors = std::array<std::optional<TColor32>, kGlyphLayerCount>;
 
 /// A pixel is sampled four times across and four times down.
 inline constexpr int kFullCoverage = 16;
+/// Where two contours touch, both count the samples on their common edge, so a pixel may be counted more
+/// than full. All such counts are drawn alike, and stored as this one.
+inline constexpr int kOverCoverage = kFullCoverage + 1;
 
 /// Neighbouring pixels of a row that one layer covers equally, counted from the pen's pixel.
 struct GlyphRun {
     std::int16_t left;
     std::int16_t right; ///< Exclusive.
     std::int16_t y;
-    std::uint8_t coverage; ///< From 1 to `kFullCoverage`.
+    std::uint8_t coverage; ///< From 1 to `kOverCoverage`.
     GlyphLayer layer;
 };
 

@@ -42,7 +42,7 @@ public:
         int runStart = 0;
         for (int column = m_firstColumn; column <= m_lastColumn; ++column) {
             sum += std::exchange(m_differences[column], 0);
-            const int coverage = std::min(sum, kFullCoverage);
+            const int coverage = std::min(sum, kOverCoverage);
             if (coverage == runCoverage) {
                 continue;
             }

@@ -30,7 +30,13 @@ TColor32 Accumulate(TColor32 source, TColor32 pixel, int pixelAlpha)
 
 TColor32 ApplyCoverage(TColor32 color, int coverage)
 {
-    color.SetAlpha(static_cast<std::uint8_t>(color.GetAlpha() * coverage / kFullCoverage));
+    // In 256ths of the colour's alpha. A pixel counted more than full, where contours meet, stays a step
+    // below the whole.
+    constexpr int kWhole = 256;
+    constexpr int kPerSample = kWhole / kFullCoverage;
+    constexpr int kOverCovered = kWhole - 1;
+    const int share = coverage > kFullCoverage ? kOverCovered : kPerSample * std::max(coverage, 0);
+    color.SetAlpha(static_cast<std::uint8_t>(color.GetAlpha() * share / kWhole));
     return color;
 }
 
@@ -58,7 +64,7 @@ void TextBlender::Blend(int left, int right, int y, TColor32 color, int coverage
             pixel = Accumulate(source, pixel, pixel.GetAlpha());
             break;
         case TextBlend::Copy:
-            Copy(x, y, source, coverage);
+            Copy(x, y, source, std::min(coverage, kFullCoverage));
             break;
         }
     }

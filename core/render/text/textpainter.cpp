@@ -66,7 +66,8 @@ float TextPainter::DrawRun(const TTextRun& run, Pass pass, float pen)
     SetPalette(run, pass);
     GlyphTransform transform = TransformOf(run, pass);
     const float textEnd = run.scale > 0.0f ? DrawGlyphs(run, transform, pen) : pen;
-    const float end = run.tab ? static_cast<float>(*run.tab) * m_settings.scale : textEnd;
+    // A tab stop stands where the layout put it, in pixels of the target, whatever the scale.
+    const float end = run.tab ? static_cast<float>(*run.tab) : textEnd;
     if (run.caret) {
         transform.horizontalScale = 1.0f;
         m_output.DrawGlyph(run.font->GetCaret(), transform, PenPoint(end));

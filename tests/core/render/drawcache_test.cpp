@@ -53,9 +53,14 @@ TEST_F(DrawCache, KeepsTheOrderAcrossFormatsAndPrimitivesThatCannotJoin)
 
 TEST_F(DrawCache, DrawsAListLargerThanABatchOnItsOwn)
 {
-    m_cache.DrawVertices(PrimitiveType::TriangleList, std::vector<TLitVertex>(90'000));
-    ASSERT_EQ(m_batches.size(), 1u);
+    const std::vector<TLitVertex> many(90'000);
+    const uint16_t indices[] = {0, 1, 2};
+    m_cache.DrawVertices(PrimitiveType::TriangleList, many);
+    m_cache.DrawIndexedVertices(PrimitiveType::TriangleList, many, indices);
+    ASSERT_EQ(m_batches.size(), 2u);
     EXPECT_EQ(m_batches[0].vertexCount, 90'000u);
+    EXPECT_EQ(m_batches[1].vertexCount, 90'000u);
+    EXPECT_THAT(m_batches[1].indices, ElementsAre(0, 1, 2));
 }
 
 TEST_F(DrawCache, DropsAListWhoseIndexNamesNoVertex)

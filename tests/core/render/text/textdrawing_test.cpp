@@ -1,4 +1,5 @@
 #include "core/render/renderer.h"
+#include "core/render/text/textblender.h"
 #include "core/render/text/textgraphic.h"
 #include "core/render/textures/texturelock.h"
 #include "tests/core/render/text/testfont.h"
@@ -68,6 +69,20 @@ TEST_F(TextDrawingTest, ScrollsClipsScalesAndTurns)
     EXPECT_EQ(At(scrolled, 25, 106), kBlack);
 }
 
+TEST_F(TextDrawingTest, PutsATabStopAtItsPositionAtEveryScale)
+{
+    const TTextGraphic text = Blocks("a<tab pos='50'>b");
+    const Image unscaled = Show(text);
+    EXPECT_EQ(At(unscaled, 49, 10), kBlack);
+    EXPECT_EQ(At(unscaled, 55, 10), kWhite);
+    const Image doubled = Show(text, {.scale = 2.0f});
+    EXPECT_EQ(At(doubled, 15, 20), kWhite);
+    EXPECT_EQ(At(doubled, 51, 20), kBlack);
+    EXPECT_EQ(At(doubled, 60, 20), kWhite);
+    EXPECT_EQ(At(doubled, 70, 20), kBlack);
+    EXPECT_EQ(At(doubled, 110, 20), kBlack);
+}
+
 TEST_F(TextDrawingTest, FollowsTheViewportInOneDrawCall)
 {
     TRenderer& renderer = TRenderer::Instance();
@@ -124,6 +139,24 @@ TEST_F(TextDrawingTest, LeavesNoSeamBetweenACopiedGlyphAndItsOutline)
     text.Draw({.position = {10, 10}, .target = texture});
     for (int x = 9; x < 22; ++x) {
         EXPECT_GE(PixelOf(*texture, x, 20).GetAlpha(), 254) << x;
+    }
+}
+
+TEST(TextBlender, RampsTheAlphaBySamplesAndNeverPastTheColours)
+{
+    const struct {
+        int coverage;
+        int opaque;
+        int half;
+    } cases[] = {{0, 0, 0}, {1, 15, 8}, {8, 127, 64}, {16, 255, 128}, {17, 254, 127}, {40, 254, 127}};
+    for (const auto& [coverage, opaque, half] : cases) {
+        EXPECT_EQ(ApplyCoverage({255, 0, 0, 255}, coverage).GetAlpha(), opaque) << coverage;
+        EXPECT_EQ(ApplyCoverage({255, 0, 0, 128}, coverage).GetAlpha(), half) << coverage;
+
+        Image image{1, 1, true, {TColor32(0, 0, 255, 0)}};
+        TextBlender(image.View(), TextBlend::Copy).Blend(0, 1, 0, kRed, coverage);
+        EXPECT_EQ(image.pixels[0], coverage == 0 ? TColor32(0, 0, 255, 0) : TColor32(255, 0, 0, opaque))
+            << coverage;
     }
 }
 

@@ -116,6 +116,17 @@ TEST(GlyphRasterizer, CountsTheSamplesOfEachPixel)
     EXPECT_EQ(CoverageAt(moved, 1, 0), 16);
 }
 
+TEST(GlyphRasterizer, CountsTheEdgeThatTwoContoursShareMoreThanFull)
+{
+    OutlineWriter writer;
+    writer.Box(0, -1.25, 1.25, -0.25);
+    writer.Box(1.25, -1.25, 3, -0.25);
+    const GlyphPicture picture = RasterizeGlyph(writer.Finish(), kUnitIsPixel, {});
+    EXPECT_EQ(CoverageAt(picture, 0, -1), kFullCoverage);
+    EXPECT_EQ(CoverageAt(picture, 1, -1), kOverCoverage);
+    EXPECT_EQ(CoverageAt(picture, 2, -1), kFullCoverage);
+}
+
 TEST(GlyphRasterizer, FillsEvenOddButStrokesOnce)
 {
     OutlineWriter writer;
