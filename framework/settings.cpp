@@ -115,7 +115,8 @@ void Settings::Load(const TString& configFile, ScreenOverride screen)
     if (screen != ScreenOverride::None) {
         m_fullScreen = screen == ScreenOverride::FullScreen;
     }
-    // A stored index that names nobody must not keep the window from opening.
+    // A stored index that names nobody must neither keep the window from opening nor have the options written
+    // to a profile that is not there.
     const int user = GetCurrentUser();
     SetCurrentUser(IsUser(user) ? user : kNoUser);
 }

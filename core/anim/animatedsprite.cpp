@@ -120,6 +120,8 @@ void TAnimatedSprite::UpdateAnimation()
     if (instance != m_instance) {
         return; // A Lua keyframe has stopped or replaced the animation.
     }
+    // Read before a new sheet is taken, which selects its first frame in the instance as well: the timeline
+    // has already chosen the frame to show.
     const int frame = instance->GetCurrentFrame();
     if (std::shared_ptr<TAnimatedTexture> texture = instance->TakePendingTexture()) {
         SetImage(std::move(texture));

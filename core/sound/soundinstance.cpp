@@ -63,16 +63,17 @@ void TSoundInstance::SetMuted(bool mute)
 
 bool TSoundInstance::IsDonePlaying()
 {
-    if (m_data->IsDone()) {
-        return true;
-    }
     const bool needsOwner = m_watchesOwner && (m_looping || GetGroup() != TSoundManager::kNoGroup);
     if (!needsOwner || GetSound()) {
-        return false;
+        return m_data->IsDone();
     }
-    Log("TSoundInstance[%p:%s]::IsDonePlaying() notices no owner - calls Kill.", static_cast<void*>(this),
-        m_soundName);
-    Kill();
+    // Every playing whose sound nobody holds any more is logged, even one that has ended by then; but only
+    // once, as the owners of the handle ask as well as the sound thread.
+    if (!m_ownerLossNoticed.exchange(true)) {
+        Log("TSoundInstance[%p:%s]::IsDonePlaying() notices no owner - calls Kill.", static_cast<void*>(this),
+            m_soundName);
+        Kill();
+    }
     return true;
 }
 

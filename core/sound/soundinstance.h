@@ -64,6 +64,7 @@ private:
     mutable std::mutex m_ownerMutex;
     std::weak_ptr<TSound> m_weakOwner;
     std::shared_ptr<TSound> m_strongOwner;
+    std::atomic<bool> m_ownerLossNoticed = false;
 
     const std::unique_ptr<TSoundInstanceData> m_data;
 };

@@ -222,6 +222,8 @@ void DisplayObject::FadeOut()
 
 void DisplayObject::FadeIn()
 {
+    // An unfinished fade-in is ended, not rewound: rewinding would leave the object at alpha 0, which the new
+    // fade would then take as the full alpha.
     if (m_fadeInAnimator && m_fadeInAnimator->IsPlaying()) {
         m_fadeInAnimator->Stop();
     }

@@ -71,6 +71,18 @@ TEST_F(SettingsTest, ManagesUsersAndIgnoresIndexesOutOfRange)
     EXPECT_EQ(GroupVolume(TSoundManager::kEffectsGroup), 0.75f);
 }
 
+TEST_F(SettingsTest, AStoredCurrentUserWhoIsGoneLeavesNobodyCurrent)
+{
+    RunLua("CreateNewUser('Ann'); SetSoundVolume(0.2)");
+    Settings::Instance()->GetPrefs().SetInt("curuser", 1, TPrefsDB::kInstallWide);
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(TPlatform::Instance()->GetDisplayMode(), (TDisplayMode{1024, 768, false}));
+    EXPECT_EQ(Evaluate("GetCurrentUser()"), "-1");
+    EXPECT_EQ(GroupVolume(TSoundManager::kEffectsGroup), 0.75f);
+    RunLua("SetSoundVolume(0.4); MarkAsPlayed()");
+    EXPECT_EQ(Users(), "Ann");
+}
+
 TEST_F(SettingsTest, ReportsAnAlteredMarkerOnceAndKeepsTheProfiles)
 {
     EXPECT_EQ(Evaluate("GetCorruptedFile()"), "false");

@@ -15,6 +15,7 @@ bool CustomTextField::OnKeyDown(int key, int modifiers)
 
 bool CustomTextField::OnChar(const TString& text)
 {
+    // Asked ahead, as the prompt's length does not count against the field's limit.
     if (!m_cleared && Accepts(text.CharAt(0))) {
         ClearPrompt();
     }

@@ -148,6 +148,7 @@ TEST_F(AnimatedSprite, FollowsASwitchToAnotherFile)
 {
     const auto sprite = MakeSprite({100, 100});
     sprite->PlayAnimation("leave");
+    // The new timeline's frame shows at once, not the first of the new sheet.
     Draw2d([&] { sprite->Draw(); });
     EXPECT_EQ(sprite->GetImage()->GetName(), "other");
     EXPECT_EQ(Pixel(100, 100), kGreen);

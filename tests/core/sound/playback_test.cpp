@@ -42,6 +42,15 @@ float LargestError(const Samples& samples, const Signal& signal, double start = 
     return largest;
 }
 
+size_t CountOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++count;
+    }
+    return count;
+}
+
 /// No two stretches of this are alike, so a skip or a repeat shows.
 float Sweep(double seconds, int channel)
 {
@@ -258,6 +267,28 @@ TEST_F(Playback, CanReportAPlayingWhoseSoundNobodyHolds)
     EXPECT_THAT(manager.GetInstances(), testing::IsEmpty());
     EXPECT_EQ(instance->GetGroup(), 1000);
     EXPECT_THAT(folders.LogText(), HasSubstr(":tone.ogg]::IsDonePlaying() notices no owner - calls Kill."));
+}
+
+TEST_F(Playback, ReportsALostOwnerEvenOnceThePlayingHasEnded)
+{
+    SetSetting("warnondeadsound", "1");
+    const struct {
+        const char* name;
+        bool loop;
+        bool reported;
+    } cases[] = {{"tone?group=1000", false, true}, {"tone", true, true}, {"tone", false, false}};
+    for (const auto& [name, loop, reported] : cases) {
+        const size_t logged = folders.LogText().size();
+        auto sound = TSound::Get(name);
+        const auto instance = sound->Play(loop);
+        instance->Kill();
+        sound.reset();
+        Listen(2 * kPassMs);
+        EXPECT_THAT(manager.GetInstances(), testing::IsEmpty()) << name;
+        EXPECT_TRUE(instance->IsDonePlaying()) << name;
+        const std::string log = folders.LogText().substr(logged);
+        EXPECT_EQ(CountOf(log, "notices no owner"), reported ? 1 : 0) << name << " " << loop;
+    }
 }
 
 TEST_F(Playback, AListenerHearsOfTheNextSourceAtOnceAndOfTheEndWhenItIsPlayed)

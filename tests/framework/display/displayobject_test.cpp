@@ -80,6 +80,10 @@ TEST_F(DisplayObjectTest, FadesInToItsOwnAlphaEvenWhenRestarted)
     UpdateStage(9);
     EXPECT_FLOAT_EQ(bitmap.GetAlpha(), 0.5f);
     EXPECT_TRUE(bitmap.IsVisible());
+
+    bitmap.FadeIn();
+    UpdateStage(9);
+    EXPECT_FLOAT_EQ(bitmap.GetAlpha(), 0.5f);
 }
 
 } // namespace

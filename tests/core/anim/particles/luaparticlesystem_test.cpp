@@ -206,6 +206,13 @@ TEST_F(ParticleSystemTest, LoadsAFileAndWhatLiesBesideIt)
     EXPECT_TRUE(m_system.Load("level/faulty.lua"));
     EXPECT_EQ(m_system.GetParticleCount(), 3);
     EXPECT_TRUE(LogContains("no further"));
+
+    // One that does not compile sets up nothing at all, so it is not loaded.
+    WriteAsset("level/broken.lua", "SetNumParticles(4) CreateParticles(3");
+    m_system.Setup();
+    EXPECT_FALSE(m_system.Load("level/broken.lua"));
+    EXPECT_EQ(m_system.GetParticleCount(), 0);
+    EXPECT_TRUE(LogContains("broken.lua"));
 }
 
 TEST_F(ParticleSystemTest, SystemsThatShareAScriptKeepTheirOwnParticles)

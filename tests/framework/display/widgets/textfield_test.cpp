@@ -88,7 +88,8 @@ TEST_F(TextFieldTest, ShowsAPasswordAsAsterisks)
 
 TEST_F(TextFieldTest, APromptGoesAtTheFirstClickOrAcceptedKey)
 {
-    const TString prompt = "label = '#Enter your name', alphaNumeric = true";
+    // The prompt is longer than the field takes, and goes all the same.
+    const TString prompt = "label = '#Enter your name', alphaNumeric = true, length_u = 10";
     for (const auto& [keys, label] : {std::pair{"!", "Enter your name"}, {"Al", "Al"}, {"\b", ""}}) {
         const TextField& field = Focus<CustomTextField>(prompt);
         Enter(keys);
