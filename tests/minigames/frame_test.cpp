@@ -45,6 +45,19 @@ TEST_F(MiniGameFrame, ASkipRefusedWhileAHintFliesWaitsForTheNextClick)
     FinishGame();
 }
 
+TEST_F(MiniGameFrame, ARewardLyingOnTheBoardStaysHiddenUntilItIsEarned)
+{
+    // Every level lays its reward over the board, which it would cover while it cannot be taken.
+    for (const char* id : {"potions", "freepharaoh", "parkingzone", "library", "chinesecheckers", "nodes",
+                           "doorsmaze", "pipes", "pushmarbles", "spell"}) {
+        const auto& game = OpenGame(id);
+        ASSERT_FALSE(game.GetAvailableItems().empty()) << id;
+        Step(5);
+        EXPECT_FALSE(game.AnyAvailableItemVisible()) << id;
+        LeaveGame();
+    }
+}
+
 TEST_F(MiniGameFrame, TheSkipNeedsAChargeAndTheRelaxedMode)
 {
     const auto& game = OpenCustomGame(R"({ id = "nodes", type = "StateMGNodes",
