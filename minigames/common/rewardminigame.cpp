@@ -9,7 +9,8 @@ using FreeNavigationLibrary::States::LevelEvent;
 void RewardMiniGame::PostChildrenInit(const TWindowStyle& style)
 {
     StateMiniGame::PostChildrenInit(style);
-    // A reward on show would give the ending away, and keep a skip from completing the scene.
+    // The levels lay the reward over the board. On show before it is earned it would cover pieces that are
+    // still to be played, give the ending away, and keep a skip from completing the scene.
     for (const auto& available : GetAvailableItems()) {
         available.object->SetVisible(false);
     }

@@ -1,5 +1,6 @@
 #include "adventure/inventory/uiitems.h"
 #include "game/hud/statusbar.h"
+#include "game/scenes/hintflight.h"
 #include "tests/minigames/minigamefixture.h"
 
 namespace ZKT::Test {
@@ -22,6 +23,39 @@ TEST_F(MiniGameFrame, TheSkipWaitsForItsAnimationAndCostsNothing)
     ClickSkip();
     FinishGame();
     EXPECT_EQ(Progress().skipCharges, charges);
+}
+
+TEST_F(MiniGameFrame, ASkipRefusedWhileAHintFliesWaitsForTheNextClick)
+{
+    auto& game = OpenGame("lightsout");
+    ASSERT_TRUE(StepUntil([] {
+        const Core::DisplayObject* const button = TryFind(kSkip);
+        return button && button->GetAlpha() == 1;
+    }));
+    auto& carrier = game.GetRootContainer().EmplaceChild<Core::DisplayObjectContainer>();
+    carrier.SetName("sparks");
+    ASSERT_TRUE(Nuvra::PlayHintFlight(game, carrier, {500, 300}));
+    ClickOn(kSkip);
+    ASSERT_TRUE(game.IsAnyAnimationPlaying());
+    ASSERT_TRUE(StepUntil([&] { return !game.IsAnyAnimationPlaying(); }));
+    StepTime(1000);
+    EXPECT_FALSE(game.IsCompleted());
+    ClickOn(kSkip);
+    EXPECT_TRUE(game.IsCompleted());
+    FinishGame();
+}
+
+TEST_F(MiniGameFrame, ARewardLyingOnTheBoardStaysHiddenUntilItIsEarned)
+{
+    // Every level lays its reward over the board, which it would cover while it cannot be taken.
+    for (const char* id : {"potions", "freepharaoh", "parkingzone", "library", "chinesecheckers", "nodes",
+                           "doorsmaze", "pipes", "pushmarbles", "spell"}) {
+        const auto& game = OpenGame(id);
+        ASSERT_FALSE(game.GetAvailableItems().empty()) << id;
+        Step(5);
+        EXPECT_FALSE(game.AnyAvailableItemVisible()) << id;
+        LeaveGame();
+    }
 }
 
 TEST_F(MiniGameFrame, TheSkipNeedsAChargeAndTheRelaxedMode)

@@ -85,8 +85,8 @@ void StateMiniGame::CreateSkipButton()
 {
     AddSkipButton(GetUIContainer(), [this] {
         PlaySkipSound();
+        // A skip refused while something flies costs nothing, and the player may click again.
         CompleteScene();
-        KeepCompleting();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "game/hud/statusbar.h"
 #include "game/scenes/clickscene.h"
 #include "game/scenes/dialogscene.h"
+#include "game/scenes/hintflight.h"
 #include "tests/game/scenes/scenefixture.h"
 
 namespace ZKT::Test {
@@ -73,6 +74,23 @@ TEST_F(SceneKindsTest, AConditionSceneEndsWithItsLastTarget)
     StepTime(1000);
     ASSERT_TRUE(IsInState("inner"));
     UseOn("crank", "winch_1");
+    ExpectFinished();
+}
+
+TEST_F(SceneKindsTest, AConditionSceneWhoseLastTargetIsDoneUnderAHintClosesOnceTheHintHasLanded)
+{
+    WriteScene("inner", R"lua(Scenes.Place{
+            type = "ConditionScene", actionOnComplete = "PopTopNavLevel()",
+            Scenes.Use{ target = "lock", item = "key" },
+        })lua",
+               {{Kind::Target, "lock_1", {300, 300}}});
+    Give("key");
+    GoInside();
+    auto& carrier = Scene().GetRootContainer().EmplaceChild<Core::DisplayObjectContainer>();
+    carrier.SetName("sparks");
+    ASSERT_TRUE(Nuvra::PlayHintFlight(Scene(), carrier, {300, 300}));
+    UseOn("key", "lock_1");
+    ASSERT_TRUE(Scene().IsAnyAnimationPlaying()) << "the completion was not refused";
     ExpectFinished();
 }
 

@@ -165,6 +165,21 @@ TEST_F(ShellStates, AScreenVanishesOnceAfterItsDelayOrAClick)
     EXPECT_EQ(Evaluate("runs"), "2");
 }
 
+TEST_F(ShellStates, AScreenWithoutDelayVanishesOnceItHasFadedIn)
+{
+    // Closing is refused while a transition runs, so vanishing in the middle of the fade would leave the
+    // screen standing for good.
+    Open("type = 'Scene', ZktContainer{ name = 'MainContainer' }");
+    Settle();
+    WriteAsset("trial/notice.lua", "MakeState{ type = 'StateAutoVanish', completeOnClick = false,"
+                                   "config = Transitions.fade, actionOnComplete = 'PopTopNavLevel()',"
+                                   "ZktContainer{ name = 'MainContainer' } }");
+    RunLua("PushIntoTopNavLevel('trial/notice.lua')");
+    ASSERT_TRUE(IsInState("notice"));
+    WaitForState("screen");
+    EXPECT_TRUE(Game().GetCondition("trial/notice"));
+}
+
 TEST_F(ShellStates, FoundItemsStandInARow)
 {
     TF50::Test::WritePng("item.png", 100, 8, TColor32(0xffffffff));

@@ -96,6 +96,7 @@ TEST_F(SearchTest, EachSceneOfTheStoryIsPlayedToItsReward)
         const Core::DisplayObject* const picture = Game().GetItemsBar().GetItemBox().FindChildByName(item);
         ASSERT_NE(picture, nullptr);
         EXPECT_TRUE(picture->IsVisible());
+        EXPECT_TRUE(IsShown("ItemPanel")) << "the inventory is back in the place";
     }
 }
 
