@@ -14,6 +14,7 @@
 #include "game/shell/nuvragame.h"
 
 #include <memory>
+#include <utility>
 
 namespace ZKT::Nuvra {
 
@@ -68,6 +69,8 @@ bool LoadSettings(const TPlatform& platform)
 /// The life of the game object between the engine's init and shutdown callbacks.
 class GameSession {
 public:
+    explicit GameSession(ScreenDensityQuery screenDensity) : m_screenDensity(std::move(screenDensity)) {}
+
     bool GameInit(TPlatform& platform, const TString& mainScript)
     {
         if (!FileExists(mainScript)) {
@@ -87,7 +90,9 @@ public:
         m_game = std::make_unique<NuvraGame>();
         RegisterDisplayClasses();
         RegisterStateTypes(*m_game);
-        m_game->ApplyDisplayScale(kPixelsPerInch);
+        if (const std::optional<int> pixelsPerInch = m_screenDensity()) {
+            m_game->ApplyDisplayScale(*pixelsPerInch);
+        }
         m_game->SetFrameMultiplier(1);
 
         TScript& script = *GetWindowScript();
@@ -122,6 +127,7 @@ public:
     }
 
 private:
+    ScreenDensityQuery m_screenDensity;
     std::unique_ptr<NuvraGame> m_game;
 };
 
@@ -136,9 +142,9 @@ void SetGameIdentity()
     SetSetting(MakeIndexedKey("cvgamemedalname", 1), "tumblefold_medal1");
 }
 
-TEngineCallbacks MakeGameCallbacks(const TString& mainScript)
+TEngineCallbacks MakeGameCallbacks(const TString& mainScript, ScreenDensityQuery screenDensity)
 {
-    const auto session = std::make_shared<GameSession>();
+    const auto session = std::make_shared<GameSession>(std::move(screenDensity));
     TEngineCallbacks callbacks;
     callbacks.init = [=](TPlatform& platform) { return session->GameInit(platform, mainScript); };
     callbacks.event = [=](const TEvent& event) { return session->OnSystemEvent(event); };

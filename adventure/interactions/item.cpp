@@ -76,6 +76,14 @@ void Item::UseUp()
     ForgetCarriedPicture();
 }
 
+void Item::Refresh()
+{
+    if (Core::DisplayObject* const picture = GetDisplayObject()) {
+        picture->SetVisible(ConditionHolds(OwnedCondition(m_kind, GetName())) &&
+                            !IsUsedUp(m_kind, GetName()));
+    }
+}
+
 bool Item::IsDone() const
 {
     const Core::DisplayObject* const picture = GetDisplayObject();

@@ -40,6 +40,8 @@ public:
     bool IsCollected() const { return WasCollected(m_kind, GetName()); }
     /// Takes an item from the player for good, and fades its picture out. A tool is not affected.
     void UseUp();
+    /// Shows the picture while the player owns the item and has not used it up, and hides it otherwise.
+    void Refresh();
 
     bool IsDone() const override;
     void OnDone() override {}

@@ -39,11 +39,11 @@ void SwapTopMostSceneParent(const TString& scriptPath, bool snapshot)
     }
 }
 
-/// With a name, only a scene of that name is popped.
+/// With a name, only a scene of that name is popped. A level on the game's own stack leaves that stack.
 void PopTopMostScene(const TString& sceneName)
 {
     NavigationLevel* const current = NavigationLevel::Current();
-    if (ParentOf(current) && (sceneName.IsEmpty() || sceneName == current->GetSceneName())) {
+    if (current && (sceneName.IsEmpty() || sceneName == current->GetSceneName())) {
         current->PopWithTransition();
     }
 }

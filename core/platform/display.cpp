@@ -5,12 +5,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace TF50 {
 namespace {
 
 constexpr int kFirstDisplay = 0;
 constexpr PixelSize kOffscreenDesktop{1920, 1080};
+constexpr int kOffscreenPixelsPerInch = 96;
 
 } // namespace
 
@@ -48,6 +50,19 @@ std::vector<PixelSize> GetDisplaySizes()
         sizes.push_back(*desktop);
     }
     return sizes;
+}
+
+std::optional<int> GetPixelsPerInch()
+{
+    if (IsOffscreen()) {
+        return kOffscreenPixelsPerInch;
+    }
+    float horizontal = 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 ||
+        SDL_GetDisplayDPI(kFirstDisplay, nullptr, &horizontal, nullptr) != 0 || horizontal <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::lround(horizontal));
 }
 
 } // namespace TF50

@@ -33,7 +33,8 @@ std::optional<PixelSize> GetDesktopSize();
 /// The distinct sizes that the first display can show, largest first.
 std::vector<PixelSize> GetDisplaySizes();
 
-/// The desktop scales windows and cursors itself, so programs always see this density.
-inline constexpr int kPixelsPerInch = 96;
+/// The horizontal density of the first display, in pixels per inch; nothing when the display does not say.
+/// Off-screen drawing counts as an ordinary screen of 96.
+std::optional<int> GetPixelsPerInch();
 
 } // namespace TF50

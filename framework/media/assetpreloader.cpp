@@ -8,6 +8,7 @@ namespace {
 
 /// Stops the walk of a list that contains itself.
 constexpr int kMaxNesting = 64;
+constexpr const char* kDefaultSoundType = "sfx_type";
 
 } // namespace
 
@@ -35,6 +36,12 @@ void AssetPreloader::RunScripts(std::span<const TString> scriptNames)
     for (const TString& scriptName : scriptNames) {
         RunScript(scriptName, true);
     }
+}
+
+TString AssetPreloader::GetSoundType(const TString& soundName) const
+{
+    const auto type = m_soundTypes.find(soundName);
+    return type != m_soundTypes.end() ? type->second : TString();
 }
 
 bool AssetPreloader::LoadNext()
@@ -75,7 +82,13 @@ void AssetPreloader::CollectSounds(const TLuaTable& sounds)
 {
     // An entry is {name, type}. The group in the name decides how a sound is loaded, not its type.
     for (const TLuaTable& sound : sounds.Tables()) {
-        AddName(sound.GetStringAt(1));
+        const TString name = sound.GetStringAt(1);
+        if (name.IsEmpty()) {
+            continue;
+        }
+        AddName(name);
+        const TString type = sound.GetStringAt(2);
+        m_soundTypes[name] = type.IsEmpty() ? TString(kDefaultSoundType) : type;
     }
 }
 

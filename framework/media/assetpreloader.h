@@ -3,6 +3,7 @@
 #include "core/script/binding.h"
 #include "framework/media/assetmapstack.h"
 
+#include <map>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     bool LoadNext();
     int Count() const { return static_cast<int>(m_names.size()); }
     int CountLoaded() const { return static_cast<int>(m_next); }
+    /// The type that a "sounds" entry gave the sound of that name, "sfx_type" when it gave none; empty for a
+    /// name that no entry gave. Loading does not depend on it.
+    TString GetSoundType(const TString& soundName) const;
 
 private:
     void LoadAssetsFromScript(const TLuaTable& assets);
@@ -37,6 +41,7 @@ private:
     TAssetMap& m_assetMap;
     AssetMapStack& m_stack;
     std::vector<TString> m_names;
+    std::map<TString, TString> m_soundTypes;
     size_t m_next = 0;
     TScriptBindings m_bindings;
 };

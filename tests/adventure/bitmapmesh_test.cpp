@@ -1,6 +1,7 @@
 #include "adventure/bitmapmesh.h"
 
 #include "core/foundation/settings.h"
+#include "framework/aspectratioadjuster.h"
 #include "framework/media/zkttexturedmesh.h"
 #include "tests/support/gamefixture.h"
 #include "tests/support/testimages.h"
@@ -43,6 +44,36 @@ TEST_F(BitmapMeshTest, ShowsAnImageFromItsCornerAndRipplesIt)
     Draw();
     EXPECT_TRUE(Screenshot().pixels != still);
     SaveScreenshot("pond");
+}
+
+TEST_F(BitmapMeshTest, KeepsToItsBoundsWhenTheSceneIsNarrowedForAWideScreen)
+{
+    // Full screen on a 16:9 display keeps the game's 4:3 by drawing every state three quarters as wide.
+    PushState("{ ZktBitmap{ image = 'pond', transformMatrix = { x = 52, y = 90 } },"
+              "  TexturedMesh{ name = 'mesh', image = 'pond', transformMatrix = { x = 12, y = 20 } } }");
+    AspectRatioAdjuster::Instance().SetToFullsceen(1920, 1080, 256, 192);
+    CurrentState().ApplyAspectRatio();
+    Draw();
+    AspectRatioAdjuster::Instance().Reset();
+    SaveScreenshot("pond_narrowed");
+
+    const auto waterSpan = [this](int y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < 256; ++x) {
+            if (Pixel(x, y) == kWater) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        return std::pair{first, last};
+    };
+    const TRect bounds = Find("mesh").GetGlobalBounds();
+    EXPECT_EQ(bounds, (TRect{9, 20, 69, 60}));
+    EXPECT_EQ(waterSpan(30), std::pair(9, 38));
+    EXPECT_EQ(waterSpan(30), waterSpan(90));
+    EXPECT_TRUE(Find("mesh").HitTestGlobalPoint({38, 30}, 128));
+    EXPECT_FALSE(Find("mesh").HitTestGlobalPoint({39, 30}, 128));
 }
 
 TEST_F(BitmapMeshTest, PlaysTheScriptOfAnAnimatedImage)

@@ -8,6 +8,7 @@
 #include "framework/display/geometry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace ZKT::Core {
@@ -154,7 +155,8 @@ void TextField::DrawCaret(const TMat3& transform) const
 
 bool TextField::OnKeyDown(int key, int)
 {
-    if (key != Key::kBackspace || !IsEnabled() || GetLabel().IsEmpty()) {
+    // Key codes are eight bits wide: whatever a sender puts above them is not part of the key.
+    if (static_cast<int8_t>(key) != Key::kBackspace || !IsEnabled() || GetLabel().IsEmpty()) {
         return false;
     }
     SetLabel(GetLabel().Substr(0, GetLabelLength() - 1));

@@ -60,7 +60,8 @@ void NavButton::OnPress()
     if (use == m_requiredItems.end()) {
         return;
     }
-    // The player keeps the item: its picture never left the inventory, and goes on showing there.
+    // The player keeps the item, and its picture in the inventory shows what the conditions say of it.
+    held->Refresh();
     NuvraGame::Instance()->AddCondition(use->second);
     scene->CheckCallToActions();
     scene->ReleaseHeldItem();

@@ -66,6 +66,23 @@ TEST_F(NavigationLevelTest, ScriptsOpenAndCloseScenes)
     EXPECT_EQ(SceneGetChildrenName(), "StateMainMenu");
 }
 
+TEST_F(NavigationLevelTest, ALevelOnTheGamesStackPopsItselfToo)
+{
+    GoToDesk();
+    WriteLevel("w/dialog.lua", "ZktContainer{}, config = {transitions = {onPop = {enter = kFadeOut}}}");
+    Navigate("PushNavLevel('w/dialog.lua')");
+    Navigate("PopTopNavLevel('desk')");
+    EXPECT_EQ(OpenLevels(), "root(hall(desk)) dialog");
+
+    RunLua("PopTopNavLevel('dialog')");
+    EXPECT_EQ(OpenLevels(), "root(hall(desk))");
+    EXPECT_EQ(NavigationLevel::Current(), nullptr);
+    EXPECT_TRUE(Game().IsInputBlocked());
+    Settle();
+    EXPECT_TRUE(Level().IsCurrent());
+    EXPECT_EQ(Level().GetSceneName(), "desk");
+}
+
 TEST_F(NavigationLevelTest, ASecondPopDuringTheTransitionIsIgnored)
 {
     GoToDesk();

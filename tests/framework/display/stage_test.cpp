@@ -41,6 +41,30 @@ TEST_F(StageTest, OnlyCapturesSeeTheMouseAndEachOnce)
     EXPECT_EQ(TakeLog(), "other.up inner.up box.up ");
 }
 
+TEST_F(StageTest, AsksCapturesInTheOrderTheyCapturedTheMouse)
+{
+    // One of the two orders puts the object at the higher address first.
+    const struct {
+        Probe *first, *second;
+        const char* heard;
+    } cases[] = {{&m_other, &m_inner, "other.up inner.up "}, {&m_inner, &m_other, "inner.up other.up "}};
+    for (const auto& [first, second, heard] : cases) {
+        m_stage.AddCapture(*first);
+        m_stage.AddCapture(*second);
+        m_stage.AddCapture(*first);
+        m_stage.DispatchMouseUp({});
+        EXPECT_EQ(TakeLog(), heard);
+        m_stage.RemoveCapture(*first);
+        m_stage.RemoveCapture(*second);
+    }
+
+    m_inner.ConsumeEvents();
+    m_stage.AddCapture(m_inner);
+    m_stage.AddCapture(m_other);
+    EXPECT_TRUE(m_stage.DispatchMouseUp({}));
+    EXPECT_EQ(TakeLog(), "inner.up ");
+}
+
 TEST_F(StageTest, ForgetsADestroyedFocusAndCaptureWithoutAWord)
 {
     m_stage.SetFocus(&m_inner);

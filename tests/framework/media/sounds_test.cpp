@@ -101,20 +101,24 @@ TEST_F(SoundsTest, ThePreloaderLoadsOneAssetAtATime)
     TF50::Test::WritePng("one.png", 2, 2, TColor32(1, 2, 3));
     WriteAsset("first.lua",
                "LoadAssetsFromScript{ images = { 'one.png', { { 'lost.png' }, '' } }, note = 'b.ogg' }");
-    WriteAsset("second.lua",
-               "LoadAssetsFromScript{ sounds = { { 'a.ogg?group=1001', 'music' }, {}, 'b.ogg' } }");
+    WriteAsset(
+        "second.lua",
+        "LoadAssetsFromScript{ sounds = { { 'a.ogg?group=1001', 'music' }, {}, 'b.ogg', { 'c.ogg' } } }");
     AssetMapStack maps;
     {
         AssetPreloader preloader(maps.Push(), maps);
         preloader.RunScript("second.lua");
         preloader.RunScripts(std::vector<TString>{"first.lua", "second.lua"});
         preloader.RunScript("missing.lua");
-        ASSERT_EQ(preloader.Count(), 3);
+        ASSERT_EQ(preloader.Count(), 4);
+        EXPECT_EQ(preloader.GetSoundType("a.ogg?group=1001"), "music");
+        EXPECT_EQ(preloader.GetSoundType("c.ogg"), "sfx_type");
+        EXPECT_EQ(preloader.GetSoundType("one.png"), "");
 
         EXPECT_TRUE(preloader.LoadNext());
         EXPECT_TRUE(GetAssetManager()->FindAsset("one.png"));
         EXPECT_EQ(maps.MapSoundName("a.ogg"), "a.ogg");
-        EXPECT_TRUE(preloader.LoadNext() && preloader.LoadNext());
+        EXPECT_TRUE(preloader.LoadNext() && preloader.LoadNext() && preloader.LoadNext());
         EXPECT_FALSE(preloader.LoadNext());
         EXPECT_TRUE(LogContains("Error loading lost.png"));
         EXPECT_EQ(maps.MapSoundName("a.ogg"), "a.ogg?group=1001");

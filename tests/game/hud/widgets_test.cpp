@@ -1,3 +1,5 @@
+#include "adventure/interactions/interactionmanager.h"
+#include "adventure/interactions/item.h"
 #include "core/sound/soundinstance.h"
 #include "core/sound/soundmanager.h"
 #include "game/hud/widgets/arrowcontrol.h"
@@ -89,6 +91,32 @@ TEST_F(SceneWidgets, ANavButtonAcceptsTheItemThatItRequiresAndLetsThePlayerKeepI
     EXPECT_EQ(Held(), "");
     EXPECT_TRUE(Game().GetCondition("_zkt_item_@key"));
     EXPECT_TRUE(IsShown("key"));
+}
+
+TEST_F(SceneWidgets, ANavButtonShowsTheHeldItemAsItsConditionsSay)
+{
+    Give({"key", "crank"});
+    OpenScene("", R"lua(NavButton(At(100, { name = "door",
+        requiredItems = { { "key", "door_open" }, { "crank", "door_wound" } } })))lua");
+    const auto pictureOf = [](const char* name) {
+        return Scene()
+            .GetInteractions()
+            .Find<FreeNavigationLibrary::Interactions::Item>(name)
+            ->GetDisplayObject();
+    };
+
+    ClickOn("key");
+    pictureOf("key")->SetVisible(false);
+    ClickOn("door");
+    EXPECT_TRUE(Game().GetCondition("door_open"));
+    EXPECT_TRUE(pictureOf("key")->IsVisible());
+
+    ClickOn("crank");
+    Game().EraseCondition("_zkt_item_@crank");
+    ClickOn("door");
+    EXPECT_TRUE(Game().GetCondition("door_wound"));
+    EXPECT_FALSE(pictureOf("crank")->IsVisible());
+    EXPECT_EQ(Held(), "");
 }
 
 TEST_F(SceneWidgets, ContainersFollowTheirConditions)

@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "core/render/textures/texture.h"
 #include "framework/settings.h"
 #include "tests/support/quillmerefixture.h"
@@ -64,6 +65,22 @@ TEST_F(GameObject, ShowsEachCursorAndKeepsAnImageThroughMouseMoves)
     EXPECT_EQ(platform.GetCursorTexture(), TTexture::Get("cursor/hand_cursor_a"));
     Game().SelectCursor(CursorId::Wait);
     EXPECT_EQ(platform.GetCursorTexture(), nullptr);
+}
+
+TEST_F(GameObject, AsksTheScreenForItsDensityAtStartUp)
+{
+    // A dense screen ties the cursors to full screen, and in a window the game's own cursors stay off.
+    const struct {
+        std::optional<int> pixelsPerInch;
+        bool customCursor;
+    } cases[] = {{std::nullopt, true}, {96, true}, {120, false}};
+    for (const auto& [pixelsPerInch, customCursor] : cases) {
+        Options().callbacks = Nuvra::MakeGameCallbacks("scripts/mainloop.lua", [=] { return pixelsPerInch; });
+        ASSERT_TRUE(Restart());
+        ReachMainMenu();
+        RunLua("SetUseCustomCursor(true)");
+        EXPECT_EQ(Game().UsesCustomCursor(), customCursor) << pixelsPerInch.value_or(0);
+    }
 }
 
 TEST_F(GameObject, TiesItsCursorsToFullScreenOnADenseDisplay)

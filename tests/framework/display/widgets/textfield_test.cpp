@@ -51,6 +51,20 @@ TEST_F(TextFieldTest, AcceptsWhatItsTableAllows)
     }
 }
 
+TEST_F(TextFieldTest, BackspaceIsReadFromTheLowByteOfTheKey)
+{
+    const struct {
+        int key;
+        const char* label;
+    } cases[] = {{Key::kBackspace, "ab"}, {0x108, "ab"}, {0x7F08, "ab"}, {Key::kInsert, "abc"}, {'H', "abc"}};
+    for (const auto& [key, label] : cases) {
+        TextField& field = Focus("label = '#abc'");
+        const bool consumed = m_stage.OnKeyDown(key, 0);
+        EXPECT_EQ(field.GetLabel(), label) << key;
+        EXPECT_EQ(consumed, field.GetLabel() != "abc") << key;
+    }
+}
+
 TEST_F(TextFieldTest, DrawsItsFrameAndBlinksItsCaretWhileFocused)
 {
     Focus("border = true, background = true").SetBorderColor({1, 0, 0, 1});
