@@ -90,6 +90,37 @@ TEST_F(ColladaImport, KeepsTheFourStrongestInfluences)
     EXPECT_THAT(skin.vertex_skin_data(1).bone_indices(), ElementsAre(0xFFFF));
 }
 
+TEST_F(ColladaImport, GivesNoInfluencesToTheVerticesThatTheCountsLeaveOut)
+{
+    constexpr int kNone = 0xFFFF;
+    const struct {
+        const char* from;
+        const char* to;
+        std::vector<int> firstJoints; ///< Of each vertex, which here is made from the position of its index.
+    } cases[] = {
+        {"", "", {0, 0, 1, 1, 1, 1}},
+        {"<vertex_weights count=\"6\">", "<vertex_weights count='2'>", {0, 0, kNone, kNone, kNone, kNone}},
+        {"<vcount>1 1 2 2 1 1", "<vcount>", {kNone, kNone, kNone, kNone, kNone, kNone}},
+        {"<vertex_weights count=\"6\">", "<vertex_weights>", {kNone, kNone, kNone, kNone, kNone, kNone}},
+    };
+    for (const auto& [from, to, firstJoints] : cases) {
+        SCOPED_TRACE(std::string(from) + " -> " + to);
+        m_text = Embedded::SignpostDocument();
+        Edit(from, to);
+        const auto container = Import();
+        EXPECT_TRUE(container->IsLoaded());
+        const auto mesh = KindCast<TSkinMesh>(container->FindMesh("post-skin"));
+        ASSERT_TRUE(mesh);
+        TfProtoBuf::Skin skin;
+        mesh->SaveToProto(skin);
+        std::vector<int> joints;
+        for (const auto& vertex : skin.vertex_skin_data()) {
+            joints.push_back(static_cast<int>(vertex.bone_indices(0)));
+        }
+        EXPECT_EQ(joints, firstJoints);
+    }
+}
+
 TEST_F(ColladaImport, ReadsEffectsAndKeepsTheNamesOfMissingTextures)
 {
     const auto paint = EffectOf(*Import(), "post-skin");
