@@ -79,6 +79,35 @@ TEST_F(ColladaImport, MakesAMeshOfEachGroupButNoneOfPolygons)
     }
 }
 
+TEST_F(ColladaImport, SaysWhichPolygonsItLeavesOut)
+{
+    const std::string polygons = "count='1'><input semantic='VERTEX' offset='0'/><p>0 1 2</p>";
+    Edit("<triangles", "<polylist " + polygons + "</polylist><triangles");
+    Import();
+    EXPECT_TRUE(
+        LogContains("Warning: Collada File models/signpost: left out 1 'polylist', which are not read."));
+
+    m_text = Embedded::SignpostDocument();
+    // Each group of primitives becomes a polygon group and a polygon list.
+    for (const std::string kind : {"triangles", "trifans"}) {
+        const size_t start = m_text.find("<" + kind);
+        const std::string end = "</" + kind + ">";
+        m_text.replace(start, m_text.find(end, start) + end.size() - start,
+                       "<polygons " + polygons + "</polygons><polylist " + polygons + "</polylist>");
+    }
+    ClearLog();
+    const auto container = Import();
+    EXPECT_TRUE(container->IsLoaded());
+    EXPECT_TRUE(container->GetMeshes().empty());
+    EXPECT_TRUE(LogContains("Warning: Collada File models/signpost: left out 2 'polylist' and 2 'polygons', "
+                            "which are not read."));
+
+    m_text = Embedded::SignpostDocument();
+    ClearLog();
+    Import();
+    EXPECT_FALSE(LogContains("Warning:"));
+}
+
 TEST_F(ColladaImport, KeepsTheFourStrongestInfluences)
 {
     Edit("<vcount>1 1", "<vcount>5 0");
