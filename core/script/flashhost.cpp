@@ -7,6 +7,7 @@
 #include "core/render/renderer.h"
 #include "core/render/textures/texturelock.h"
 #include "core/script/moviesoundsource.h"
+#include "core/script/swfextent.h"
 #include "core/script/windows/windowmanager.h"
 #include "core/sound/sound.h"
 #include "core/sound/soundinstance.h"
@@ -148,7 +149,19 @@ void TFlashHost::Update()
         ShowPicture();
     }
     if (m_video->IsOverAt(m_position)) {
+        ReportIfCutShort();
         EndPlayback();
+    }
+}
+
+/// Such a movie plays as far as it goes and ends there, so this line is all that tells of the loss.
+void TFlashHost::ReportIfCutShort() const
+{
+    constexpr double kMsPerSecond = 1000;
+    const auto extent = MeasureSwf(m_path);
+    if (extent && extent->IsCutShort()) {
+        Log("Warning: The movie %s is cut short: it ends at %.1f s, after %d of its %d bytes.", m_path,
+            m_position / kMsPerSecond, extent->present, extent->declared);
     }
 }
 

@@ -52,6 +52,7 @@ private:
     void ApplyVariables();
     void Update();
     void AdvancePosition();
+    void ReportIfCutShort() const;
     void ShowPicture();
     void EndPlayback();
     TRect GetArea() const;

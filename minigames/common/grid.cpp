@@ -3,6 +3,8 @@
 #include "core/script/luatable.h"
 #include "minigames/common/lookup.h"
 
+#include <cstdint>
+
 namespace ZKT::MiniGames {
 
 Cell StepOf(Direction direction)
@@ -22,7 +24,8 @@ Cell StepOf(Direction direction)
 
 GridSize::GridSize(int rows, int columns)
 {
-    if (rows >= 1 && rows <= kMaxSide && columns >= 1 && columns <= kMaxSide) {
+    const bool sidesFit = rows >= 1 && rows <= kMaxSide && columns >= 1 && columns <= kMaxSide;
+    if (sidesFit && int64_t{rows} * columns <= kMaxCells) {
         m_rows = rows;
         m_columns = columns;
     }

@@ -34,10 +34,13 @@ Cell StepOf(Direction direction);
 /// How many rows and columns a board has. Indices count from 0, row by row.
 class GridSize {
 public:
-    static constexpr int kMaxSide = 256;
+    /// Level scripts count rows and columns in 16 bits.
+    static constexpr int kMaxSide = 65535;
+    /// A board takes memory for each cell, so a mistyped size must not ask for billions of them.
+    static constexpr int kMaxCells = 65536;
 
     GridSize() = default;
-    /// Empty unless both are from 1 to `kMaxSide`.
+    /// Empty unless both are from 1 to `kMaxSide` and there are no more than `kMaxCells` cells.
     GridSize(int rows, int columns);
 
     int Rows() const { return m_rows; }

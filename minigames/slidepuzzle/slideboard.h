@@ -16,7 +16,9 @@ namespace ZKT::SlidePuzzleMG {
 class SlideBoard {
 public:
     static constexpr int kMinSide = 2;
-    static constexpr int kMaxSide = 16;
+    /// The largest square that a board may have.
+    static constexpr int kMaxSide = 256;
+    static_assert(kMaxSide * kMaxSide == MiniGames::GridSize::kMaxCells);
 
     SlideBoard() = default;
     /// A solved board. Call `IsSideAllowed` first: this one raises or lowers the side into the range.

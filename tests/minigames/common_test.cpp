@@ -36,6 +36,20 @@ TEST_F(MiniGameParts, AGridIsReadRowByRowAndHasNothingOutside)
     EXPECT_EQ(ReadGridSize(Table("{ rows = 65535, columns = 65535 }"), m_piece).Count(), 0);
 }
 
+TEST_F(MiniGameParts, ABoardHasSixteenBitSidesAndABoundedNumberOfCells)
+{
+    const struct {
+        int rows, columns, cells;
+    } cases[] = {{300, 2, 600}, {65535, 1, 65535}, {256, 256, 65536}, {257, 256, 0},
+                 {65536, 1, 0}, {1, 70000, 0},     {0, 5, 0},         {-1, 3, 0}};
+    for (const auto& [rows, columns, cells] : cases) {
+        ClearLog();
+        const TLuaTable table = Table(TString::Format("{ rows = %d, columns = %d }", rows, columns));
+        EXPECT_EQ(ReadGridSize(table, m_piece).Count(), cells) << rows << " x " << columns;
+        EXPECT_EQ(LogContains("a board cannot have"), cells == 0) << rows << " x " << columns;
+    }
+}
+
 TEST_F(MiniGameParts, AMissingChildIsLoggedOnce)
 {
     EXPECT_EQ(RequireChild(&m_piece, "lid"), nullptr);

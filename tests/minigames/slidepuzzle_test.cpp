@@ -121,6 +121,23 @@ TEST(SlideBoard, EveryShuffleEndsUnsolved)
     }
 }
 
+TEST(SlideBoard, TakesEverySideUpToTheLargestSquareBoard)
+{
+    const struct {
+        int side;
+        bool allowed;
+        int made;
+    } cases[] = {{2, true, 2}, {17, true, 17}, {256, true, 256}, {257, false, 256}, {1, false, 2}};
+    for (const auto& [side, allowed, made] : cases) {
+        EXPECT_EQ(SlideBoard::IsSideAllowed(side), allowed) << side;
+        SlideBoard board(side);
+        EXPECT_EQ(board.GetSide(), made) << side;
+        EXPECT_EQ(board.GetCount(), made * made) << side;
+        EXPECT_TRUE(board.Slide(board.GetGap() - 1)) << side;
+        EXPECT_EQ(board.SlotOf(board.GetGap()), board.GetCount() - 2) << side;
+    }
+}
+
 TEST_F(SlidingPuzzle, TheShippedLevelIsSolvedByClicksAndEndedByDone)
 {
     auto& game = Open();

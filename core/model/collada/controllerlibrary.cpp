@@ -70,11 +70,16 @@ std::optional<std::vector<TSkinRecord>> ReadRecords(Document& document, const El
         return std::ranges::find(inputs, FindInput(list, semantic)) - inputs.begin();
     };
     const InfluenceFormat format{weights, inputs.size(), placeOf("JOINT"), placeOf("WEIGHT")};
-    const int count = IntAttribute(list, "count").value_or(-1);
-    std::vector<int> influenceCounts = ParseInts(Text(Child(list, "vcount")));
-    if (format.jointPlace == inputs.size() || count < 0 || (count > 0 && influenceCounts.empty())) {
-        return document.Skip(list, "it lacks its joints or its counts");
+    if (format.jointPlace == inputs.size()) {
+        return document.Skip(list, "it lacks its joints");
     }
+    // A list without a count covers no vertices. The vertices beyond the end of "vcount" get no influences:
+    // `SpreadOverVertices` gives them a fresh record.
+    const int count = IntAttribute(list, "count").value_or(0);
+    if (count < 0) {
+        return document.Skip(list, "its count is negative");
+    }
+    std::vector<int> influenceCounts = ParseInts(Text(Child(list, "vcount")));
     influenceCounts.resize(std::min<size_t>(influenceCounts.size(), count));
 
     const std::vector<int> values = ParseInts(Text(Child(list, "v")));

@@ -17,6 +17,7 @@ class Document {
 public:
     Document(TString name, const Element& root);
 
+    const TString& GetName() const { return m_name; }
     const Element& GetRoot() const { return m_root; }
 
     /// Metres per unit of the document. It applies to positions and translations.

@@ -1,7 +1,10 @@
 #include "core/model/collada/geometrylibrary.h"
 
+#include "core/foundation/log.h"
 #include "core/model/collada/document.h"
 #include "core/model/collada/sourcestore.h"
+
+#include <string>
 
 namespace TF50::Collada {
 namespace {
@@ -24,17 +27,47 @@ const Element* FindPositionInput(const Element* mesh)
     return last;
 }
 
+/// A kind of primitive that is not read, as its polygons would first have to be cut into triangles, and how
+/// many of them a document has.
+struct UnreadPrimitives {
+    const char* elementName;
+    size_t count = 0;
+};
+
+/// They are no fault of the document, but what they hold will be missing from the model.
+void ReportUnread(const Document& document, std::span<const UnreadPrimitives> unread)
+{
+    std::string counts;
+    for (const auto& [elementName, count] : unread) {
+        if (count == 0) {
+            continue;
+        }
+        if (!counts.empty()) {
+            counts += " and ";
+        }
+        counts += std::to_string(count) + " '" + elementName + "'";
+    }
+    if (!counts.empty()) {
+        Log("Warning: Collada File %s: left out %s, which are not read.", document.GetName(), counts);
+    }
+}
+
 } // namespace
 
 GeometryLibrary::GeometryLibrary(Document& document, TColladaSourceStore& sources)
 {
+    UnreadPrimitives unread[] = {{"polylist"}, {"polygons"}};
     for (const Element* geometry :
          ChildElements(Child(&document.GetRoot(), "library_geometries"), "geometry")) {
         const std::string_view id = Attribute(geometry, "id");
         for (const Element* mesh : ChildElements(geometry, "mesh")) {
             ReadMesh(document, sources, mesh, id);
+            for (auto& [elementName, count] : unread) {
+                count += ChildElements(mesh, elementName).size();
+            }
         }
     }
+    ReportUnread(document, unread);
 }
 
 void GeometryLibrary::ReadMesh(Document& document, TColladaSourceStore& sources, const Element* mesh,

@@ -79,6 +79,35 @@ TEST_F(ColladaImport, MakesAMeshOfEachGroupButNoneOfPolygons)
     }
 }
 
+TEST_F(ColladaImport, SaysWhichPolygonsItLeavesOut)
+{
+    const std::string polygons = "count='1'><input semantic='VERTEX' offset='0'/><p>0 1 2</p>";
+    Edit("<triangles", "<polylist " + polygons + "</polylist><triangles");
+    Import();
+    EXPECT_TRUE(
+        LogContains("Warning: Collada File models/signpost: left out 1 'polylist', which are not read."));
+
+    m_text = Embedded::SignpostDocument();
+    // Each group of primitives becomes a polygon group and a polygon list.
+    for (const std::string kind : {"triangles", "trifans"}) {
+        const size_t start = m_text.find("<" + kind);
+        const std::string end = "</" + kind + ">";
+        m_text.replace(start, m_text.find(end, start) + end.size() - start,
+                       "<polygons " + polygons + "</polygons><polylist " + polygons + "</polylist>");
+    }
+    ClearLog();
+    const auto container = Import();
+    EXPECT_TRUE(container->IsLoaded());
+    EXPECT_TRUE(container->GetMeshes().empty());
+    EXPECT_TRUE(LogContains("Warning: Collada File models/signpost: left out 2 'polylist' and 2 'polygons', "
+                            "which are not read."));
+
+    m_text = Embedded::SignpostDocument();
+    ClearLog();
+    Import();
+    EXPECT_FALSE(LogContains("Warning:"));
+}
+
 TEST_F(ColladaImport, KeepsTheFourStrongestInfluences)
 {
     Edit("<vcount>1 1", "<vcount>5 0");
@@ -88,6 +117,37 @@ TEST_F(ColladaImport, KeepsTheFourStrongestInfluences)
     EXPECT_THAT(skin.vertex_skin_data(0).bone_indices(), ElementsAre(1, 0xFFFF, 3, 2));
     EXPECT_NEAR(skin.vertex_skin_data(0).weights(0), 0.5 / 0.95, 1e-6);
     EXPECT_THAT(skin.vertex_skin_data(1).bone_indices(), ElementsAre(0xFFFF));
+}
+
+TEST_F(ColladaImport, GivesNoInfluencesToTheVerticesThatTheCountsLeaveOut)
+{
+    constexpr int kNone = 0xFFFF;
+    const struct {
+        const char* from;
+        const char* to;
+        std::vector<int> firstJoints; ///< Of each vertex, which here is made from the position of its index.
+    } cases[] = {
+        {"", "", {0, 0, 1, 1, 1, 1}},
+        {"<vertex_weights count=\"6\">", "<vertex_weights count='2'>", {0, 0, kNone, kNone, kNone, kNone}},
+        {"<vcount>1 1 2 2 1 1", "<vcount>", {kNone, kNone, kNone, kNone, kNone, kNone}},
+        {"<vertex_weights count=\"6\">", "<vertex_weights>", {kNone, kNone, kNone, kNone, kNone, kNone}},
+    };
+    for (const auto& [from, to, firstJoints] : cases) {
+        SCOPED_TRACE(std::string(from) + " -> " + to);
+        m_text = Embedded::SignpostDocument();
+        Edit(from, to);
+        const auto container = Import();
+        EXPECT_TRUE(container->IsLoaded());
+        const auto mesh = KindCast<TSkinMesh>(container->FindMesh("post-skin"));
+        ASSERT_TRUE(mesh);
+        TfProtoBuf::Skin skin;
+        mesh->SaveToProto(skin);
+        std::vector<int> joints;
+        for (const auto& vertex : skin.vertex_skin_data()) {
+            joints.push_back(static_cast<int>(vertex.bone_indices(0)));
+        }
+        EXPECT_EQ(joints, firstJoints);
+    }
 }
 
 TEST_F(ColladaImport, ReadsEffectsAndKeepsTheNamesOfMissingTextures)

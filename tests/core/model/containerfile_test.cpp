@@ -110,6 +110,8 @@ TEST_F(ContainerFile, FailsOnFilesThatAreNoModels)
     }
     EXPECT_EQ(TContainerFile::Create("missing.p3d", true)->GetLoadState(), LoadState::Failed);
     EXPECT_TRUE(Open("empty.p3d", "")->IsLoaded());
+    EXPECT_FALSE(LogContains("missing.p3d is damaged"));
+    EXPECT_FALSE(LogContains("empty.p3d is damaged"));
 }
 
 /// One field of a message, for lengths below 128: a packed list or sub-message, or a value of its own.

@@ -74,6 +74,7 @@ TEST_F(MovieTest, PlaysPausesAndEndsEvenWhenLooped)
         EXPECT_FALSE(m_movies.IsPlaying());
         EXPECT_EQ(Shown(), "dark");
     }
+    EXPECT_FALSE(LogContains("cut short"));
 }
 
 TEST_F(MovieTest, SoundsAtItsLevelUntilPausedOrClosed)
@@ -121,6 +122,7 @@ TEST_F(MovieTest, ADamagedMovieEndsAndAMissingOneChangesNothing)
     m_movies.Play("missing.swf");
     EXPECT_FALSE(m_movies.IsFinished());
     EXPECT_TRUE(StepUntil([this] { return m_movies.IsFinished(); }, 900));
+    EXPECT_TRUE(LogContains("Warning: The movie cut.swf is cut short: it ends at 0."));
 }
 
 TEST_F(MovieTest, KeepsVariablesAndAnEarlyPauseDoesNotHoldAnActiveGame)
