@@ -60,6 +60,19 @@ function MiniGame.CloseCompleteScreen(action)
     SetVisibleDisplayObject("afterCompletion", true)
 end
 
+-- How the game that is ending came to its end: "finished" when it was solved, "skipped", or "set_aside" when
+-- the player pressed Done on a board that the game did not see solved.
+function MiniGame.Ending()
+    if IsMinigameSkipped ~= nil and IsMinigameSkipped() then
+        return "skipped"
+    end
+    local solved = IsMinigameSolved ~= nil and IsMinigameSolved()
+    if current and current.done and not solved then
+        return "set_aside"
+    end
+    return "finished"
+end
+
 -- A screen-sized picture of the game's fixed parts.
 function MiniGame.Board(image)
     return UI.Backdrop(image)
@@ -112,7 +125,7 @@ end
 function MiniGame.Level(description)
     local options = storyOptions
     storyOptions = {}
-    current = { script = gCurrenteStateScript, options = options }
+    current = { script = gCurrenteStateScript, options = options, done = description.done }
 
     local state = {
         name = "mg_" .. description.id,

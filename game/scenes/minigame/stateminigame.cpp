@@ -30,6 +30,9 @@ const UserProgressRecord& Progress()
 StateMiniGame::StateMiniGame()
 {
     m_miniGameBindings.Bind("EndMinigame", [this](double delayMs) { Send(kEndPlay, Truncate(delayMs)); });
+    // The complete screen reads these to say how the game ended.
+    m_miniGameBindings.Bind("IsMinigameSolved", [this] { return IsSolved(); });
+    m_miniGameBindings.Bind("IsMinigameSkipped", [this] { return WasSkipped(); });
 }
 
 StateMiniGame::~StateMiniGame() = default;
@@ -99,6 +102,7 @@ void StateMiniGame::AddSkipButton(Core::DisplayObjectContainer* container, std::
     script->RunScript("level/stages/ui.lua");
     auto onClick = [this, skip = std::move(skip)](Core::SimpleButton& clicked) {
         if (m_skip == Skip::Usable && clicked.GetName() == kSkipButtonName && Progress().skipCharges != 0) {
+            m_skipped = true;
             skip();
         }
     };
