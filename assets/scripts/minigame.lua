@@ -108,7 +108,7 @@ end
 local function Desk(id)
     return ZktContainer{
         UI.Backdrop(kFrame .. "desk"),
-        UI.Text{ label = "mg_" .. id .. "_title", style = "title", x = 292, y = 14, w = 440, h = 54 },
+        UI.Text{ name = "title", label = "mg_" .. id .. "_title", style = "title", x = 292, y = 14, w = 440, h = 54 },
         UI.Text{
             name = "instructions", label = "mg_" .. id .. "_instructions",
             font = { "fonts/italic.mvec", 21, UI.colours.sepia }, x = 206, y = 686, w = 612, h = 66,
@@ -122,6 +122,8 @@ end
 --   done    true gives a game that cannot tell when it is solved a button with which the player says so
 --   reward  { x, y, item }: where the game's reward appears, and which it is outside the story
 --   ui      objects for "UIContainer"
+--   mainAt  { x, y }: where the origin of "MainContainer" lies on the screen, for a game whose native parts
+--           stand at fixed places that would meet the desk's own
 function MiniGame.Level(description)
     local options = storyOptions
     storyOptions = {}
@@ -140,6 +142,10 @@ function MiniGame.Level(description)
     end
 
     local main = { name = "MainContainer", unpack(description, 1, table.maxn(description)) }
+    state.mainAt = nil
+    if description.mainAt then
+        main.transformMatrix = { x = description.mainAt.x or 0, y = description.mainAt.y or 0 }
+    end
     local reward = description.reward
     if reward then
         state.AvailableItems = kFrame .. "rewards/" .. (options.reward or reward.item or "star") .. "_list.xml"
