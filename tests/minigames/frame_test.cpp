@@ -42,8 +42,10 @@ TEST_F(MiniGameFrame, ASkipRefusedWhileAHintFliesWaitsForTheNextClick)
     ASSERT_TRUE(StepUntil([&] { return !game.IsAnyAnimationPlaying(); }));
     StepTime(1000);
     EXPECT_FALSE(game.IsCompleted());
+    EXPECT_FALSE(game.WasSkipped());
     ClickOn(kSkip);
     EXPECT_TRUE(game.IsCompleted());
+    EXPECT_EQ(EndingTitle(), "Puzzle Skipped");
     FinishGame();
 }
 

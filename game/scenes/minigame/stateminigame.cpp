@@ -90,6 +90,7 @@ void StateMiniGame::CreateSkipButton()
         PlaySkipSound();
         // A skip refused while something flies costs nothing, and the player may click again.
         CompleteScene();
+        m_skipped = IsCompleted();
     });
 }
 
@@ -102,6 +103,7 @@ void StateMiniGame::AddSkipButton(Core::DisplayObjectContainer* container, std::
     script->RunScript("level/stages/ui.lua");
     auto onClick = [this, skip = std::move(skip)](Core::SimpleButton& clicked) {
         if (m_skip == Skip::Usable && clicked.GetName() == kSkipButtonName && Progress().skipCharges != 0) {
+            // A game's own skip shows its board solved; the base's may be refused, and says so itself.
             m_skipped = true;
             skip();
         }
