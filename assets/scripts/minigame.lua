@@ -60,6 +60,19 @@ function MiniGame.CloseCompleteScreen(action)
     SetVisibleDisplayObject("afterCompletion", true)
 end
 
+-- How the game that is ending came to its end: "finished" when it was solved, "skipped", or "set_aside" when
+-- the player pressed Done on a board that the game did not see solved.
+function MiniGame.Ending()
+    if IsMinigameSkipped ~= nil and IsMinigameSkipped() then
+        return "skipped"
+    end
+    local solved = IsMinigameSolved ~= nil and IsMinigameSolved()
+    if current and current.done and not solved then
+        return "set_aside"
+    end
+    return "finished"
+end
+
 -- A screen-sized picture of the game's fixed parts.
 function MiniGame.Board(image)
     return UI.Backdrop(image)
@@ -95,7 +108,7 @@ end
 local function Desk(id)
     return ZktContainer{
         UI.Backdrop(kFrame .. "desk"),
-        UI.Text{ label = "mg_" .. id .. "_title", style = "title", x = 292, y = 14, w = 440, h = 54 },
+        UI.Text{ name = "title", label = "mg_" .. id .. "_title", style = "title", x = 292, y = 14, w = 440, h = 54 },
         UI.Text{
             name = "instructions", label = "mg_" .. id .. "_instructions",
             font = { "fonts/italic.mvec", 21, UI.colours.sepia }, x = 206, y = 686, w = 612, h = 66,
@@ -109,10 +122,12 @@ end
 --   done    true gives a game that cannot tell when it is solved a button with which the player says so
 --   reward  { x, y, item }: where the game's reward appears, and which it is outside the story
 --   ui      objects for "UIContainer"
+--   mainAt  { x, y }: where the origin of "MainContainer" lies on the screen, for a game whose native parts
+--           stand at fixed places that would meet the desk's own
 function MiniGame.Level(description)
     local options = storyOptions
     storyOptions = {}
-    current = { script = gCurrenteStateScript, options = options }
+    current = { script = gCurrenteStateScript, options = options, done = description.done }
 
     local state = {
         name = "mg_" .. description.id,
@@ -127,6 +142,10 @@ function MiniGame.Level(description)
     end
 
     local main = { name = "MainContainer", unpack(description, 1, table.maxn(description)) }
+    state.mainAt = nil
+    if description.mainAt then
+        main.transformMatrix = { x = description.mainAt.x or 0, y = description.mainAt.y or 0 }
+    end
     local reward = description.reward
     if reward then
         state.AvailableItems = kFrame .. "rewards/" .. (options.reward or reward.item or "star") .. "_list.xml"

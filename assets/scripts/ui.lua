@@ -208,7 +208,10 @@ function UI.Panel(description)
     local size = UI.panelSizes[sizeName]
     local top = -size.h / 2
     local title = description.title and {
-        UI.Text{ label = description.title, style = "title", x = -size.w / 2, y = top + 18, w = size.w, h = 56 },
+        UI.Text{
+            name = description.titleName, label = description.title, style = "title",
+            x = -size.w / 2, y = top + 18, w = size.w, h = 56,
+        },
         UI.Picture{ image = "ui/flourish", y = top + 82 },
     }
     return UI.Group{

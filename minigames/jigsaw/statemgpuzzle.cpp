@@ -27,6 +27,11 @@ void StateMGPuzzle::PostChildrenInit(const TWindowStyle& style)
     }
 }
 
+bool StateMGPuzzle::IsSolved() const
+{
+    return m_board && m_board->GetLoosePieces().empty();
+}
+
 bool StateMGPuzzle::OnMouseOther(const TPoint& point)
 {
     return GetRootContainer().DispatchMouseOther(point) || StateMiniGame::OnMouseOther(point);

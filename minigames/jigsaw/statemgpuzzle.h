@@ -18,6 +18,8 @@ public:
     Puzzles::Puzzle* GetBoard() const;
 
     void PostChildrenInit(const TWindowStyle& style) override;
+    /// Every piece lies in its place in the frame.
+    bool IsSolved() const override;
     /// A click of another button turns a piece before the level would take it to drop an item.
     bool OnMouseOther(const TPoint& point) override;
 

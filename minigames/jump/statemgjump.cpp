@@ -23,6 +23,11 @@ void StateMGJump::AddPiece(Piece& piece)
     m_pieces.emplace_back(piece);
 }
 
+bool StateMGJump::IsSolved() const
+{
+    return m_map && m_map->GetBoard().CountTiles() == 0;
+}
+
 void StateMGJump::PostChildrenInit(const TWindowStyle& style)
 {
     StateMiniGame::PostChildrenInit(style);

@@ -10,7 +10,7 @@ class Map;
 class Piece;
 
 /// The jumping piece game: the arrow buttons "up", "down", "left" and "right" steer the player's piece over
-/// the map. The game does not tell when the board is cleared; the level ends it.
+/// the map. The level ends it; the board is solved once no tile is left.
 class StateMGJump : public Nuvra::States::StateMiniGame {
     TF50_CLASS(StateMGJump, StateMiniGame);
 
@@ -21,6 +21,7 @@ public:
     void AddPiece(Piece& piece);
 
     void PostChildrenInit(const TWindowStyle& style) override;
+    bool IsSolved() const override;
 
 private:
     Core::ObjectRef<Map> m_map;

@@ -27,7 +27,13 @@ void StateMGMagnetMaze::PostChildrenInit(const TWindowStyle& style)
     }
     if (iron) {
         iron->Link(magnet, maze, exitPoint);
+        m_iron = iron;
     }
+}
+
+bool StateMGMagnetMaze::IsSolved() const
+{
+    return m_iron && !m_iron->IsVisible();
 }
 
 } // namespace ZKT::MagnetMaze

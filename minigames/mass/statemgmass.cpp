@@ -72,6 +72,11 @@ void StateMGMass::MoveOtherScales(float amount, const Scale& moved)
     }
 }
 
+const Core::Text* StateMGMass::GetCounterText() const
+{
+    return m_counterText.Get();
+}
+
 const Core::Text* StateMGMass::GetResultText() const
 {
     return m_resultText.Get();
@@ -132,6 +137,7 @@ void StateMGMass::ShowResult()
             totals.push_back(scale->GetTotal());
         }
     }
+    m_balanced = Spread(totals) < m_acceptedDifference;
     m_resultText = AddText(*main, kResultWidth, kResultHeight, kResultPosition);
     m_resultText->SetLabel(Verdict(totals, m_acceptedDifference));
 }

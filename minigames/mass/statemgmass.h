@@ -36,11 +36,14 @@ public:
     void MoveOtherScales(float amount, const Scale& moved);
     /// Null until the player has used up the weights and pressed once more.
     const Core::Text* GetResultText() const;
+    const Core::Text* GetCounterText() const;
     int GetWeightsLeft() const;
 
     void InitFromLua(const TWindowStyle& style) override;
     void PostChildrenInit(const TWindowStyle& style) override;
     bool OnMouseDown(const TPoint& point) override;
+    /// The verdict has been shown, and the scales were within the accepted difference.
+    bool IsSolved() const override { return m_balanced; }
 
 private:
     void ShowResult();
@@ -54,6 +57,7 @@ private:
     std::vector<Core::ObjectRef<Scale>> m_scales;
     Core::ObjectRef<Core::Text> m_counterText;
     Core::ObjectRef<Core::Text> m_resultText;
+    bool m_balanced = false;
 };
 
 } // namespace ZKT::Mass

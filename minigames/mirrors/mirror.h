@@ -18,6 +18,7 @@ public:
 
     int GetOrientation() const { return m_orientation; }
     bool IsGenerator() const { return m_generator; }
+    bool IsReceptor() const { return m_receptor; }
     RayOfLight& GetRay() const { return m_ray; }
     /// The ray that lights the mirror, or null.
     RayOfLight* GetSource() const;

@@ -1,5 +1,7 @@
 #include "minigames/mirrors/rayoflight.h"
 
+#include "core/render/renderer.h"
+
 #include "core/render/textures/texture.h"
 #include "minigames/common/lookup.h"
 #include "minigames/mirrors/mirror.h"
@@ -111,6 +113,19 @@ void RayOfLight::SwitchOffTarget()
     target->ClearSource();
     target->GetRay().SetVisible(false);
     target->GetRay().StopRay();
+}
+
+void RayOfLight::Draw(const TDrawInfo& parentInfo)
+{
+    const auto* const game = ObjectCast<StateMGMirrors>(MiniGames::GetOwnerState(*this));
+    if (!game) {
+        Bitmap::Draw(parentInfo);
+        return;
+    }
+    TRenderer& renderer = TRenderer::Instance();
+    renderer.PushClipRect(renderer.GetClipRect().Intersect(game->GetBoardArea()));
+    Bitmap::Draw(parentInfo);
+    renderer.PopClipRect();
 }
 
 void RayOfLight::ShowLength()

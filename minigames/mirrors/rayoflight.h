@@ -26,7 +26,12 @@ public:
     /// Switches off what the ray lit, down the whole chain, and stops its growth.
     void StopRay();
 
+    /// Whether the ray has arrived at its target.
+    bool HasArrived() const { return IsVisible() && m_target && !m_growing; }
+
     void Update() override;
+    /// Only within the board: a ray that nothing stops ends at its edge.
+    void Draw(const TDrawInfo& parentInfo) override;
 
 private:
     static constexpr int kGrowthPerUpdate = 10;

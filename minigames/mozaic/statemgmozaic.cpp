@@ -1,7 +1,10 @@
 #include "minigames/mozaic/statemgmozaic.h"
 
+#include "minigames/mozaic/hexagon.h"
 #include "minigames/mozaic/map.h"
 #include "minigames/mozaic/piecebar.h"
+
+#include <algorithm>
 
 namespace ZKT::Mozaic {
 
@@ -23,6 +26,12 @@ PieceBar* StateMGMozaic::GetBar() const
 void StateMGMozaic::SetBar(PieceBar& bar)
 {
     m_bar = bar;
+}
+
+bool StateMGMozaic::IsSolved() const
+{
+    const auto isCovered = [](const Hexagon* hexagon) { return hexagon->GetSides().IsEmpty(); };
+    return m_board && std::ranges::all_of(m_board->GetHexagons(), isCovered);
 }
 
 void StateMGMozaic::PlayEffectOf(MozaicEvent event)

@@ -11,7 +11,7 @@ class PieceBar;
 enum class MozaicEvent { PickedUp, Turned, Laid, Trashed };
 
 /// The hexagon mosaic: the player lays tiles from a rack on a board of hexagons, where every white side must
-/// meet the fit's one colour. It does not tell when the board is done: its level ends it.
+/// meet the fit's one colour. Its level ends it; the board is solved once tiles cover every side of it.
 class StateMGMozaic : public Nuvra::States::StateMiniGame {
     TF50_CLASS(StateMGMozaic, StateMiniGame);
 
@@ -23,6 +23,7 @@ public:
     void SetBar(PieceBar& bar);
 
     void PlayEffectOf(MozaicEvent event);
+    bool IsSolved() const override;
 
 private:
     Core::ObjectRef<Map> m_board;

@@ -25,6 +25,8 @@ public:
     void OnCellClicked(const SlidePuzzleCell& tile);
 
     void PostChildrenInit(const TWindowStyle& style) override;
+    /// Every tile is home, and the last slide has ended.
+    bool IsSolved() const override { return !m_movePending && m_board.IsSolved(); }
     /// Shuffles the board again, from where it is, and restarts nothing else.
     void Reset() override;
     void Update(Object& owner) override;

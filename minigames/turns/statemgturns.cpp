@@ -20,8 +20,17 @@ Map* StateMGTurns::GetBoard() const
 
 void StateMGTurns::OnPieceHome()
 {
-    CompleteScene();
-    KeepCompleting();
+    m_pieceHome = true;
+}
+
+void StateMGTurns::Update(Object& owner)
+{
+    StateMiniGame::Update(owner);
+    if (m_pieceHome && !(m_board && m_board->IsTurning())) {
+        m_pieceHome = false;
+        CompleteScene();
+        KeepCompleting();
+    }
 }
 
 void StateMGTurns::PostChildrenInit(const TWindowStyle& style)

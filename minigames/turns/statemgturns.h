@@ -20,16 +20,19 @@ public:
     /// The board announces itself as it is built, before its pieces.
     void SetBoard(Map& board);
     Map* GetBoard() const;
-    /// A piece has come to rest in a goal.
+    /// A piece has come to rest in a goal: the scene completes once the board has ended its turn, so that it
+    /// does not stay tilted behind the complete screen.
     void OnPieceHome();
 
     void PostChildrenInit(const TWindowStyle& style) override;
+    void Update(Object& owner) override;
 
 protected:
     void CreateSkipButton() override;
 
 private:
     Core::ObjectRef<Map> m_board;
+    bool m_pieceHome = false;
 };
 
 } // namespace ZKT::Turns

@@ -120,6 +120,60 @@ TEST_F(LostAndFound, TheShippedLevelIsSortedByDragsAndCompletes)
     FinishGame();
 }
 
+TEST_F(LostAndFound, ADropAnywhereOnTheRightBasketIsTaken)
+{
+    // What a player sees of the basket, without the soft edge of its shadow.
+    constexpr int kSeenAlpha = 128;
+    auto& game = Open();
+    DrawerBox& drawer = *FullDrawers()[0];
+    ClickOn(drawer);
+    Belonging& belonging = *drawer.GetItem();
+    const Basket& own = *game.FindBasketOf(belonging);
+
+    TVec2 farthest = own.GetGlobalPosition();
+    for (const Basket* const basket : Baskets()) {
+        const TVec2 place = basket->GetGlobalPosition();
+        const TRect bounds = basket->GetGlobalBounds();
+        int seen = 0;
+        for (int y = bounds.top; y < bounds.bottom; ++y) {
+            for (int x = bounds.left; x < bounds.right; ++x) {
+                if (!basket->HitTestGlobalPoint({x, y}, kSeenAlpha)) {
+                    continue;
+                }
+                ++seen;
+                const TVec2 point{static_cast<float>(x), static_cast<float>(y)};
+                EXPECT_TRUE(LandsInBasket(point, place)) << basket->GetName() << " at " << x << ", " << y;
+                if (basket == &own && Distance(point, place) > Distance(farthest, place)) {
+                    farthest = point;
+                }
+            }
+        }
+        EXPECT_GT(seen, 1000) << basket->GetName();
+    }
+
+    Carry(belonging, farthest);
+    EXPECT_EQ(belonging.GetParent(), &own);
+    EXPECT_TRUE(belonging.IsVisibleInHierarchy());
+    EXPECT_TRUE(own.GetGlobalBounds().Contains(ToPoint(belonging.GetGlobalPosition())));
+}
+
+TEST_F(LostAndFound, AnOpenedDrawerComesForwardOutOfItsSlotAndShowsWhatItHoldsThere)
+{
+    Open();
+    for (DrawerBox* const drawer : Drawers()) {
+        const TRect slot = drawer->FindChildByName("closed")->GetGlobalBounds();
+        ClickOn(*drawer);
+        StepTime(500);
+        const TRect open = drawer->FindChildByName("open")->GetGlobalBounds();
+        EXPECT_GE(open.top, slot.top - 2);
+        EXPECT_GT(open.bottom, slot.bottom);
+        if (const Belonging* const item = drawer->GetItem()) {
+            EXPECT_TRUE(slot.Contains(ToPoint(item->GetGlobalPosition())));
+        }
+        ClickOn(*drawer);
+    }
+}
+
 TEST_F(LostAndFound, OneDrawerIsOpenAtATimeAndAnEmptiedOneStaysEmpty)
 {
     auto& game = Open();

@@ -21,6 +21,8 @@ TEST_F(MiniGameFrame, TheSkipWaitsForItsAnimationAndCostsNothing)
     ClickOn(kSkip);
     EXPECT_FALSE(game.IsCompleted());
     ClickSkip();
+    EXPECT_EQ(EndingTitle(), "Puzzle Skipped");
+    EXPECT_FALSE(IsShown("seal"));
     FinishGame();
     EXPECT_EQ(Progress().skipCharges, charges);
 }
@@ -40,8 +42,10 @@ TEST_F(MiniGameFrame, ASkipRefusedWhileAHintFliesWaitsForTheNextClick)
     ASSERT_TRUE(StepUntil([&] { return !game.IsAnyAnimationPlaying(); }));
     StepTime(1000);
     EXPECT_FALSE(game.IsCompleted());
+    EXPECT_FALSE(game.WasSkipped());
     ClickOn(kSkip);
     EXPECT_TRUE(game.IsCompleted());
+    EXPECT_EQ(EndingTitle(), "Puzzle Skipped");
     FinishGame();
 }
 
@@ -56,6 +60,32 @@ TEST_F(MiniGameFrame, ARewardLyingOnTheBoardStaysHiddenUntilItIsEarned)
         EXPECT_FALSE(game.AnyAvailableItemVisible()) << id;
         LeaveGame();
     }
+}
+
+TEST_F(MiniGameFrame, DoneOnABoardThatWasNotSeenSolvedClaimsNoSolve)
+{
+    for (const char* id :
+         {"jigsaw", "mass", "mozaic", "popupbook", "magnetmaze", "slidepuzzle", "jump", "mirrors"}) {
+        OpenGame(id);
+        Step(10);
+        ClickOn("btn_done");
+        EXPECT_EQ(EndingTitle(), "Puzzle Set Aside") << id;
+        EXPECT_FALSE(IsShown("seal")) << id;
+        EXPECT_TRUE(IsShown("ending_note")) << id;
+        if (id == std::string("mirrors")) {
+            Photograph("minigame_set_aside");
+        }
+        FinishGame();
+    }
+}
+
+TEST_F(MiniGameFrame, AGameThatSeesItselfSolvedIsCongratulated)
+{
+    OpenGame("nodes");
+    RunLua("EndMinigame(0)");
+    EXPECT_EQ(EndingTitle(), "Puzzle Finished");
+    EXPECT_TRUE(IsShown("seal"));
+    FinishGame();
 }
 
 TEST_F(MiniGameFrame, TheSkipNeedsAChargeAndTheRelaxedMode)

@@ -135,6 +135,7 @@ TEST_F(Jigsaw, TheShippedPuzzleIsPutTogetherByDragsAndKeysAndEndedWithDone)
     EXPECT_EQ(Board().GetPlacedPieces(), pieces);
     Photograph("mg_jigsaw_solved");
     ClickOn("btn_done");
+    EXPECT_EQ(EndingTitle(), "Puzzle Finished");
     FinishGame();
 }
 

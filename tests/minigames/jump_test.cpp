@@ -157,6 +157,7 @@ TEST_F(FrogHop, TheShippedLevelIsClearedByArrowsAndEndedByDone)
     Photograph("mg_jump_cleared");
     EXPECT_FALSE(game.IsCompleted());
     ClickOn("btn_done");
+    EXPECT_EQ(EndingTitle(), "Puzzle Finished");
     FinishGame();
 }
 

@@ -145,6 +145,7 @@ TEST_F(MagnetMazeGame, TheShippedMazeIsWalkedByTheMouseAndEndedWithDone)
     MouseUp({930, 172});
     Photograph("mg_magnetmaze_out");
     ClickOn("btn_done");
+    EXPECT_EQ(EndingTitle(), "Puzzle Finished");
     FinishGame();
 }
 

@@ -105,6 +105,9 @@ TEST_F(Scales, TheShippedLevelIsBalancedByPressesAndEndsWithDone)
     auto& game = OpenGame<StateMGMass>("mass");
     StepTime(3000);
     Photograph("mg_mass");
+    ASSERT_NE(game.GetCounterText(), nullptr);
+    EXPECT_FALSE(
+        game.GetCounterText()->GetGlobalBounds().Overlaps(Find<Core::Text>("title").GetGlobalBounds()));
     Scale& left = ScaleNamed("left_scale");
     Scale& right = ScaleNamed("right_scale");
     ASSERT_GT(left.GetTotal(), 0);
@@ -131,7 +134,9 @@ TEST_F(Scales, TheShippedLevelIsBalancedByPressesAndEndsWithDone)
     EXPECT_TRUE(game.GetResultText()->GetLabel().StartsWith("good, "));
     StepTime(500);
     Photograph("mg_mass_result");
+    EXPECT_TRUE(game.IsSolved());
     ClickOn("btn_done");
+    EXPECT_EQ(EndingTitle(), "Puzzle Finished");
     FinishGame();
 }
 

@@ -1,5 +1,7 @@
 #include "tests/minigames/minigamefixture.h"
 
+#include "framework/display/text.h"
+
 namespace ZKT::Test {
 
 namespace {
@@ -45,6 +47,12 @@ void MiniGameFixture::FinishGame()
     WaitForState("minigame_complete");
     ClickOn("btn_continue");
     WaitForState(kRoom);
+}
+
+TString MiniGameFixture::EndingTitle()
+{
+    WaitForState("minigame_complete");
+    return Find<Core::Text>("ending_title").GetLabel();
 }
 
 void MiniGameFixture::LeaveGame()

@@ -35,6 +35,8 @@ protected:
     void CollectReward();
     /// Waits for the complete screen and closes it, which leads back to the room.
     void FinishGame();
+    /// Waits for the complete screen, and gives its title.
+    TString EndingTitle();
     /// Leaves as a player does who gives up.
     void LeaveGame();
 

@@ -54,7 +54,7 @@ TEST(Reflection, AMirrorTurnsLightFromTwoSidesAndBlocksTheOthers)
 
 TEST_F(Mirrors, TheShippedBoardLeadsTheLightToTheCrystalByClicks)
 {
-    OpenGame<StateMGMirrors>("mirrors");
+    const auto& game = OpenGame<StateMGMirrors>("mirrors");
     LetTheLightRun();
     Photograph("mg_mirrors");
     EXPECT_TRUE(Lights("lamp", "mirror1"));
@@ -66,8 +66,13 @@ TEST_F(Mirrors, TheShippedBoardLeadsTheLightToTheCrystalByClicks)
     LetTheLightRun();
     EXPECT_TRUE(Lights("mirror3", "mirror4"));
     EXPECT_FALSE(MirrorNamed("mirror4").GetRay().IsVisible());
+    const Core::DisplayObject& crystalLit = *MirrorNamed("crystal").FindChildByName("lit");
+    EXPECT_FALSE(crystalLit.IsVisibleInHierarchy());
+    EXPECT_FALSE(game.IsSolved());
     Turn("mirror4", 3);
     LetTheLightRun();
+    EXPECT_TRUE(crystalLit.IsVisibleInHierarchy());
+    EXPECT_TRUE(game.IsSolved());
     Photograph("mg_mirrors_solved");
     for (const auto& [from, to] :
          {std::pair{"mirror1", "mirror2"}, {"mirror2", "mirror3"}, {"mirror4", "crystal"}}) {
@@ -79,7 +84,36 @@ TEST_F(Mirrors, TheShippedBoardLeadsTheLightToTheCrystalByClicks)
     EXPECT_EQ(MirrorNamed("crystal").GetOrientation(), 0);
     EXPECT_FALSE(MirrorNamed("crystal").GetRay().IsVisible());
     ClickOn("btn_done");
+    EXPECT_EQ(EndingTitle(), "Puzzle Finished");
     FinishGame();
+}
+
+TEST_F(Mirrors, LightThatNothingStopsEndsAtTheEdgeOfTheBoard)
+{
+    const auto& game = OpenGame<StateMGMirrors>("mirrors");
+    LetTheLightRun();
+    Draw();
+    const Image before = Screenshot();
+    // The lamp's light goes down, then left to the corner mirror, which sends it down off the board.
+    Turn("mirror1", 2);
+    Turn("mirror2", 2);
+    LetTheLightRun();
+    const MirrorMG::RayOfLight& astray = MirrorNamed("astray1").GetRay();
+    ASSERT_TRUE(astray.IsVisible());
+    ASSERT_EQ(astray.GetTarget(), nullptr);
+    ASSERT_GT(astray.GetGlobalBounds().bottom, 768);
+    Draw();
+    Photograph("mg_mirrors_astray");
+    const Image after = Screenshot();
+
+    const TRect board = game.GetBoardArea();
+    const int x = Truncate(MirrorNamed("astray1").GetGlobalPosition().x);
+    const auto pixel = [x](const Image& image, int y) { return image.pixels[y * image.width + x]; };
+    EXPECT_NE(pixel(after, board.bottom - 4), pixel(before, board.bottom - 4));
+    for (int y = board.bottom; y < after.height; y += 2) {
+        EXPECT_EQ(pixel(after, y), pixel(before, y)) << y;
+    }
+    EXPECT_FALSE(game.IsSolved());
 }
 
 TEST_F(Mirrors, TurningAMirrorAwaySwitchesOffEverythingBelowIt)

@@ -165,8 +165,10 @@ TEST_F(GlassMosaic, TheShippedWindowIsMadeWholeByClicksAndEndsWithDone)
         }
     }
     EXPECT_TRUE(IsWhole());
+    EXPECT_TRUE(Mosaic().IsSolved());
     Photograph("mg_mozaic_whole");
     ClickOn("btn_done");
+    EXPECT_EQ(EndingTitle(), "Puzzle Finished");
     FinishGame();
 }
 

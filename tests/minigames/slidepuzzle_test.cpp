@@ -155,6 +155,8 @@ TEST_F(SlidingPuzzle, TheShippedLevelIsSolvedByClicksAndEndedByDone)
     Photograph("mg_slidepuzzle_solved");
     EXPECT_FALSE(game.IsCompleted());
     ClickOn("btn_done");
+    EXPECT_EQ(EndingTitle(), "Puzzle Finished");
+    EXPECT_TRUE(IsShown("seal"));
     FinishGame();
 }
 

@@ -161,6 +161,12 @@ TEST_F(TurningPieces, TheShippedLevelIsSolvedByClicksAndCompletes)
             WaitForRest();
         }
     }
+    // The tray ends its last turn before the complete screen stops its clock.
+    const Turns::Map& tray = Tray();
+    WaitForState("minigame_complete");
+    EXPECT_FALSE(tray.IsTurning());
+    const TMat3& turned = tray.GetDrawInfo().transform;
+    EXPECT_NEAR(std::abs(turned[0][0] * turned[0][1]), 0, 1e-3) << turned[0][0] << " " << turned[0][1];
     FinishGame();
 }
 

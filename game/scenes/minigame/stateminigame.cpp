@@ -30,6 +30,9 @@ const UserProgressRecord& Progress()
 StateMiniGame::StateMiniGame()
 {
     m_miniGameBindings.Bind("EndMinigame", [this](double delayMs) { Send(kEndPlay, Truncate(delayMs)); });
+    // The complete screen reads these to say how the game ended.
+    m_miniGameBindings.Bind("IsMinigameSolved", [this] { return IsSolved(); });
+    m_miniGameBindings.Bind("IsMinigameSkipped", [this] { return WasSkipped(); });
 }
 
 StateMiniGame::~StateMiniGame() = default;
@@ -87,6 +90,7 @@ void StateMiniGame::CreateSkipButton()
         PlaySkipSound();
         // A skip refused while something flies costs nothing, and the player may click again.
         CompleteScene();
+        m_skipped = IsCompleted();
     });
 }
 
@@ -99,6 +103,8 @@ void StateMiniGame::AddSkipButton(Core::DisplayObjectContainer* container, std::
     script->RunScript("level/stages/ui.lua");
     auto onClick = [this, skip = std::move(skip)](Core::SimpleButton& clicked) {
         if (m_skip == Skip::Usable && clicked.GetName() == kSkipButtonName && Progress().skipCharges != 0) {
+            // A game's own skip shows its board solved; the base's may be refused, and says so itself.
+            m_skipped = true;
             skip();
         }
     };

@@ -36,6 +36,11 @@ public:
     ~StateMiniGame() override;
 
     int32_t GetScore() const { return m_score; }
+    /// Whether the game sees its board solved. A game that cannot tell says no, so that an ending the player
+    /// asked for claims nothing that the game did not see.
+    virtual bool IsSolved() const { return false; }
+    /// Whether the player passed the game over with the skip button.
+    bool WasSkipped() const { return m_skipped; }
     /// Plays an effect once, in place of the scene's other sounds.
     void PlayEffect(const TString& sound);
 
@@ -86,6 +91,7 @@ private:
     TAssetMap m_assets;
     int32_t m_score = 0;
     bool m_completing = false;
+    bool m_skipped = false;
     Skip m_skip = Skip::NotOffered;
     Core::ObjectRef<Core::SimpleButton> m_skipButton;
     Core::ObjectRef<Core::DisplayObject> m_skipLoadAnimation;

@@ -9,14 +9,18 @@ from kit.sheet import keyframes, write_sequence
 COLUMNS, ROWS = 4, 3
 PITCH_X, PITCH_Y = 132, 108
 FRONT_W, FRONT_H = 120, 90
-# A drawer's position is this far above the middle of its front, where an opened drawer shows its floor.
-FRONT_DROP = 40
+# A drawer's position is the middle of its slot in the chest. What it holds shows 10 above that, on the floor
+# of the opened drawer, whose front comes forward and down over the drawer below.
+PULL = 50
 DRAWERS_X = [CENTRE_X + PITCH_X * (column - 1.5) for column in range(COLUMNS)]
-DRAWERS_Y = [128 + PITCH_Y * row for row in range(ROWS)]
+DRAWERS_Y = [168 + PITCH_Y * row for row in range(ROWS)]
 BASKETS_X, BASKETS_Y = (290, 512, 734), 578
+# A thing is taken by its basket when let go of within this distance of the basket's position: the whole
+# basket is drawn inside it, so that a drop that looks right is right.
+DROP_REACH = 30
 
 OPENING_FRAMES = 5
-CELL_W, CELL_H, CELL_Y = 136, 176, 72  # One frame of a drawer, with its position CELL_Y from the top.
+CELL_W, CELL_H, CELL_Y = 136, 176, 56  # One frame of a drawer, with its position CELL_Y from the top.
 
 OWNERS = {  # basket: (emblem, belongings)
     "scribe": ("book", ("quill", "inkwell", "scroll")),
@@ -26,27 +30,37 @@ OWNERS = {  # basket: (emblem, belongings)
 
 
 def drawer(opened):
-    """A drawer about its position, pulled out by `opened` from 0 to 1; and the top of what it shows."""
-    grow = 1 + 0.05 * opened
-    centre = FRONT_DROP + 6 * opened
+    """A drawer about the middle of its slot, pulled out by `opened` from 0 to 1; and the top of what it shows."""
+    grow = 1 + 0.08 * opened
+    centre = PULL * opened
     half_w, half_h = FRONT_W / 2 * grow, FRONT_H / 2 * grow
     front_top = centre - half_h
-    back = FRONT_DROP - FRONT_H / 2 - 58 * opened
+    back = 2 - FRONT_H / 2
     body = ""
     if opened:
         floor = polygon(
-            [(-half_w + 4, front_top), (-half_w + 14, back), (half_w - 14, back), (half_w - 4, front_top)],
+            [
+                (-half_w + 4, front_top),
+                (-FRONT_W / 2 + 8, back),
+                (FRONT_W / 2 - 8, back),
+                (half_w - 4, front_top),
+            ],
             vertical(shade(WALNUT, -0.6), shade(OAK, -0.35)),
             **EDGE,
         )
         sides = polygon(
-            [(-half_w, front_top), (-half_w + 4, front_top), (-half_w + 14, back), (-half_w + 8, back)],
+            [
+                (-half_w, front_top),
+                (-half_w + 6, front_top),
+                (-FRONT_W / 2 + 8, back),
+                (-FRONT_W / 2 + 2, back),
+            ],
             lit(OAK, 0.2),
         ) + polygon(
-            [(half_w, front_top), (half_w - 4, front_top), (half_w - 14, back), (half_w - 8, back)],
+            [(half_w, front_top), (half_w - 6, front_top), (FRONT_W / 2 - 8, back), (FRONT_W / 2 - 2, back)],
             shade(OAK, -0.2),
         )
-        body += floor + sides + line(f"M{-half_w + 14} {back}H{half_w - 14}", PINE, 2)
+        body += floor + sides + line(f"M{-FRONT_W / 2 + 8} {back}H{FRONT_W / 2 - 8}", PINE, 2)
     face = lit(OAK, 0.25)
     body += (
         rect(
@@ -89,27 +103,19 @@ def drawer_animation(out):
 
     timeline = f'<timeline name="main" frametime="45">{keyframes(range(1, OPENING_FRAMES + 1))}</timeline>\n'
     write_sequence(out, "drawer_open.xml", "drawer_sheet", "".join(frames), timeline)
-    piece(out, "drawer_closed", FRONT_W + 8, FRONT_H + 8, place(drawer(0)[0], 0, -FRONT_DROP))
+    piece(out, "drawer_closed", FRONT_W + 8, FRONT_H + 8, drawer(0)[0])
 
 
 def chest():
     left, right = DRAWERS_X[0] - PITCH_X / 2 - 10, DRAWERS_X[-1] + PITCH_X / 2 + 10
-    top, bottom = DRAWERS_Y[0] + FRONT_DROP - PITCH_Y / 2 - 8, DRAWERS_Y[-1] + FRONT_DROP + PITCH_Y / 2 + 6
+    top, bottom = DRAWERS_Y[0] - PITCH_Y / 2 - 8, DRAWERS_Y[-1] + PITCH_Y / 2 + 6
     width = right - left
     feet = "".join(
         path(f"M{x - 16} {bottom}h32l-6 26h-20Z", cylinder(shade(WALNUT, -0.1)), **EDGE)
         for x in (left + 30, right - 30)
     )
     slots = "".join(
-        rect(
-            x - FRONT_W / 2 - 3,
-            y + FRONT_DROP - FRONT_H / 2 - 3,
-            FRONT_W + 6,
-            FRONT_H + 6,
-            INK,
-            4,
-            opacity=0.85,
-        )
+        rect(x - FRONT_W / 2 - 3, y - FRONT_H / 2 - 3, FRONT_W + 6, FRONT_H + 6, INK, 4, opacity=0.85)
         for x in DRAWERS_X
         for y in DRAWERS_Y
     )
@@ -123,25 +129,36 @@ def chest():
     )
 
 
-def basket(emblem):
-    """A basket whose opening is about (0, 0), with a tag that shows whose it is."""
-    weave = "".join(f"M{x} 18Q{x * 1.02} 40 {x * 0.8} 64" for x in range(-80, 90, 14))
+def basket():
+    """A small round basket about (0, 0), drawn within the reach of a drop."""
+    rim_y, rim_w, rim_h = -3, 26, 8
+    bottom, foot_w = 21, 15
+    body = f"M{-rim_w} {rim_y}Q{-rim_w + 1} {bottom - 4} {-foot_w} {bottom}Q0 {bottom + 4} {foot_w} {bottom}"
+    body += f"Q{rim_w - 1} {bottom - 4} {rim_w} {rim_y}Z"
+    weave = "".join(
+        f"M{x} {rim_y + 4}Q{x * 0.95} {bottom - 8} {x * 0.66} {bottom + 1}" for x in range(-24, 27, 6)
+    )
     rows = "".join(
-        f"M{-86 + row * 3} {row * 12}Q0 {row * 12 + 12} {86 - row * 3} {row * 12}" for row in range(1, 6)
+        f"M{-rim_w + row} {rim_y + row * 6}Q0 {rim_y + row * 6 + 5} {rim_w - row} {rim_y + row * 6}"
+        for row in (1, 2, 3)
     )
-    body = "M-88 -2Q-84 46 -64 66Q0 80 64 66Q84 46 88 -2Z"
-    sign = gear(0, 0, 13, 10) if emblem == "gear" else prop(emblem, size=28)
-    tag = line("M40 14L58 34", SEPIA, 1.5) + place(parchment(-24, -18, 48, 36, 5) + sign, 70, 52, angle=-8)
     return (
-        ellipse(0, 70, 90, 12, INK, filter=blur(6), opacity=0.8)
+        ellipse(0, bottom + 1, 20, 3, INK, filter=blur(2), opacity=0.6)
         + path(body, cylinder(PINE), filter=texture("0.2 0.05", 0.4), **EDGE)
-        + line(weave, shade(OAK, -0.3), 1.2)
-        + line(rows, shade(OAK, -0.2), 1.6)
-        + ellipse(0, 0, 86, 21, radial(shade(OAK, -0.4), shade(WALNUT, -0.75), y=0.35))
-        + ellipse(0, 0, 88, 22, "none", stroke=lit(PINE, 0.3), stroke_width=9)
-        + ellipse(0, 0, 88, 22, "none", stroke=shade(OAK, -0.5), stroke_width=1.2)
-        + group(tag, filter=shadow(2, 2))
+        + line(weave, shade(OAK, -0.3), 1)
+        + line(rows, shade(OAK, -0.2), 1.2)
+        + ellipse(0, rim_y, rim_w - 2, rim_h - 2, radial(shade(OAK, -0.4), shade(WALNUT, -0.75), y=0.35))
+        + ellipse(0, rim_y, rim_w, rim_h, "none", stroke=lit(PINE, 0.3), stroke_width=4)
+        + ellipse(0, rim_y, rim_w, rim_h, "none", stroke=shade(OAK, -0.5), stroke_width=1)
     )
+
+
+def owner_sign(x, y, emblem):
+    """The plaque on a stake that stands behind a basket and shows whose it is."""
+    sign = gear(0, 0, 15, 12) if emblem == "gear" else prop(emblem, size=34)
+    stake = rect(x - 3, y - 34, 6, 40, cylinder(shade(WALNUT, 0.1)), 1, **EDGE)
+    plaque = place(parchment(-26, -22, 52, 44, 5) + sign, x, y - 62)
+    return group(stake, group(plaque, filter=shadow(2, 2)), filter=shadow(2, 3))
 
 
 def belonging(name):
@@ -155,10 +172,11 @@ def make(out):
         lying("lantern", 118, 300, 130),
         lying("teacup", 910, 250, 80),
         lying("envelope", 915, 430, 100, 20),
+        *(owner_sign(x, BASKETS_Y, emblem) for x, (emblem, _) in zip(BASKETS_X, OWNERS.values())),
     )
     drawer_animation(out)
-    for name, (emblem, things) in OWNERS.items():
-        piece(out, f"basket_{name}", 200, 180, basket(emblem))
+    for name, (_, things) in OWNERS.items():
+        piece(out, f"basket_{name}", 2 * DROP_REACH + 8, 2 * DROP_REACH + 8, basket())
         for thing in things:
             piece(out, thing, 72, 72, belonging(thing))
     closed = "".join(place(drawer(0)[0], x, y) for x in DRAWERS_X for y in DRAWERS_Y)

@@ -1,9 +1,8 @@
 local kFolder = "level/minigames/belongings/"
 
--- Where the drawers and the baskets stand; see art.py.
-local kDrawersX, kDrawersY = { 314, 446, 578, 710 }, { 128, 236, 344 }
--- A drawer's front stands this far below its position, which is where an open drawer shows what it holds.
-local kFrontDrop = 40
+-- Where the drawers and the baskets stand; see art.py. A drawer's position is the middle of its slot, and an
+-- opened drawer comes forward over the one below it, so the lower rows are built first.
+local kDrawersX, kDrawersY = { 314, 446, 578, 710 }, { 384, 276, 168 }
 local kBasketsX, kBasketsY = { scribe = 290, clockmaker = 512, boatman = 734 }, 578
 
 local function Drawers()
@@ -12,7 +11,7 @@ local function Drawers()
         for _, x in ipairs(kDrawersX) do
             drawers[#drawers + 1] = MGDrawerBox{
                 transformMatrix = { x = x, y = y },
-                UI.Picture{ name = "closed", image = kFolder .. "drawer_closed", y = kFrontDrop },
+                UI.Picture{ name = "closed", image = kFolder .. "drawer_closed" },
                 UI.Picture{ name = "open", image = kFolder .. "drawer_open" },
             }
         end

@@ -1,11 +1,16 @@
-"""Letter Scales: two brass pedestal scales of a post office, to be brought level with weights."""
+"""Letter Scales: a brass post-office balance of two pans, to be brought level with weights.
+
+Everything is drawn in the coordinates of the level's main container, which lies DROP lower on the screen."""
 
 from kit.puzzle import *
 
 PAN_WIDTH, PAN_HEIGHT = 200, 34  # The level script has the same.
 ROD_LENGTH = 200
-COLUMN_TOP = 470
+COLUMN_TOP, COLUMN_BOTTOM = 440, 580
+DROP = 56  # as mg_mass.lua lowers its main container
 WEIGHT_SIZE = 84
+# Where the game writes its verdict, in a box of 400 by 100 from this corner.
+RESULT = (200, 400)
 
 
 def pan():
@@ -29,11 +34,39 @@ def rod():
 
 def column(x):
     """A pedestal, into whose top the rod slides."""
-    body = rect(x - 30, COLUMN_TOP, 60, 640 - COLUMN_TOP, cylinder(WALNUT), 6, stroke=INK, stroke_width=1.5)
+    body = rect(
+        x - 30, COLUMN_TOP, 60, COLUMN_BOTTOM - COLUMN_TOP, cylinder(WALNUT), 6, stroke=INK, stroke_width=1.5
+    )
     collar = rect(x - 36, COLUMN_TOP - 8, 72, 18, metal(BRASS), 5, stroke=BRASS_EDGE, stroke_width=1.2)
-    rings = "".join(rect(x - 31, y, 62, 5, metal(BRASS), 2, stroke=BRASS_EDGE) for y in (540, 600))
-    foot = path(f"M{x - 70} 664L{x - 40} 620H{x + 40}L{x + 70} 664Z", metal(BRASS), stroke=BRASS_EDGE)
-    return group(foot, body, rings, collar, gem(x, 570, 9, TEAL), filter=shadow(4, 4))
+    rings = "".join(
+        rect(x - 31, y, 62, 5, metal(BRASS), 2, stroke=BRASS_EDGE)
+        for y in (COLUMN_BOTTOM - 90, COLUMN_BOTTOM - 30)
+    )
+    foot = path(
+        f"M{x - 70} {COLUMN_BOTTOM + 24}L{x - 40} {COLUMN_BOTTOM - 20}H{x + 40}L{x + 70} {COLUMN_BOTTOM + 24}Z",
+        metal(BRASS),
+        stroke=BRASS_EDGE,
+    )
+    return group(foot, body, rings, collar, gem(x, COLUMN_BOTTOM - 60, 9, TEAL), filter=shadow(4, 4))
+
+
+def linkage():
+    """The lever in the base that joins the two pedestals: what one pan takes, lifts the other."""
+    left, right = CENTRES
+    middle = (left + right) / 2
+    y = COLUMN_BOTTOM - 56
+    beam = rect(left, y - 6, right - left, 12, metal(BRASS), 4, stroke=BRASS_EDGE, stroke_width=1.2)
+    post = path(
+        f"M{middle - 16} {COLUMN_BOTTOM + 24}L{middle - 8} {y}H{middle + 8}L{middle + 16} {COLUMN_BOTTOM + 24}Z",
+        cylinder(WALNUT),
+        stroke=INK,
+        stroke_width=1.2,
+    )
+    pivot = circle(middle, y, 13, sphere(BRASS), stroke=BRASS_EDGE, stroke_width=1.4) + rivet(middle, y, 3)
+    base = rect(
+        left - 80, COLUMN_BOTTOM + 20, right - left + 160, 12, cylinder(shade(WALNUT, -0.2)), 4, stroke=INK
+    )
+    return group(base, post, beam, pivot, filter=shadow(4, 4))
 
 
 CENTRES = (655, 875)  # Of the pans, as the level script places them.
@@ -47,6 +80,12 @@ def plate(x, y, width, height):
         + frame(x, y, width, height, 3, 8, corners=0),
         filter=shadow(3, 3),
     )
+
+
+def slate():
+    """The slate on which the game chalks how close the player came."""
+    x, y = RESULT
+    return plate(x - 14, y - 14, 430, 100)
 
 
 def counter_tag():
@@ -67,16 +106,17 @@ def weight():
 def make(out):
     board(
         out,
-        lying("envelope", 170, 200, 150, -10),
-        lying("quill", 380, 230, 150, 25),
-        lying("inkwell", 150, 590, 110),
-        lying("spectacles", 390, 600, 130, -12),
+        lying("envelope", 170, 160, 150, -10),
+        lying("quill", 380, 190, 150, 25),
+        lying("inkwell", 120, 560, 100),
+        lying("spectacles", 420, 570, 120, -12),
+        slate(),
         counter_tag(),
         *(plate(x - 52, 146, 96, 44) for x in CENTRES),
     )
     out.png("pan", document(PAN_WIDTH, PAN_HEIGHT, pan()))
     out.png("rod", rod())
-    out.png("columns", document(1024, 768, *(column(x) for x in CENTRES)))
+    out.png("columns", document(1024, 768, linkage(), *(column(x) for x in CENTRES)))
     piece(out, "textures/weight", WEIGHT_SIZE, WEIGHT_SIZE, place(weight(), scale=WEIGHT_SIZE / 64))
 
     def scale(left, top):
@@ -85,5 +125,5 @@ def make(out):
     weights = (
         place(weight(), 630, 352, 0.7) + place(weight(), 690, 362, 0.45) + place(weight(), 870, 322, 0.6)
     )
-    scales = scale(555, 382) + scale(775, 342) + "".join(column(x) for x in CENTRES)
+    scales = scale(555, 382) + scale(775, 342) + linkage() + "".join(column(x) for x in CENTRES)
     thumbnail(out, 765, 420, 440, scales, weights)

@@ -2,6 +2,9 @@ local kFolder = "level/minigames/mass/"
 local kPanWidth, kPanHeight = 200, 34 -- as art.py draws the pan
 local kRodLength = 200
 local kPanTop = 360
+-- The game writes how many weights are left at a fixed place in the main container, which this lowers on the
+-- screen so that the count clears the title. art.py draws in the main container's coordinates.
+local kDrop = 56
 
 local function Scale(name, left, startWeights)
     return MassScale{
@@ -22,6 +25,7 @@ MiniGame.Level{
     id = "mass",
     type = "StateMGMass",
     done = true,
+    mainAt = { y = kDrop },
     maxWeightNumber = 6,
     gravitySpeed = 60,
     aceleration = 900,

@@ -63,6 +63,17 @@ def crystal():
     return group(disc(), glow(0, 0, 30, VERDIGRIS, 0.5), facets, shine, filter=shadow(3, 3))
 
 
+def crystal_lit():
+    """What the crystal shows over itself once the light arrives: it burns bright and throws out rays."""
+    facets = polygon(
+        [(0, -26), (18, -6), (11, 22), (-11, 22), (-18, -6)], radial("#ffffff", "#fff3c4", AMBER)
+    )
+    sparks = "".join(
+        place(line("M0 -30V-44", "#fffbe6", 3, opacity=0.9), angle=angle) for angle in range(0, 360, 45)
+    )
+    return group(glow(0, 0, 46, AMBER, 0.95), sparks, facets, glow(0, 0, 22, "#fffbe6", 0.9))
+
+
 def ray():
     """A beam whose start lies at the left edge of its middle."""
     beam = vertical((0, AMBER, 0), (0.3, AMBER, 0.45), (0.5, "#fffbe6", 1), (0.7, AMBER, 0.45), (1, AMBER, 0))
@@ -75,6 +86,7 @@ def make(out):
     piece(out, "mirror", PIECE, PIECE, mirror())
     piece(out, "lamp", PIECE, PIECE, lamp())
     piece(out, "crystal", PIECE, PIECE, crystal())
+    piece(out, "crystal_lit", PIECE, PIECE, crystal_lit())
     beam = rect(LEFT, TOP + CELL - 6, 2 * CELL, 12, AMBER, opacity=0.8)
     pieces = place(lamp(), LEFT, TOP + CELL) + place(mirror(), LEFT + 2 * CELL, TOP + CELL, angle=90)
     thumbnail(out, LEFT + 1.5 * CELL, TOP + 1.5 * CELL, 420, board_panel(), beam, pieces)

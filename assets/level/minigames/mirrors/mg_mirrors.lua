@@ -8,7 +8,12 @@ local function Piece(image, column, row, keys)
         UI.Picture{ image = kFolder .. image },
     }
     for key, value in pairs(keys) do
-        piece[key] = value
+        if type(key) == "string" then
+            piece[key] = value
+        end
+    end
+    for _, child in ipairs(keys) do
+        piece[#piece + 1] = child
     end
     return MirrorsMGMirror(piece)
 end
@@ -28,7 +33,12 @@ MiniGame.Level{
     ZktContainer{
         name = "mirrorsContainer",
         Piece("lamp", 0, 1, { name = "lamp", isGenerator = 1 }),
-        Piece("crystal", 3, 0, { name = "crystal", isReceptor = 1 }),
+        Piece("crystal", 3, 0, {
+            name = "crystal",
+            isReceptor = 1,
+            -- Shown while the light arrives.
+            UI.Picture{ name = "lit", image = kFolder .. "crystal_lit", visible = false },
+        }),
         Mirror("mirror1", 2, 1, 0),
         Mirror("mirror2", 2, 3, 1),
         Mirror("mirror3", 5, 3, 1),

@@ -17,7 +17,9 @@ WEDGE_TIP = (2, 2)
 GLAZE, GLAZE_OPACITY = SEPIA, 0.36
 BED = (104, 86, 816, 452)  # behind the board, whose origin is at BOARD
 BOARD = (176, 160)
-RACK_Y, SLOT_XS = 610, (732, 602, 472, 342, 212)
+# A tile's origin is its first hexagon, and a tile of two rows hangs below it: the shelf holds both.
+RACK_Y, SLOT_XS = 590, (732, 602, 472, 342, 212)
+SHELF = (150, 556, 640, 106)
 TRASH = (830, 556, 954, 664)
 IVORY = "#f2ead8"
 
@@ -59,6 +61,22 @@ def wedge(colour, shrink=0.92):
     face = polygon(points, glow_paint, stroke=shade(colour, -0.5), stroke_width=1.2)
     glint = circle(middle[0] - 4, middle[1] - 6, 5, "#fffdf6", opacity=0.35, filter=blur(2))
     return face + glint
+
+
+def pattern_wedge(colour=IVORY):
+    """A pane of the window that no tile covers yet: the pale drawing of its colour on the backing, which the
+    engine tints, so that only the laid glass shines."""
+    points = wedge_points(0.9)
+    return polygon(points, colour, opacity=0.28) + polygon(points, "none", stroke=colour, stroke_width=2.2)
+
+
+def pattern(sides):
+    """The panes of a board hexagon as the engine tints them."""
+    return "".join(
+        place(pattern_wedge(channel_mix(IVORY, TINTS.get(value, (0, 0, 0)))), angle=60 * side)
+        for side, value in enumerate(sides)
+        if value >= 0
+    )
 
 
 def hexagon(sides, shrink=0.92):
@@ -141,7 +159,7 @@ def bed():
 
 
 def rack():
-    shelf = walnut(150, 566, 640, 88, radius=12) + frame(150, 566, 640, 88, 5, 12, corners=0.5)
+    shelf = walnut(*SHELF, radius=12) + frame(*SHELF, 5, 12, corners=0.5)
     slots = "".join(ellipse(x + 40, RACK_Y + 8, 62, 12, INK, opacity=0.45, filter=blur(4)) for x in SLOT_XS)
     x1, y1, x2, y2 = TRASH
     basket = (
@@ -174,7 +192,7 @@ BOARD_ROWS = [
 def board_preview():
     """The board as the engine draws it, for the puzzle room's card."""
     return "".join(
-        place(hexagon(BOARD_TYPES[kind]), BOARD[0] + column * COLUMN / 2, BOARD[1] + row * ROW)
+        place(pattern(BOARD_TYPES[kind]), BOARD[0] + column * COLUMN / 2, BOARD[1] + row * ROW)
         for row, cells in enumerate(BOARD_ROWS)
         for column, kind in cells.items()
     )
@@ -202,7 +220,7 @@ def make(out):
     out.text("boardlayout.lua", board_layout())
     board(out, bed(), rack(), lying("paintbrush", 60, 620, 90, -30), lying("spectacles", 975, 250, 80, 80))
     out.png("glaze", glaze())
-    out.png("textures/simplepiece", document(*WEDGE_SIZE, place(wedge(IVORY), *WEDGE_TIP)))
+    out.png("textures/simplepiece", document(*WEDGE_SIZE, place(pattern_wedge(), *WEDGE_TIP)))
     for index, piece in enumerate(PIECES):
         picture, box = tile_picture(piece)
         left, top, right, bottom = box

@@ -18,7 +18,7 @@ MiniGame.Level{
     MozaicMap(board),
     UI.Picture{ image = kFolder .. "glaze", x = 512, y = 384 },
     MozaicPieceBar{
-        transformMatrix = { x = 82, y = 305 },
+        transformMatrix = { x = 82, y = 295 },
         piecesNumber = 5,
         piecesXOffset = 130,
         trashX1 = 830,

@@ -54,7 +54,10 @@ def pipe(first, second):
 
 
 def sockets(xs, ys):
-    return "".join(socket(x - 29, y - 29, 58, 58, 7) for x in xs for y in ys)
+    """A square for each cell, as wide as a pipe reaches, so that a pipe lies within its square and meets its
+    neighbour's at their common edge."""
+    half = CELL / 2
+    return "".join(socket(x - half, y - half, CELL, CELL, 7) for x in xs for y in ys)
 
 
 def wall_block(x, y):
@@ -141,7 +144,7 @@ def board_picture():
     marks = glow(inlet_x, inlet_y, 34, AMBER, 0.35) + glow(outlet_x, outlet_y, 34, VERDIGRIS, 0.45)
     tray = panel(724, 206, 242, 380, surface=walnut, corners=0.7) + sockets(TRAY_X, TRAY_Y)
     plaques = "".join(
-        rect(x + 13, y + 14, 26, 22, lit(NIGHT), 5, stroke=BRASS_EDGE, stroke_width=1.5)
+        rect(x + 25, y + 24, 26, 22, lit(NIGHT), 5, stroke=BRASS_EDGE, stroke_width=1.5)
         for x in TRAY_X
         for y in TRAY_Y
     )

@@ -9,8 +9,8 @@ local function Source(type, x, y)
     return PipesPipe{
         pipeType = type,
         numberCount = kSpares,
-        xtextoffset = 16,
-        ytextoffset = 12,
+        xtextoffset = 28,
+        ytextoffset = 22,
         transformMatrix = { x = x, y = y },
         UI.Picture{ name = "pipeTexture", image = kTextures .. "pipe" .. type },
     }
