@@ -22,13 +22,32 @@ def _standing(drawing, x, y, scale=1.0):
     return group(contact(x, y + 4, 150 * scale) + place(drawing, x, y, scale), filter=shadow(3, 4))
 
 
+def _ferry_lamp(is_lit):
+    """The lamp that hangs from a post at the ferry's bow: dry and dark, or burning."""
+    x, y = 730, 458
+    post = "M700 526V414H734"
+    cage = (
+        path("M-13 -16H13L10 17H-10Z", LAMPLIGHT if is_lit else sphere("#41546b"))
+        + line("M-13 -16L-10 17M13 -16L10 17M-6 -16L-5 17M6 -16L5 17", IRON, 1.6)
+        + path("M-18 -15L-4 -30H4L18 -15ZM-12 16H12L7 23H-7Z", IRON, **EDGE)
+    )
+    lamp = (
+        line(post, INK, 9)
+        + line(post, WALNUT, 6)
+        + line(f"M{x} 416V{y - 32}", IRON, 2)
+        + place(cage, x, y, 1.15)
+    )
+    if not is_lit:
+        return group(lamp, filter=shadow(2, 3))
+    return glow(x, y, 80, AMBER, 0.7) + group(lamp, filter=shadow(2, 3)) + glow(x, y, 24, CANDLE, 0.8)
+
+
 def make_jetty(out):
     scene = SceneFiles(out, "jetty", jetty())
     scene.picture("fenn", _standing(fenn(), 560, 600, 0.9))
     scene.item("oar_shaft", 330, 590, size=150, angle=-12)
     scene.target("rowlock", before=(780, 470, 110, 90), after=_lying("oar", 820, 520, 190, -160))
-    lamp = glow(700, 470, 70, AMBER, 0.8) + prop("lantern", 700, 478, 58)
-    scene.target("ferry_lamp", before=(660, 430, 80, 90), after=lamp)
+    scene.target("ferry_lamp", before=_ferry_lamp(False), after=_ferry_lamp(True))
     scene.write()
 
 
@@ -71,12 +90,39 @@ def make_well(out):
     scene.write()
 
 
+def _vase(x, floor, with_flower=False):
+    """A tall glazed vase on the floor, with the moonflower's stem down its neck once it has one."""
+    top = floor - 92
+    body = path(
+        f"M{x - 11} {top}H{x + 11}L{x + 8} {top + 14}C{x + 30} {top + 32} {x + 26} {floor - 12} {x + 14} {floor}"
+        f"H{x - 14}C{x - 26} {floor - 12} {x - 30} {top + 32} {x - 8} {top + 14}Z",
+        cylinder(TEAL),
+        **EDGE,
+    )
+    glaze = line(f"M{x - 22} {floor - 46}Q{x} {floor - 38} {x + 22} {floor - 46}", BRASS, 3)
+    mouth = ellipse(x, top, 12, 4, shade(TEAL, -0.6), **EDGE)
+    flower = prop("moonflower", x + 2, top - 30, 92, 4) if with_flower else ""
+    return contact(x, floor + 2, 64) + group(flower + body + glaze + mouth, filter=shadow(2, 3))
+
+
+def _chart_stand(x, foot, with_chart=False):
+    """A small easel standing on the chest of drawers, and the chart on its ledge once it is whole."""
+    legs = f"M{x - 28} {foot}L{x} {foot - 132}L{x + 28} {foot}M{x} {foot - 120}V{foot - 4}"
+    easel = (
+        contact(x, foot + 1, 80)
+        + line(legs, INK, 8)
+        + line(legs, WALNUT, 5)
+        + beam(x - 36, foot - 46, 72, 9, WALNUT)
+    )
+    chart = _lying("chart", x, foot - 86, 96, -3) if with_chart else ""
+    return group(easel, filter=shadow(2, 3)) + chart
+
+
 def make_library(out):
     scene = SceneFiles(out, "library", library())
     scene.picture("odile", _standing(odile(), 290, 468, 0.8))
-    stand = beam(486, 300, 10, 150, WALNUT) + beam(450, 300, 82, 10, WALNUT)
-    scene.target("chart_stand", before=(430, 270, 120, 190), after=stand + _lying("chart", 492, 352, 110))
-    scene.target("vase", before=(360, 380, 70, 90), after=_lying("moonflower", 396, 420, 86, -8))
+    scene.target("chart_stand", before=_chart_stand(553, 452), after=_chart_stand(553, 452, True))
+    scene.target("vase", before=_vase(367, 628), after=_vase(367, 628, True))
     scene.write()
 
 
