@@ -2,7 +2,7 @@
 the things drawn here by their names."""
 
 from kit.assemblies import PARTS, PIECES, piece, piece_count
-from kit.cast import VANTOR_HEART, fenn, odile
+from kit.cast import VANTOR_HEART, VANTOR_LAMP, fenn, odile
 from kit.furniture import *
 from kit.masonry import *
 from kit.nature import *
@@ -12,6 +12,13 @@ from kit.places.indoors import VANTOR_AT, boathouse, glasshouse, lantern_room, l
 from kit.places.outdoors import garden_gate, island, jetty, square
 from kit.prop import prop
 from kit.scenefiles import SceneFiles
+
+
+class _Scene(SceneFiles):
+    def backdrop(self, name, painting):
+        """Another look of the whole place, such as the same room by other light, shown over the first."""
+        self._out.jpg(f"{self._folder}/{name}", painting.image(self._out))
+        self._boxes[name] = (0, 0, 1024, 768)
 
 
 def _lying(name, x, y, size, angle=0):
@@ -190,19 +197,58 @@ def make_crest_pieces(out):
     scene.write()
 
 
+_PLATE = (414, 546, 64, 22)
+
+
+def _plate():
+    """The maker's plate, engraved too small to read without the magnifier."""
+    x, y, width, height = _PLATE
+    middle = x + width / 2
+    return (
+        rect(x, y, width, height, BRASS_METAL, 3, stroke=INK, stroke_width=1.5)
+        + text(middle, y + 9, "WIND MY GEAR", 6.4, BRASS_EDGE, font_weight="bold")
+        + text(middle, y + 17, "SET MY STARS", 6.4, BRASS_EDGE, font_weight="bold")
+    )
+
+
+def _read_plate():
+    """The plate once it has been read: its engraving catches the light."""
+    x, y, width, height = _PLATE
+    return glow(x + width / 2, y + height / 2, 44, AMBER, 0.5) + _plate()
+
+
+def _crank_on_gear():
+    """The crank with its boss in the gear's square hole at (130, 470), its handle up and to the right."""
+    return _lying("crank", 177, 439, 120)
+
+
+def _star_in_lamp():
+    x, y = (at + offset for at, offset in zip(VANTOR_AT, VANTOR_LAMP))
+    return glow(x, y, 40, CANDLE, 0.7) + prop("star", x, y, 34)
+
+
+def _wound_room(awake=False):
+    """The lantern room once its gear has its crank, its plate has been read and its lamp has the star."""
+    painting = lantern_room(awake)
+    painting.add(_crank_on_gear(), _read_plate(), _star_in_lamp())
+    return painting
+
+
 def make_lantern_room(out):
-    scene = SceneFiles(out, "lantern_room", lantern_room())
-    scene.target("gear", before=(70, 400, 200, 220), after=glow(130, 470, 90, AMBER, 0.5))
+    scene = _Scene(out, "lantern_room", lantern_room())
+    scene.target("gear", before=(70, 400, 200, 220), after=_crank_on_gear())
     heart = [at + offset for at, offset in zip(VANTOR_AT, VANTOR_HEART)]
     scene.target("vantor", before=(heart[0] - 60, heart[1] - 60, 120, 120))
-    plate = rect(414, 546, 64, 22, BRASS_METAL, 3, stroke=INK, stroke_width=1.5)
-    scene.picture("maker_plate", plate)
-    scene.target("maker_plate", before=(404, 536, 84, 42), after=glow(446, 557, 44, AMBER, 0.5))
+    scene.picture("star_in_lamp", _star_in_lamp())
+    scene.backdrop("vantor_after", _wound_room(awake=True))
+    scene.picture("maker_plate", _plate())
+    x, y, width, height = _PLATE
+    scene.target("maker_plate", before=(x - 10, y - 10, width + 20, height + 20), after=_read_plate())
     scene.write()
 
 
 def make_heart_parts(out):
-    scene = SceneFiles(out, "heart_parts", lantern_room())
+    scene = SceneFiles(out, "heart_parts", _wound_room())
     spots = [(810, 440, 0.6), (240, 600, 0.5), (980, 250, 0.45), (420, 300, 0.5)]
     for part, (x, y, scale) in zip(PARTS["heart"], spots):
         scene.part("heart", group(place(part, x, y, scale), filter=shadow(2, 3)))
