@@ -13,6 +13,8 @@ from kit.places.outdoors import garden_gate, island, jetty, square
 from kit.prop import prop
 from kit.scenefiles import SceneFiles
 
+from _doorkey import DOOR_KEY_SIDE, door_key_lamps, door_key_script
+
 
 class _Scene(SceneFiles):
     def backdrop(self, name, painting):
@@ -182,11 +184,61 @@ def make_still(out):
     scene.write()
 
 
+def _open_door():
+    """The tower's door swung in against its frame, and the stair behind it lit from above."""
+    steps = "".join(
+        rect(
+            464 + i * 14,
+            524 - i * 30,
+            128 - i * 14,
+            30,
+            vertical((0, "#a89a8e"), (0.3, "#6d625c"), (1, "#3b3135")),
+            3,
+            stroke=INK,
+        )
+        for i in range(7)
+    )
+    leaf = polygon([(432, 330), (474, 352), (474, 546), (432, 550)], lit(shade(SAPPHIRE, -0.3), 0.2), **EDGE)
+    return clipped(
+        path(arch(432, 300, 160, 250), "#000"),
+        rect(432, 300, 160, 250, vertical((0, INK), (1, "#4a3730"))),
+        steps,
+        glow(556, 360, 150, AMBER, 0.6),
+        leaf,
+        line(arch(432, 300, 160, 250), INK, 10, filter=blur(4)),
+    )
+
+
+def _carving():
+    """The stone tablet over the door: the heron, over the lamps of the lock with the key lamps rayed. Its lines
+    are worn too faint to remember without a photograph."""
+    tablet = rect(456, 178, 120, 120, "#8d8a8e", 10, stroke=INK, stroke_width=2, filter=texture(0.08, 0.5))
+    worn = rect(462, 184, 108, 108, "none", 7, stroke=shade(STONE, -0.4), stroke_width=2, opacity=0.5)
+    heron_relief = place(heron(lit(shade(STONE, 0.1)), stroke=INK, stroke_width=1.5), 516, 204, 0.34)
+    lamps = door_key_lamps(516, 252, 17, 4.5, shade(STONE, -0.5), shade(STONE, -0.5))
+    return group(tablet + worn + heron_relief + group(lamps, opacity=0.6), filter=shadow(1.5, 2))
+
+
+def _lamp_lock():
+    """The brass panel of twenty-five little lamps on the door, beneath the crest's seat."""
+    face = rect(472, 438, 80, 80, BRASS_METAL, 6, stroke=INK, stroke_width=1.5)
+    lamps = "".join(
+        circle(486 + column * 13, 452 + row * 13, 4.2, sphere("#41546b"), stroke=BRASS_EDGE, stroke_width=1)
+        for row in range(DOOR_KEY_SIDE)
+        for column in range(DOOR_KEY_SIDE)
+    )
+    return group(face + lamps, filter=shadow(2, 2))
+
+
 def make_island(out):
     scene = SceneFiles(out, "island", island())
+    scene.picture("carving", _carving())
+    scene.picture("lamp_lock", _lamp_lock())
     crest = glow(512, 384, 50, AMBER, 0.6) + prop("crest", 512, 384, 66)
     scene.target("seat", before=(472, 344, 80, 80), after=crest)
+    scene.picture("door_open", _open_door())
     scene.write()
+    out.text("textures_island/door_key.lua", door_key_script())
 
 
 def make_crest_pieces(out):
