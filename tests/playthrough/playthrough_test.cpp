@@ -614,6 +614,11 @@ protected:
         Photograph("story_lenses_done");
         ExpectDrawn("star_in_lamp");
         Gather("heart_parts", "heart", 4, "lantern_room");
+        ClickOn("toggle_diary_panel_visibility");
+        WaitForState("diary");
+        Photograph("story_diary");
+        ClickOn("btn_close");
+        WaitForState("lantern_room");
         // The Vantor is seen waking before the last pages begin.
         UseOn("heart", "vantor_1");
         ExpectDrawn("vantor_after");
