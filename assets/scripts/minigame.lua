@@ -32,6 +32,7 @@ end
 --   reward      the item that a game with a reward gives, one of those in level/minigames/frame/art.py
 --   onFinished  a function to run in place of closing the scene, once the game is solved or skipped
 --   keys        keys of the level to add or replace, such as "music"
+--   beside      objects that the story lays on the desk beside the game, such as a clue to it
 function MiniGame.InStory(id, options)
     storyOptions = options or {}
     dofile(MiniGame.ScriptOf(id))
@@ -145,6 +146,9 @@ function MiniGame.Level(description)
     state.mainAt = nil
     if description.mainAt then
         main.transformMatrix = { x = description.mainAt.x or 0, y = description.mainAt.y or 0 }
+    end
+    for _, object in ipairs(options.beside or {}) do
+        main[table.maxn(main) + 1] = object
     end
     local reward = description.reward
     if reward then

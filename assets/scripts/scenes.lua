@@ -222,7 +222,8 @@ Scenes.Spot = Feature(function(draft, spot)
 end)
 
 -- Calls "run" whenever its conditions come to hold, and on each visit while they do. With "once", a condition
--- that it sets, only the first time.
+-- that it sets, only the first time. With "delay", in milliseconds, it waits that long first, so that the
+-- player sees what set it off.
 Scenes.Trigger = Feature(function(draft, trigger)
     local function Run()
         if trigger.once then
@@ -236,7 +237,8 @@ Scenes.Trigger = Feature(function(draft, trigger)
         end
         CheckCallToActions()
     end
-    table.insert(draft.controls, Conditioned(trigger, UI.OnFirstUpdate(Run)))
+    local runner = trigger.delay and UI.After(trigger.delay, Run) or UI.OnFirstUpdate(Run)
+    table.insert(draft.controls, Conditioned(trigger, runner))
 end)
 
 -- The recipe's "item". Once its conditions have let it appear, it stays for the rest of the visit.

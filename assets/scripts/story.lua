@@ -11,6 +11,16 @@ Story.begun = "level/story/opening"
 -- The Vantor burns again.
 Story.ended = "level/story/ending"
 
+function Story.IsOver()
+    return GetCondition(Story.ended)
+end
+
+-- Forgets the current player's finished story, so that it begins again from the evening boat.
+function Story.Forget()
+    ClearUserData()
+    LoadCurrentPlayer()
+end
+
 -- From the main menu: the cut-scene and the opening pages the first time, and from then on the very scene that
 -- was left. The cut-scene has a sound of its own, so the menu's music stops for it.
 function StartStory()

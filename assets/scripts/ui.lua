@@ -259,6 +259,14 @@ function UI.OnFirstUpdate(action)
     }
 end
 
+-- An object that shows nothing and calls the function that many milliseconds after its screen shows it.
+function UI.After(milliseconds, action)
+    return ZktMovieClip{
+        commands = { [milliseconds] = action },
+        ZktContainer{ animation = { keyframes = { { index = 0 }, { index = milliseconds + 1 } } } },
+    }
+end
+
 -- A dialog that says a "text" under a "title". Its one button runs "command", or else closes it.
 function UI.Message(description)
     UI.Dialog{

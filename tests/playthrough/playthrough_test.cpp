@@ -3,12 +3,14 @@
 #include "core/render/textures/texture.h"
 #include "framework/display/bitmap.h"
 #include "framework/display/widgets/simplebutton.h"
+#include "game/scenes/book/dynamicbook.h"
 #include "game/scenes/hidden/hogmanager.h"
 #include "game/scenes/hidden/hogplane.h"
 #include "game/scenes/hidden/nuvralevel.h"
 #include "game/scenes/map/mapplace.h"
 #include "game/scenes/map/nuvramap.h"
 #include "game/scenes/scene.h"
+#include "game/shell/datascript.h"
 #include "minigames/belongings/basket.h"
 #include "minigames/belongings/belonging.h"
 #include "minigames/belongings/drawerbox.h"
@@ -59,10 +61,45 @@ bool ShowsHintTarget(const Core::DisplayObjectContainer& container, const TStrin
     return false;
 }
 
+/// How many pixels of the object's pictures are more than half opaque.
+int SolidPixels(const Core::DisplayObject& object)
+{
+    int solid = 0;
+    if (const auto* const bitmap = Core::ObjectCast<Core::Bitmap>(&object)) {
+        if (const auto image = bitmap->GetImage()) {
+            for (int y = 0; y < image->GetHeight(); ++y) {
+                for (int x = 0; x < image->GetWidth(); ++x) {
+                    solid += image->GetPixelAlpha(x, y) > 128 ? 1 : 0;
+                }
+            }
+        }
+    }
+    if (const auto* const container = Core::ObjectCast<Core::DisplayObjectContainer>(&object)) {
+        for (const auto& child : container->GetChildren()) {
+            solid += SolidPixels(*child);
+        }
+    }
+    return solid;
+}
+
+/// Whether a bitmap of the container, or of one inside it, shows that image.
+bool ShowsImage(const Core::DisplayObjectContainer& container, const std::shared_ptr<TTexture>& image)
+{
+    return std::ranges::any_of(container.GetChildren(), [&](const auto& child) {
+        const auto* const bitmap = Core::ObjectCast<Core::Bitmap>(child.get());
+        const auto* const inner = Core::ObjectCast<Core::DisplayObjectContainer>(child.get());
+        return (bitmap && bitmap->GetImage() == image) || (inner && ShowsImage(*inner, image));
+    });
+}
+
 /// The whole story, from an empty data folder to the credits, played by clicks as a player plays it.
 class Playthrough : public QuillmereFixture {
 protected:
     static constexpr int kEndingPages = 3;
+    /// Every step of the story that the diary keeps, from the evening boat to the Vantor's waking.
+    static constexpr int kDiaryPages = 23;
+    /// The least that a thing must cover to be seen and clicked: a patch of 20 by 20 pixels.
+    static constexpr int kVisiblePixels = 400;
 
     explicit Playthrough(int checkRedrawsEvery = RedrawCheckPeriod(0))
         : QuillmereFixture(Launch::Now, checkRedrawsEvery)
@@ -73,6 +110,10 @@ protected:
     /// step is one of this scene, or else a thought that says where to go.
     static void ExpectHintLeadsOn()
     {
+        // While the Vantor wakes, before the last pages, the story has no step left.
+        if (Game().GetCondition("level/story/lantern_room@vantor_1")) {
+            return;
+        }
         const auto* const scene = Core::ObjectCast<Nuvra::States::Scene>(Game().GetCurrentScene().get());
         const TString stage = scene ? scene->GetSceneName() : TString{};
         if (!scene || !IsHinted(stage)) {
@@ -132,6 +173,31 @@ protected:
     }
 
     static bool Owns(const TString& item) { return Game().GetCondition("_zkt_item_@" + item); }
+
+    /// The picture of that name is on the screen, and large enough to be seen.
+    static void ExpectDrawn(const TString& picture)
+    {
+        EXPECT_TRUE(IsShown(picture)) << picture.Str() << " is hidden";
+        const Core::DisplayObject* const object = TryFind(picture);
+        EXPECT_GE(object ? SolidPixels(*object) : 0, kVisiblePixels) << picture.Str() << " shows nothing";
+    }
+
+    /// A thing that the player must use something on is drawn before, and what the use leaves after.
+    void UseOnDrawn(const TString& item, const TString& target)
+    {
+        ExpectDrawn(target + "_1");
+        UseOn(item, target + "_1");
+        EXPECT_FALSE(IsShown(target + "_1")) << target.Str();
+        ExpectDrawn(target + "_after");
+    }
+
+    /// The one of Fenn's buttons that is shown says what he still waits for.
+    static void ExpectFennThinks(const char* thought)
+    {
+        for (const char* name : {"fenn_waiting", "fenn_waiting_lamp", "fenn_waiting_oar", "fenn_ready"}) {
+            EXPECT_EQ(IsShown(name), TString(name) == thought) << name;
+        }
+    }
 
     /// The main menu's first button, then the difficulty, the cut-scene to its end, and the opening pages.
     void BeginStory(const TString& difficulty)
@@ -289,6 +355,8 @@ protected:
                     ClickOn(TString::Format("Cube%d", cube + 1));
                 }
             }
+        } else if (Core::ObjectCast<LightsOutMG::StateMGLightsOut>(&game) && IsInState("door_lamps")) {
+            OpenTheDoorByTheCarving();
         } else if (const auto* const lamps = Core::ObjectCast<LightsOutMG::StateMGLightsOut>(&game)) {
             auto& lights = Find<Core::DisplayObjectContainer>("lights");
             for (const MiniGames::Cell cell : Solvers::PutOut(lamps->GetBoard(), Solvers::kShippedLamps)) {
@@ -317,6 +385,23 @@ protected:
             throw std::runtime_error("No way to solve " + game.GetName().Str());
         }
     }
+
+    /// Presses the lamps that the carving over the door shows, as a player does with its photograph beside
+    /// the lock, and nothing else.
+    void OpenTheDoorByTheCarving()
+    {
+        ExpectDrawn("carving_photo");
+        const Nuvra::DataScript key("level/story/textures_island/door_key.lua");
+        const std::vector<TLuaTable> cells = key.GetTable("doorKey").Tables();
+        ASSERT_FALSE(cells.empty());
+        auto& lights = Find<Core::DisplayObjectContainer>("lights");
+        for (const TLuaTable& cell : cells) {
+            ASSERT_TRUE(IsInState("door_lamps")) << "the lock opened before the last carved lamp";
+            ClickOn(*lights.GetChildAt(cell.GetIntAt(1) * kLockSide + cell.GetIntAt(2)));
+        }
+    }
+
+    static constexpr int kLockSide = 5;
 
     void SortBelongings(const BelongingsMG::StateMGBelongings& game)
     {
@@ -442,7 +527,9 @@ protected:
         UseOn("oar_blade", "oar_shaft");
         ASSERT_TRUE(Owns("oar"));
         Go("jetty", "jetty");
+        ExpectFennThinks("fenn_waiting");
         UseOn("oar", "rowlock_1");
+        ExpectFennThinks("fenn_waiting_lamp");
 
         Go("square", "square");
         Photograph("story_square");
@@ -461,7 +548,7 @@ protected:
         ASSERT_TRUE(Owns("key"));
         ASSERT_TRUE(HasTool("tool_phcmra"));
         Gather("chart_scraps", "chart", 6, "library");
-        UseOn("chart", "chart_stand_1");
+        UseOnDrawn("chart", "chart_stand");
 
         Go("square", "square");
         UseOn("key", "gate_1");
@@ -479,12 +566,15 @@ protected:
 
         Go("square", "square");
         Go("library", "library");
-        UseOn("moonflower", "vase_1");
+        UseOnDrawn("moonflower", "vase");
         Talk("odile_thanks", "library");
+        Photograph("story_library_done");
 
         Go("square", "square");
         Go("jetty", "jetty");
-        UseOn("lamp_oil", "ferry_lamp_1");
+        UseOnDrawn("lamp_oil", "ferry_lamp");
+        ExpectFennThinks("fenn_ready");
+        Photograph("story_jetty_ready");
         Go("island", "island");
         Photograph("story_island");
         Gather("crest_pieces", "crest", 4, "island");
@@ -493,7 +583,10 @@ protected:
         ClickOn("door_carving");
         UseTool("tool_phcmra", "door_carving");
         EXPECT_FALSE(IsShown("door_carving"));
+        EXPECT_FALSE(IsShown("door_open"));
         PlayGame("door_lamps", "island");
+        ExpectDrawn("door_open");
+        Photograph("story_island_open");
 
         Go("lantern_room", "lantern_room");
         Photograph("story_lantern_room");
@@ -501,13 +594,38 @@ protected:
         Search("keepers_bench", "lantern_room");
         ASSERT_TRUE(Owns("crank"));
         UseOn("crank", "gear_1");
+        ExpectDrawn("gear_after");
         ASSERT_TRUE(HasTool("mgnf_lens_1"));
         EXPECT_FALSE(IsShown("lenses"));
+        ExpectDrawn("maker_plate");
         UseTool("mgnf_lens_1", "maker_plate_1");
+        ExpectDrawn("maker_plate_after");
+        EXPECT_TRUE(Game().GetCondition("level/story/lantern_room@plate_read"));
         Photograph("story_lantern_room_read");
         PlayGame("lenses", "lantern_room");
+        // Its prize has gone from the inventory into the Vantor's lamp.
+        EXPECT_FALSE(Owns("star"));
+        if (!IsShown("ItemPanel")) {
+            ClickOn("toggle_item_panel_visibility");
+        }
+        ASSERT_TRUE(IsShown("ItemPanel"));
+        const Core::DisplayObject* const star = Game().GetItemsBar().GetItemBox().FindChildByName("star");
+        EXPECT_FALSE(star && star->IsVisibleInHierarchy());
+        Photograph("story_lenses_done");
+        ExpectDrawn("star_in_lamp");
         Gather("heart_parts", "heart", 4, "lantern_room");
+        ClickOn("toggle_diary_panel_visibility");
+        WaitForState("diary");
+        Photograph("story_diary");
+        ClickOn("btn_close");
+        WaitForState("lantern_room");
+        // The Vantor is seen waking before the last pages begin.
         UseOn("heart", "vantor_1");
+        ExpectDrawn("vantor_after");
+        StepTime(2000);
+        EXPECT_TRUE(IsInState("lantern_room"));
+        Photograph("story_vantor_awake");
+        EXPECT_EQ(Game().GetDiaryBook().GetPageCount(), kDiaryPages);
 
         WaitForState("ending");
         Photograph("story_ending");
@@ -519,12 +637,47 @@ protected:
         ClickOn("btn_done");
         WaitForState("credits");
     }
+
+    /// From the credits, the main menu of a story that is over: the Vantor burns, and the story begins anew.
+    void PlayAgainFromTheMenu()
+    {
+        ClickOn("btn_done");
+        WaitForState("mainmenu");
+        Photograph("story_over_main_menu");
+        const auto& menu = CurrentScene().GetRootContainer();
+        EXPECT_TRUE(ShowsImage(menu, TTexture::Get("level/menus/credits_page")));
+        EXPECT_FALSE(ShowsImage(menu, TTexture::Get("level/menus/title")));
+        EXPECT_EQ(Find<Core::SimpleButton>("btn_play").GetStateLabel(Core::VisualState::Up),
+                  TPlatform::Instance()->GetStringTable().GetString("menu_play_again"));
+
+        // Leaving the choice of difficulty keeps the finished story.
+        ClickOn("btn_play");
+        WaitForState("difficulty");
+        ClickOn("btn_close");
+        WaitForState("mainmenu");
+        EXPECT_TRUE(Game().GetCondition("level/story/ending"));
+
+        ClickOn("btn_play");
+        WaitForState("difficulty");
+        ClickOn("btn_demanding");
+        WaitForState("cutscene");
+        EXPECT_FALSE(Game().GetCondition("level/story/ending"));
+        EXPECT_FALSE(Game().GetCondition("level/story/fenn_meet"));
+        EXPECT_TRUE(Game().GetCondition("_game_difficulty_@1"));
+        StepTime(4000);
+        WaitForState("opening");
+        ClickOn("btn_done");
+        WaitForState("jetty");
+        EXPECT_TRUE(IsShown("fenn_meet"));
+        EXPECT_EQ(Game().GetDiaryBook().GetPageCount(), 1);
+    }
 };
 
-TEST_F(Playthrough, GoesFromAnEmptyDataFolderToTheCredits)
+TEST_F(Playthrough, GoesFromAnEmptyDataFolderToTheCreditsAndBeginsAgain)
 {
     BeginStory("relaxed");
     PlayToTheCredits();
+    PlayAgainFromTheMenu();
 }
 
 /// The story with frames drawn, and each compared with the same frame drawn whole.

@@ -1,5 +1,8 @@
 local function Choice(name, difficulty, x)
     local function Choose()
+        if Story.IsOver() then
+            Story.Forget()
+        end
         ChooseDifficulty(difficulty)
         PopState()
         StartStory()

@@ -1,11 +1,20 @@
 local kColumn = 270
+-- Once the story is over, the Vantor burns over the mere, and the first button begins the story anew.
+local over = Story.IsOver()
 
 local function Play()
-    if HasBegunStory() then
+    if HasBegunStory() and not over then
         StartStory()
     else
         PushNavLevel("level/menus/difficulty.lua")
     end
+end
+
+local function PlayLabel()
+    if over then
+        return "menu_play_again"
+    end
+    return HasBegunStory() and "menu_continue" or "menu_play"
 end
 
 local function Entry(row, name, label, command)
@@ -20,7 +29,7 @@ MakeState{
 
     ZktContainer{
         name = "MainContainer",
-        UI.Backdrop("level/menus/title"),
+        UI.Backdrop(over and "level/menus/credits_page" or "level/menus/title"),
         ZktParticles{ path = "level/menus/fireflies.lua" },
         UI.Picture{ image = "level/menus/logo_small", x = kColumn, y = 146 },
         UI.Text{ label = "menu_welcome", style = "small", x = kColumn - 150, y = 262, w = 300, h = 30 },
@@ -28,7 +37,7 @@ MakeState{
 
         UI.Button{
             name = "btn_play",
-            label = HasBegunStory() and "menu_continue" or "menu_play",
+            label = PlayLabel(),
             size = "large",
             accent = true,
             x = kColumn,

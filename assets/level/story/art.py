@@ -1,6 +1,8 @@
-"""The story's own pictures: the parchment of its pages and the open diary."""
+"""The story's own pictures: the parchment of its pages, the open diary and the photograph of the carving."""
 
 from kit.ornament import *
+
+from _doorkey import carving_photo
 
 
 def diary():
@@ -13,3 +15,4 @@ def diary():
 def make(out):
     out.png("page", document(720, 360, panel(20, 20, 680, 320, parchment, corners=0.7)))
     out.png("diary", diary())
+    out.png("carving_photo", carving_photo())

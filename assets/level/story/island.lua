@@ -1,21 +1,24 @@
--- The Vantor's island. Its door has a round seat for the heron crest, and a lock of lamps behind that, whose
--- pattern is carved too faintly to remember without a photograph.
+-- The Vantor's island. Its door has a round seat for the heron crest, and a lock of lamps below that, whose
+-- key is carved over the door too faintly to remember without a photograph.
 local seated = Progress.Changed("island", "seat")
 local pictured = Progress.Photographed("door_carving")
 
 Scenes.Place{
     ambient = "audio/ambience/wind.ogg",
     back = "jetty",
+    Scenes.Show{ picture = "carving" },
+    Scenes.Show{ picture = "lamp_lock" },
     Scenes.Look{ at = "crest_pieces", area = { 60, 560, 260, 90 } },
     Scenes.Use{ target = "seat", item = "crest" },
+    Scenes.Show{ picture = "door_open", when = { Progress.Finished("door_lamps") } },
     Scenes.Photo{ subject = "door_carving", run = "SetThinkingTip('door_carving')" },
     Scenes.Spot{
         name = "door_carving",
         thought = "door_carving_faint",
-        area = { 470, 186, 90, 90 },
+        area = { 456, 178, 120, 120 },
         unless = { pictured },
     },
-    Scenes.Look{ at = "door_lamps", area = { 432, 430, 160, 120 }, when = { seated, pictured } },
+    Scenes.Look{ at = "door_lamps", area = { 462, 428, 100, 100 }, when = { seated, pictured } },
     Scenes.Exit{
         to = "lantern_room",
         area = { 432, 300, 160, 250 },

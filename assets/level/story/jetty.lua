@@ -7,7 +7,11 @@ Scenes.Place{
     ambient = "audio/ambience/water.ogg",
     Scenes.Show{ picture = "fenn" },
     Scenes.Spot{ talk = "fenn_meet", picture = "fenn", unless = { met } },
-    Scenes.Spot{ name = "fenn_waiting", thought = "fenn_waiting", picture = "fenn", when = { met } },
+    -- What Fenn still waits for.
+    Scenes.Spot{ name = "fenn_waiting", thought = "fenn_waiting", picture = "fenn", when = { met }, unless = { rowed, lit } },
+    Scenes.Spot{ thought = "fenn_waiting_lamp", picture = "fenn", when = { rowed }, unless = { lit } },
+    Scenes.Spot{ thought = "fenn_waiting_oar", picture = "fenn", when = { lit }, unless = { rowed } },
+    Scenes.Spot{ thought = "fenn_ready", picture = "fenn", when = { rowed, lit } },
     Scenes.PickUp{ item = "oar_shaft", when = { met } },
     Scenes.Use{ target = "rowlock", item = "oar" },
     Scenes.Use{ target = "ferry_lamp", item = "lamp_oil" },

@@ -1,5 +1,6 @@
 -- The top of the tower, where the Vantor waits for its heart. The gear must be wound, the maker's plate read
--- under the magnifier and the lenses aligned first.
+-- under the magnifier and the lenses aligned first; the star that they give up shines in the Vantor's lamp.
+-- With its heart back, the room lights up as the Vantor wakes, and the last pages follow.
 local wound = Progress.Changed("lantern_room", "gear")
 local read = Progress.Changed("lantern_room", "maker_plate")
 local aligned = Progress.Finished("lenses")
@@ -12,9 +13,13 @@ Scenes.Place{
     Scenes.Use{ target = "gear", item = "crank" },
     Scenes.Show{ picture = "maker_plate" },
     Scenes.Use{ target = "maker_plate", item = "mgnf_lens_1" },
+    Scenes.Trigger{ when = { read }, once = "level/story/lantern_room@plate_read", run = function()
+        SetThinkingTip("maker_plate_read")
+    end },
     Scenes.Look{ at = "lenses", area = { 330, 160, 200, 160 }, when = { wound, read } },
+    Scenes.Show{ picture = "star_in_lamp", when = { aligned } },
     Scenes.Look{ at = "heart_parts", area = { 620, 240, 140, 120 }, when = { aligned } },
     Scenes.Use{ target = "vantor", item = "heart" },
-    Scenes.Trigger{ when = { Progress.Changed("lantern_room", "vantor") }, run = Story.End },
+    Scenes.Trigger{ when = { Progress.Changed("lantern_room", "vantor") }, delay = 4000, run = Story.End },
     Scenes.Exit{ to = "island", area = { 430, 570, 200, 80 }, direction = "down" },
 }

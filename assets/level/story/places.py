@@ -2,7 +2,7 @@
 the things drawn here by their names."""
 
 from kit.assemblies import PARTS, PIECES, piece, piece_count
-from kit.cast import VANTOR_HEART, fenn, odile
+from kit.cast import VANTOR_HEART, VANTOR_LAMP, fenn, odile
 from kit.furniture import *
 from kit.masonry import *
 from kit.nature import *
@@ -13,6 +13,15 @@ from kit.places.outdoors import garden_gate, island, jetty, square
 from kit.prop import prop
 from kit.scenefiles import SceneFiles
 
+from _doorkey import DOOR_KEY_SIDE, door_key_lamps, door_key_script
+
+
+class _Scene(SceneFiles):
+    def backdrop(self, name, painting):
+        """Another look of the whole place, such as the same room by other light, shown over the first."""
+        self._out.jpg(f"{self._folder}/{name}", painting.image(self._out))
+        self._boxes[name] = (0, 0, 1024, 768)
+
 
 def _lying(name, x, y, size, angle=0):
     return group(prop(name, x, y, size, angle), filter=shadow(2.5, 3))
@@ -22,13 +31,32 @@ def _standing(drawing, x, y, scale=1.0):
     return group(contact(x, y + 4, 150 * scale) + place(drawing, x, y, scale), filter=shadow(3, 4))
 
 
+def _ferry_lamp(is_lit):
+    """The lamp that hangs from a post at the ferry's bow: dry and dark, or burning."""
+    x, y = 730, 458
+    post = "M700 526V414H734"
+    cage = (
+        path("M-13 -16H13L10 17H-10Z", LAMPLIGHT if is_lit else sphere("#41546b"))
+        + line("M-13 -16L-10 17M13 -16L10 17M-6 -16L-5 17M6 -16L5 17", IRON, 1.6)
+        + path("M-18 -15L-4 -30H4L18 -15ZM-12 16H12L7 23H-7Z", IRON, **EDGE)
+    )
+    lamp = (
+        line(post, INK, 9)
+        + line(post, WALNUT, 6)
+        + line(f"M{x} 416V{y - 32}", IRON, 2)
+        + place(cage, x, y, 1.15)
+    )
+    if not is_lit:
+        return group(lamp, filter=shadow(2, 3))
+    return glow(x, y, 80, AMBER, 0.7) + group(lamp, filter=shadow(2, 3)) + glow(x, y, 24, CANDLE, 0.8)
+
+
 def make_jetty(out):
     scene = SceneFiles(out, "jetty", jetty())
     scene.picture("fenn", _standing(fenn(), 560, 600, 0.9))
     scene.item("oar_shaft", 330, 590, size=150, angle=-12)
     scene.target("rowlock", before=(780, 470, 110, 90), after=_lying("oar", 820, 520, 190, -160))
-    lamp = glow(700, 470, 70, AMBER, 0.8) + prop("lantern", 700, 478, 58)
-    scene.target("ferry_lamp", before=(660, 430, 80, 90), after=lamp)
+    scene.target("ferry_lamp", before=_ferry_lamp(False), after=_ferry_lamp(True))
     scene.write()
 
 
@@ -71,12 +99,39 @@ def make_well(out):
     scene.write()
 
 
+def _vase(x, floor, with_flower=False):
+    """A tall glazed vase on the floor, with the moonflower's stem down its neck once it has one."""
+    top = floor - 92
+    body = path(
+        f"M{x - 11} {top}H{x + 11}L{x + 8} {top + 14}C{x + 30} {top + 32} {x + 26} {floor - 12} {x + 14} {floor}"
+        f"H{x - 14}C{x - 26} {floor - 12} {x - 30} {top + 32} {x - 8} {top + 14}Z",
+        cylinder(TEAL),
+        **EDGE,
+    )
+    glaze = line(f"M{x - 22} {floor - 46}Q{x} {floor - 38} {x + 22} {floor - 46}", BRASS, 3)
+    mouth = ellipse(x, top, 12, 4, shade(TEAL, -0.6), **EDGE)
+    flower = prop("moonflower", x + 2, top - 30, 92, 4) if with_flower else ""
+    return contact(x, floor + 2, 64) + group(flower + body + glaze + mouth, filter=shadow(2, 3))
+
+
+def _chart_stand(x, foot, with_chart=False):
+    """A small easel standing on the chest of drawers, and the chart on its ledge once it is whole."""
+    legs = f"M{x - 28} {foot}L{x} {foot - 132}L{x + 28} {foot}M{x} {foot - 120}V{foot - 4}"
+    easel = (
+        contact(x, foot + 1, 80)
+        + line(legs, INK, 8)
+        + line(legs, WALNUT, 5)
+        + beam(x - 36, foot - 46, 72, 9, WALNUT)
+    )
+    chart = _lying("chart", x, foot - 86, 96, -3) if with_chart else ""
+    return group(easel, filter=shadow(2, 3)) + chart
+
+
 def make_library(out):
     scene = SceneFiles(out, "library", library())
     scene.picture("odile", _standing(odile(), 290, 468, 0.8))
-    stand = beam(486, 300, 10, 150, WALNUT) + beam(450, 300, 82, 10, WALNUT)
-    scene.target("chart_stand", before=(430, 270, 120, 190), after=stand + _lying("chart", 492, 352, 110))
-    scene.target("vase", before=(360, 380, 70, 90), after=_lying("moonflower", 396, 420, 86, -8))
+    scene.target("chart_stand", before=_chart_stand(553, 452), after=_chart_stand(553, 452, True))
+    scene.target("vase", before=_vase(367, 628), after=_vase(367, 628, True))
     scene.write()
 
 
@@ -129,11 +184,61 @@ def make_still(out):
     scene.write()
 
 
+def _open_door():
+    """The tower's door swung in against its frame, and the stair behind it lit from above."""
+    steps = "".join(
+        rect(
+            464 + i * 14,
+            524 - i * 30,
+            128 - i * 14,
+            30,
+            vertical((0, "#a89a8e"), (0.3, "#6d625c"), (1, "#3b3135")),
+            3,
+            stroke=INK,
+        )
+        for i in range(7)
+    )
+    leaf = polygon([(432, 330), (474, 352), (474, 546), (432, 550)], lit(shade(SAPPHIRE, -0.3), 0.2), **EDGE)
+    return clipped(
+        path(arch(432, 300, 160, 250), "#000"),
+        rect(432, 300, 160, 250, vertical((0, INK), (1, "#4a3730"))),
+        steps,
+        glow(556, 360, 150, AMBER, 0.6),
+        leaf,
+        line(arch(432, 300, 160, 250), INK, 10, filter=blur(4)),
+    )
+
+
+def _carving():
+    """The stone tablet over the door: the heron, over the lamps of the lock with the key lamps rayed. Its lines
+    are worn too faint to remember without a photograph."""
+    tablet = rect(456, 178, 120, 120, "#8d8a8e", 10, stroke=INK, stroke_width=2, filter=texture(0.08, 0.5))
+    worn = rect(462, 184, 108, 108, "none", 7, stroke=shade(STONE, -0.4), stroke_width=2, opacity=0.5)
+    heron_relief = place(heron(lit(shade(STONE, 0.1)), stroke=INK, stroke_width=1.5), 516, 204, 0.34)
+    lamps = door_key_lamps(516, 252, 17, 4.5, shade(STONE, -0.5), shade(STONE, -0.5))
+    return group(tablet + worn + heron_relief + group(lamps, opacity=0.6), filter=shadow(1.5, 2))
+
+
+def _lamp_lock():
+    """The brass panel of twenty-five little lamps on the door, beneath the crest's seat."""
+    face = rect(472, 438, 80, 80, BRASS_METAL, 6, stroke=INK, stroke_width=1.5)
+    lamps = "".join(
+        circle(486 + column * 13, 452 + row * 13, 4.2, sphere("#41546b"), stroke=BRASS_EDGE, stroke_width=1)
+        for row in range(DOOR_KEY_SIDE)
+        for column in range(DOOR_KEY_SIDE)
+    )
+    return group(face + lamps, filter=shadow(2, 2))
+
+
 def make_island(out):
     scene = SceneFiles(out, "island", island())
+    scene.picture("carving", _carving())
+    scene.picture("lamp_lock", _lamp_lock())
     crest = glow(512, 384, 50, AMBER, 0.6) + prop("crest", 512, 384, 66)
     scene.target("seat", before=(472, 344, 80, 80), after=crest)
+    scene.picture("door_open", _open_door())
     scene.write()
+    out.text("textures_island/door_key.lua", door_key_script())
 
 
 def make_crest_pieces(out):
@@ -144,19 +249,58 @@ def make_crest_pieces(out):
     scene.write()
 
 
+_PLATE = (414, 546, 64, 22)
+
+
+def _plate():
+    """The maker's plate, engraved too small to read without the magnifier."""
+    x, y, width, height = _PLATE
+    middle = x + width / 2
+    return (
+        rect(x, y, width, height, BRASS_METAL, 3, stroke=INK, stroke_width=1.5)
+        + text(middle, y + 9, "WIND MY GEAR", 6.4, BRASS_EDGE, font_weight="bold")
+        + text(middle, y + 17, "SET MY STARS", 6.4, BRASS_EDGE, font_weight="bold")
+    )
+
+
+def _read_plate():
+    """The plate once it has been read: its engraving catches the light."""
+    x, y, width, height = _PLATE
+    return glow(x + width / 2, y + height / 2, 44, AMBER, 0.5) + _plate()
+
+
+def _crank_on_gear():
+    """The crank with its boss in the gear's square hole at (130, 470), its handle up and to the right."""
+    return _lying("crank", 177, 439, 120)
+
+
+def _star_in_lamp():
+    x, y = (at + offset for at, offset in zip(VANTOR_AT, VANTOR_LAMP))
+    return glow(x, y, 40, CANDLE, 0.7) + prop("star", x, y, 34)
+
+
+def _wound_room(awake=False):
+    """The lantern room once its gear has its crank, its plate has been read and its lamp has the star."""
+    painting = lantern_room(awake)
+    painting.add(_crank_on_gear(), _read_plate(), _star_in_lamp())
+    return painting
+
+
 def make_lantern_room(out):
-    scene = SceneFiles(out, "lantern_room", lantern_room())
-    scene.target("gear", before=(70, 400, 200, 220), after=glow(130, 470, 90, AMBER, 0.5))
+    scene = _Scene(out, "lantern_room", lantern_room())
+    scene.target("gear", before=(70, 400, 200, 220), after=_crank_on_gear())
     heart = [at + offset for at, offset in zip(VANTOR_AT, VANTOR_HEART)]
     scene.target("vantor", before=(heart[0] - 60, heart[1] - 60, 120, 120))
-    plate = rect(414, 546, 64, 22, BRASS_METAL, 3, stroke=INK, stroke_width=1.5)
-    scene.picture("maker_plate", plate)
-    scene.target("maker_plate", before=(404, 536, 84, 42), after=glow(446, 557, 44, AMBER, 0.5))
+    scene.picture("star_in_lamp", _star_in_lamp())
+    scene.backdrop("vantor_after", _wound_room(awake=True))
+    scene.picture("maker_plate", _plate())
+    x, y, width, height = _PLATE
+    scene.target("maker_plate", before=(x - 10, y - 10, width + 20, height + 20), after=_read_plate())
     scene.write()
 
 
 def make_heart_parts(out):
-    scene = SceneFiles(out, "heart_parts", lantern_room())
+    scene = SceneFiles(out, "heart_parts", _wound_room())
     spots = [(810, 440, 0.6), (240, 600, 0.5), (980, 250, 0.45), (420, 300, 0.5)]
     for part, (x, y, scale) in zip(PARTS["heart"], spots):
         scene.part("heart", group(place(part, x, y, scale), filter=shadow(2, 3)))

@@ -1,4 +1,5 @@
--- The diary's pages, by number. The story adds each with PushCheckPointPage once the heroine has lived it.
+-- The diary's pages, by number. The story adds each once the heroine has lived it: the first four with
+-- PushCheckPointPage, the others when the conditions of diary_checkpoint_interactions_map.lua are met.
 local function Page(number)
     return {
         UI.Text{ label = "diary_" .. number .. "_title", style = "inkHeading", x = 0, y = 0, w = 340, h = 44 },
@@ -15,6 +16,6 @@ local function Page(number)
 end
 
 tables = {}
-for number = 1, 4 do
+for number = 1, 23 do
     tables[number] = Page(number)
 end
