@@ -1,6 +1,8 @@
 """The story's places, close-ups and gatherings. Each has a script of its name beside this file, which speaks of
 the things drawn here by their names."""
 
+import math
+
 from kit.assemblies import PARTS, PIECES, piece, piece_count
 from kit.cast import VANTOR_HEART, VANTOR_LAMP, fenn, odile
 from kit.furniture import *
@@ -8,7 +10,7 @@ from kit.masonry import *
 from kit.nature import *
 from kit.ornament import *
 from kit.painting import Painting
-from kit.places.indoors import VANTOR_AT, boathouse, glasshouse, lantern_room, library
+from kit.places.indoors import MOONBEAM, VANTOR_AT, boathouse, glasshouse, lantern_room, library
 from kit.places.outdoors import garden_gate, island, jetty, square
 from kit.prop import prop
 from kit.scenefiles import SceneFiles
@@ -74,28 +76,127 @@ def make_square(out):
     scene.write()
 
 
+# The well's curb: its coping is an ellipse about (512, 392), and the shaft within it is dark.
+_WELL = (512, 392)
+_WELL_ROPE = "#cdb07a"
+
+
+def _well_curb():
+    x, y = _WELL
+    front = f"M{x - 232} {y}A232 52 0 0 0 {x + 232} {y}V{y + 170}A232 52 0 0 1 {x - 232} {y + 170}Z"
+    rounding = horizontal((0, INK, 0.75), (0.3, INK, 0), (0.62, INK, 0.05), (1, INK, 0.85))
+    joints = "".join(
+        f"M{x + 198 * math.cos(a)} {y + 38 * math.sin(a)}L{x + 236 * math.cos(a)} {y + 52 * math.sin(a)}"
+        for a in (math.radians(degrees) for degrees in range(8, 360, 26))
+    )
+    far_wall = vertical((0, shade(STONE, -0.35)), (0.5, shade(NIGHT, -0.3)), (1, INK))
+    return (
+        clipped(
+            path(front, "#000"),
+            stones(x - 240, y - 20, 480, 240, 30, STONE),
+            rect(x - 240, y, 480, 240, rounding),
+        )
+        + line(front, INK, 2.5)
+        + ellipse(x, y + 10, 236, 52, shade(STONE, -0.45), **EDGE)
+        + ellipse(x, y, 236, 52, lit(STONE, 0.3), filter=texture(0.08, 0.4), **EDGE)
+        + line(joints, shade(STONE, -0.6), 1.6)
+        + ellipse(x, y, 198, 38, far_wall, **EDGE)
+        + ellipse(x, y + 18, 84, 9, MOONBEAM, opacity=0.14)
+    )
+
+
+def _well_roof():
+    x = _WELL[0]
+    slope = f"M{x - 214} 120H{x + 214}L{x + 262} 196H{x - 262}Z"
+    return (
+        gloom(x - 240, 196, 480, 40, 0.6)
+        + shingles(slope, x - 262, 120, 524, 76, WINE, 22)
+        + beam(x - 224, 112, 448, 14, WALNUT)
+        + beam(x - 266, 194, 532, 12, WALNUT)
+    )
+
+
+def _windlass():
+    """The roller between the posts, with the rope wound about its middle and the crank on the right."""
+    x = _WELL[0]
+    wraps = "".join(f"M{left} 229l9 24" for left in range(x - 40, x + 36, 9))
+    return (
+        beam(x - 212, 196, 24, 212, OAK)
+        + beam(x + 188, 196, 24, 212, OAK)
+        + contact(x - 200, 408, 40)
+        + contact(x + 200, 408, 40)
+        + rect(x - 190, 228, 380, 26, vertical(shade(OAK, 0.3), OAK, shade(OAK, -0.6)), 6, **EDGE)
+        + rect(
+            x - 44,
+            226,
+            88,
+            30,
+            vertical(shade(_WELL_ROPE, 0.2), _WELL_ROPE, shade(_WELL_ROPE, -0.5)),
+            8,
+            **EDGE,
+        )
+        + line(wraps, shade(_WELL_ROPE, -0.55), 1.6)
+        + circle(x + 200, 241, 8, IRON, **EDGE)
+        + line(f"M{x + 200} 241H{x + 236}V290", INK, 10)
+        + line(f"M{x + 200} 241H{x + 236}V290", IRON, 7)
+        + rect(x + 226, 282, 20, 40, cylinder(WALNUT), 8, **EDGE)
+    )
+
+
 def _well_close_up():
     painting = Painting("#6f7aa8")
-    painting.add(
-        stones(192, 110, 640, 440, 34, "#8f8a8f"),
-        rect(192, 110, 640, 440, vertical((0, INK, 0.2), (1, INK, 0.6))),
-        beam(250, 140, 24, 300),
-        beam(750, 140, 24, 300),
-        beam(232, 168, 560, 26, PINE),
-        ellipse(512, 470, 300, 84, lit(STONE), stroke=INK, stroke_width=3),
-        ellipse(512, 468, 250, 60, radial(NIGHT, INK)),
-        line("M512 194V460", "#cdb07a", 5),
-        foliage(330, 452, 70, 22, "#3f6a4b", 14),
+    framing = (
+        "M192 170H832M192 392H832M236 170V392M424 170V392M600 170V392M788 170V392"
+        "M236 392L424 170M788 392L600 170"
     )
-    painting.lamp(500, 200, 360, AMBER, 0.6)
+    painting.add(
+        rect(192, 110, 640, 290, lit("#d5c29c", 0.2), filter=texture(0.04, 0.25)),
+        line(framing, WALNUT, 10),
+        stones(192, 396, 640, 84, 21, "#9a6a58"),
+        rect(192, 110, 640, 370, vertical((0, INK, 0.55), (1, INK, 0.3))),
+    )
+    painting.add_glowing(window(232, 262, 48, 70), glow(256, 300, 70, AMBER, 0.35))
+    painting.add(
+        cobbles(478, "#9a8f80"),
+        gloom(192, 478, 640, 30, 0.5),
+        contact(512, 570, 300),
+        _well_roof(),
+        _windlass(),
+        _well_curb(),
+        foliage(350, 418, 52, 16, "#3f6a4b", 13),
+        vine(332, 424, 70, "#3f6a4b"),
+    )
+    painting.lamp(256, 300, 300, AMBER, 0.5)
+    painting.lamp(512, 300, 300, AMBER, 0.25)
     return painting
+
+
+def _rope_into_the_well():
+    x = _WELL[0]
+    twist = "".join(f"M{x - 3} {y}l6 4" for y in range(258, 410, 7))
+    return rect(x - 3, 254, 6, 170, vertical((0, _WELL_ROPE), (0.7, _WELL_ROPE), (1, _WELL_ROPE, 0))) + line(
+        twist, shade(_WELL_ROPE, -0.55), 1.2, opacity=0.7
+    )
+
+
+def _hauled_bucket():
+    """The bucket wound up under the roller, hanging from the end of its rope."""
+    x = _WELL[0]
+    return line(f"M{x} 254V272", _WELL_ROPE, 6) + _lying("bucket", x, 322, 110)
 
 
 def make_well(out):
     scene = SceneFiles(out, "well", _well_close_up(), close_up=True)
-    scene.target("rope", before=(470, 200, 84, 250), after=_lying("bucket", 512, 300, 120))
-    scene.target("moss", before=foliage(660, 452, 80, 26, "#4b7a55", 15))
-    scene.item("watering_can", 650, 470, size=120, angle=-8)
+    scene.picture("rope_down", _rope_into_the_well())
+    scene.target("rope", before=(462, 226, 100, 200), after=_hauled_bucket())
+    moss = (
+        foliage(644, 398, 72, 46, "#4b7a55", 15)
+        + vine(600, 416, 60, "#4b7a55")
+        + vine(676, 420, 54, "#4b7a55")
+    )
+    scene.target("moss", before=moss)
+    # It stands on the coping, under the moss.
+    scene.item("watering_can", 630, 398, size=94, foot=(632, 436))
     scene.write()
 
 

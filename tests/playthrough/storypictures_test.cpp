@@ -1,0 +1,62 @@
+#include "core/render/text/textgraphic.h"
+#include "framework/display/descendants.h"
+#include "framework/display/text.h"
+#include "game/scenes/map/mapplace.h"
+#include "tests/support/quillmerefixture.h"
+
+#include <string>
+#include <vector>
+
+namespace ZKT::Test {
+namespace {
+
+/// The story's places and close-ups as the player sees them: where their pictures stand, and what a use
+/// leaves.
+class StoryPictures : public QuillmereFixture {
+protected:
+    StoryPictures()
+    {
+        ReachMainMenu();
+        SetDifficulty(Difficulty::Relaxed);
+        Game().AddCondition("level/story/fenn_meet");
+    }
+
+    void Visit(const TString& place, const std::vector<TString>& conditions = {})
+    {
+        for (const TString& condition : conditions) {
+            Game().AddCondition(condition);
+        }
+        OpenLevel("level/story/" + place + ".lua");
+    }
+
+    static TRect BoundsOf(const TString& name) { return Find(name).GetGlobalBounds(); }
+
+    static TRect Grown(const TRect& box, int by)
+    {
+        return {box.left - by, box.top - by, box.right + by, box.bottom + by};
+    }
+
+    static bool Holds(const TRect& outer, const TRect& inner) { return outer.Union(inner) == outer; }
+};
+
+// A picture's shadow reaches this far beyond the box that it belongs in.
+constexpr int kShadow = 10;
+// How far the arrows of an exit reach from their middle.
+constexpr int kArrowsReach = 20;
+
+TEST_F(StoryPictures, TheWellsRopeEndsAtTheBucketAndTheCanStandsWhereTheMossWas)
+{
+    Visit("well");
+    EXPECT_TRUE(IsShown("rope_down"));
+    EXPECT_FALSE(IsShown("rope_after"));
+    const TRect moss = BoundsOf("moss_1");
+    ClickOn("rope_1");
+    EXPECT_FALSE(IsShown("rope_down"));
+    EXPECT_TRUE(IsShown("rope_after"));
+    ClickOn("moss_1");
+    ASSERT_TRUE(IsShown("watering_can"));
+    EXPECT_TRUE(Holds(moss, BoundsOf("watering_can")));
+}
+
+} // namespace
+} // namespace ZKT::Test
