@@ -260,28 +260,92 @@ def make_glasshouse(out):
     scene.write()
 
 
+# The still of the glasshouse, nearly twice as large. The middle of its pot's foot is here.
+_STILL = (450, 400)
+_COPPER = "#c0703f"
+
+
+def _copper_pipe(outline, width=12):
+    return (
+        line(outline, INK, width + 4)
+        + line(outline, _COPPER, width)
+        + place(line(outline, shade(_COPPER, 0.55), width / 4, opacity=0.8), -width / 5, -width / 5)
+    )
+
+
+def _coil(x, top, turns, radius=26, pitch=24):
+    """A worm of pipe wound about a vertical line: the back of each turn, then its front."""
+    back = "".join(
+        f"M{x - radius} {top + i * pitch}Q{x} {top + i * pitch - 12} {x + radius} {top + i * pitch}"
+        for i in range(turns)
+    )
+    front = "".join(
+        f"M{x + radius} {top + i * pitch}Q{x} {top + i * pitch + 16} {x - radius} {top + (i + 1) * pitch}"
+        for i in range(turns)
+    )
+    return group(_copper_pipe(back, 10), filter=tinted(0.6, 0.6, 0.7)) + _copper_pipe(front, 10)
+
+
+def _still():
+    pot = "M-46 0C-122 -57 -84 -152 -23 -163V-205H23V-163C84 -152 122 -57 46 0Z"
+    seam = "M-90 -70Q0 -50 90 -70"
+    # Along the seam, which bows down by 10 at its middle.
+    rivets = "".join(rivet(x, -70 + 10 * (1 - (x / 90) ** 2), 3.2) for x in range(-78, 90, 22))
+    burner = (
+        contact(0, 76, 80)
+        + rect(-32, 50, 64, 26, cylinder(BRASS), 5, **EDGE)
+        + ellipse(0, 50, 32, 6, lit(BRASS, 0.4), **EDGE)
+        + rect(-6, 34, 12, 16, cylinder(IRON), 2, **EDGE)
+        + rect(-3, 30, 6, 5, SEPIA, 1)
+    )
+    outlet = "M0 -205C0 -285 144 -285 160 -196"
+    return (
+        contact(0, 76, 170)
+        + line("M0 -6L0 62", IRON, 7)
+        + burner
+        + path(pot, sphere(_COPPER), filter=texture(0.05, 0.25), **EDGE)
+        + line(seam, shade(_COPPER, -0.5), 2.5)
+        + rivets
+        + path("M-66 -110Q-70 -140 -34 -152", "none", stroke="#fff2dc", stroke_width=5, opacity=0.5)
+        + rect(-30, -212, 60, 14, cylinder(shade(_COPPER, -0.2)), 4, **EDGE)
+        + line("M-52 -2L-70 74M52 -2L70 74", IRON, 7)
+        + ellipse(0, -4, 56, 10, "none", stroke=IRON, stroke_width=7)
+        + _copper_pipe(outlet)
+        + _coil(160, -196, 4)
+        + _copper_pipe("M134 -100Q160 -92 160 -70V-14", 10)
+        + jar(160, 76, 70, 92, VERDIGRIS)
+    )
+
+
 def _still_close_up():
     painting = Painting("#7a8ab0")
-    painting.add(
-        planks(192, 110, 640, 440, 40, "#7c5a40"),
-        rect(192, 110, 640, 440, vertical((0, INK, 0.1), (1, INK, 0.5))),
-        table(220, 470, 584, 80, WALNUT),
-        path("M380 460Q330 330 420 260H540Q630 330 580 460Z", metal("#c0703f"), stroke=INK, stroke_width=2),
-        line("M540 280Q690 250 690 330T640 420", "#c0703f", 12),
-        line("M640 420V452", IRON, 6),
-        rect(420, 460, 120, 18, IRON, 4, stroke=INK),
-        jar(640, 470, 60, 70, VERDIGRIS),
+    painting.add_glowing(
+        rect(192, 110, 640, 240, vertical(NIGHT, DUSK)),
+        pines(192, 832, 340, 130, "#23394f"),
+        rect(192, 110, 640, 240, VERDIGRIS, opacity=0.14),
     )
-    painting.lamp(480, 240, 380, AMBER, 0.5)
+    mullions = "M192 132H832M300 110V340M520 110V340M740 110V340M192 240H832"
+    painting.add(
+        line(mullions, INK, 13),
+        line(mullions, "#c9d6c8", 8),
+        stones(192, 334, 640, 150, 22, "#a06a52"),
+        gloom(192, 334, 640, 24, 0.5),
+        table(204, 492, 616, 90, OAK),
+        place(_still(), *_STILL),
+        jars(720, 474, 2, 56),
+    )
+    painting.lamp(300, 210, 320, AMBER, 0.55)
+    hang_lantern(painting, 300, 200, 1.3, 90, 320, 0.7)
     return painting
 
 
 def make_still(out):
     scene = SceneFiles(out, "still", _still_close_up(), close_up=True)
-    flame = glow(480, 440, 60, AMBER) + path(
-        "M480 400C496 420 500 436 480 452C460 436 464 420 480 400Z", CANDLE
-    )
-    scene.target("burner", before=(430, 400, 100, 70), after=flame)
+    x, y = _STILL
+    tongue = f"M{x} {y + 2}C{x + 16} {y + 16} {x + 18} {y + 28} {x} {y + 34}"
+    tongue += f"C{x - 18} {y + 28} {x - 16} {y + 16} {x} {y + 2}Z"
+    flame = glow(x, y + 20, 64, AMBER) + path(tongue, radial("#fffbe6", AMBER, EMBER, y=0.7, radius=0.7))
+    scene.target("burner", before=(x - 46, y + 6, 92, 72), after=flame)
     scene.write()
 
 
