@@ -44,6 +44,21 @@ constexpr int kShadow = 10;
 // How far the arrows of an exit reach from their middle.
 constexpr int kArrowsReach = 20;
 
+TEST_F(StoryPictures, TheMoonflowerGrowsOutOfTheUrnAndTheWayBackStandsClearOfIt)
+{
+    Visit("glasshouse", {"level/story/glasshouse@urn_1"});
+    ASSERT_TRUE(IsShown("moonflower"));
+    const TRect mouth = BoundsOf("urn_1");
+    const TRect flower = BoundsOf("moonflower");
+    EXPECT_GE(flower.bottom, mouth.top + mouth.Height() / 3);
+    EXPECT_LE(flower.bottom, mouth.bottom);
+    EXPECT_NEAR(flower.Centre().x, mouth.Centre().x, 8);
+
+    const TRect back = BoundsOf("square");
+    EXPECT_TRUE(back.right <= mouth.left || back.left >= mouth.right)
+        << back.left << "-" << back.right << " lies below the urn";
+}
+
 TEST_F(StoryPictures, TheWellsRopeEndsAtTheBucketAndTheCanStandsWhereTheMossWas)
 {
     Visit("well");

@@ -256,7 +256,7 @@ def make_chart_scraps(out):
 def make_glasshouse(out):
     scene = SceneFiles(out, "glasshouse", glasshouse())
     scene.target("urn", before=(452, 420, 120, 60), after=glow(512, 400, 90, MIST, 0.7))
-    scene.item("moonflower", 512, 350, size=110)
+    scene.item("moonflower", 512, 392, size=110)
     scene.write()
 
 
