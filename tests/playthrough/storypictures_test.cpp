@@ -59,6 +59,19 @@ TEST_F(StoryPictures, TheMoonflowerGrowsOutOfTheUrnAndTheWayBackStandsClearOfIt)
         << back.left << "-" << back.right << " lies below the urn";
 }
 
+TEST_F(StoryPictures, TheMendedOarLiesInTheBoatWithTheWayAcrossMarkedBesideIt)
+{
+    Visit("jetty", {"level/story/jetty@rowlock_1", "level/story/jetty@ferry_lamp_1"});
+    ASSERT_TRUE(IsShown("rowlock_after"));
+    const TRect oar = BoundsOf("rowlock_after");
+    EXPECT_TRUE(Holds(Grown(BoundsOf("rowlock_1"), kShadow), oar));
+
+    // An exit's arrows stand in the middle of its area.
+    ASSERT_TRUE(IsShown("island"));
+    const TRect arrows = Grown(TRect::FromSize(BoundsOf("island").Centre(), 0, 0), kArrowsReach);
+    EXPECT_FALSE(arrows.Overlaps(oar));
+}
+
 TEST_F(StoryPictures, TheWellsRopeEndsAtTheBucketAndTheCanStandsWhereTheMossWas)
 {
     Visit("well");

@@ -57,7 +57,7 @@ def make_jetty(out):
     scene = SceneFiles(out, "jetty", jetty())
     scene.picture("fenn", _standing(fenn(), 560, 600, 0.9))
     scene.item("oar_shaft", 330, 590, size=150, angle=-12)
-    scene.target("rowlock", before=(780, 470, 110, 90), after=_lying("oar", 820, 520, 190, -160))
+    scene.target("rowlock", before=(752, 480, 152, 70), after=_lying("oar", 822, 519, 120, 50))
     scene.target("ferry_lamp", before=_ferry_lamp(False), after=_ferry_lamp(True))
     scene.write()
 
