@@ -86,5 +86,43 @@ TEST_F(StoryPictures, TheWellsRopeEndsAtTheBucketAndTheCanStandsWhereTheMossWas)
     EXPECT_TRUE(Holds(moss, BoundsOf("watering_can")));
 }
 
+TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
+{
+    Visit("square",
+          {"level/story/square@gate_1", "level/story/jetty@rowlock_1", "level/story/jetty@ferry_lamp_1",
+           "level/story/island@seat_1", "level/story/door_lamps"});
+    ClickOn("map_btn");
+    WaitForState("map");
+    std::vector<Core::Text*> names;
+    for (auto* const place :
+         Core::GetDescendantsOfKind<Nuvra::Maps::MapPlace>(CurrentScene().GetRootContainer())) {
+        for (auto* const name : Core::GetDescendantsOfKind<Core::Text>(*place)) {
+            names.push_back(name);
+        }
+    }
+    ASSERT_EQ(names.size(), 7U);
+    std::vector<TRect> inked;
+    for (Core::Text* const name : names) {
+        const TPoint corner =
+            ToPoint(name->GetGlobalPosition()) + TPoint{Core::Text::kMargin, Core::Text::kMargin};
+        inked.push_back(name->GetTextGraphic().GetBounds().Offset(corner));
+        name->SetVisible(false);
+    }
+    Draw();
+    const Image map = Screenshot();
+    for (size_t index = 0; index < names.size(); ++index) {
+        int dark = 0;
+        const TRect& box = inked[index];
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                const TColor32 pixel = map.View().At(x, y);
+                dark += pixel.GetRed() * 3 + pixel.GetGreen() * 6 + pixel.GetBlue() < 100 * 10;
+            }
+        }
+        EXPECT_EQ(dark, 0) << names[index]->GetLabel().Str() << " " << box.left << "," << box.top << ","
+                           << box.right << "," << box.bottom;
+    }
+}
+
 } // namespace
 } // namespace ZKT::Test
