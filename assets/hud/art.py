@@ -98,6 +98,16 @@ def thought_banner():
     return document(1024, 104, rect(0, 0, 1024, 104, veil), flourish(512, 10, 220))
 
 
+def name_plate(out):
+    """The plate behind the name of the item under the pointer, cut into its two ends and a middle that the
+    program stretches: 20, 8 and 20 pixels wide, and 40 high with the plate at (4, 4) and 32 high."""
+    face = vertical(shade(NIGHT, 0.12), shade(NIGHT, -0.5))
+    body = rect(4, 4, 40, 32, face, 9) + frame(4, 4, 40, 32, 1.4, 9, 0)
+    image = out.render(document(48, 40, group(body, filter=shadow(1.2, 1.5))))
+    for name, left, right in (("left", 0, 20), ("middle", 20, 28), ("right", 28, 48)):
+        out.png(f"name_plate_{name}", image.crop((left, 0, right, 40)))
+
+
 def make_buttons(out):
     glyphs = {"menu": gear(0, 0, 19, 10), "map": prop("chart", size=42), "diary": prop("book", size=40)}
     for look in BUTTON_LOOKS:
@@ -125,6 +135,7 @@ def make_stone_clock(out):
 def make(out):
     make_buttons(out)
     make_stone_clock(out)
+    name_plate(out)
     out.png("strip", strip())
     out.png("slots", slots())
     out.png("box_parchment", middle(parchment))

@@ -11,6 +11,7 @@ speaks of these things by name.
 
 from PIL import Image
 
+from kit.masonry import contact
 from kit.ornament import *
 from kit.prop import prop
 
@@ -44,9 +45,10 @@ class SceneFiles:
         image = self._painting.overlay(self._out, drawing, is_lit=is_lit)
         self._boxes[name] = self._out.cutout(f"{self._folder}/{name}", image)
 
-    def item(self, name, x, y, size=60, angle=0):
-        """An item or tool to pick up."""
-        self.picture(name, _lying(name, x, y, size, angle))
+    def item(self, name, x, y, size=60, angle=0, foot=None):
+        """An item or tool to pick up. One that stands has its shadow about its `foot`."""
+        shadow = contact(*foot, size * 0.45) if foot else ""
+        self.picture(name, shadow + _lying(name, x, y, size, angle))
         self._items.append(name)
 
     def target(self, name, before, after=None):

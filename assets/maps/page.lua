@@ -37,14 +37,24 @@ end
 local met = Progress.Finished("fenn_meet")
 
 MakeDisplayHierarchy{
-    Place("jetty", 440, 440),
-    Place("boathouse", 290, 380, { met }),
+    -- On the water, clear of the shore and above the ferry's route.
+    Place("jetty", 440, 440, nil, { x = -11, y = -30 }),
+    -- Left of its mark, as the road to the jetty runs down to the right of it, and below the star of a hint.
+    Place("boathouse", 290, 380, { met }, { x = -200, y = 0 }),
     Place("square", 330, 560, { met }),
     CloseUp("well", "square", 330, 560),
-    Place("library", 150, 490, { met }),
+    -- Low, and to the left, under the road that leaves to the right.
+    Place("library", 150, 490, { met }, { x = -96, y = 56 }),
     Place("glasshouse", 540, 600, { Progress.Changed("square", "gate") }),
     CloseUp("still", "glasshouse", 540, 600),
-    Place("island", 690, 330, { Progress.Changed("jetty", "rowlock"), Progress.Changed("jetty", "ferry_lamp") }),
+    -- Right of the ferry's route, which comes in from the lower left, and clear of the island's shore.
+    Place(
+        "island",
+        690,
+        330,
+        { Progress.Changed("jetty", "rowlock"), Progress.Changed("jetty", "ferry_lamp") },
+        { x = -26, y = 56 }
+    ),
     Place(
         "lantern_room",
         740,

@@ -7,12 +7,15 @@
 
 namespace ZKT::Core {
 class DisplayObject;
+class DisplayObjectContainer;
 class Text;
 } // namespace ZKT::Core
 
 namespace ZKT::Nuvra {
 
-/// Shows, beside the pointer, the name of the status bar's item that it rests on.
+class NamePlate;
+
+/// Shows the name of the status bar's item that the pointer rests on, on a plate just above the item.
 class HudHover {
 public:
     void Clear() { m_items.clear(); }
@@ -21,13 +24,16 @@ public:
     /// Takes any item.
     void Append(Core::DisplayObject& item);
 
-    /// Moves the label's parent to the pointer, and shows or hides the label.
+    /// Moves the label's parent to the pointer, shows or hides the label, and puts it above the item.
     void Update(Core::Text& label, const Core::DisplayObject& statusBar, const TPoint& mouse);
 
 private:
     const Core::DisplayObject* FindHoveredItem(const TPoint& mouse) const;
+    NamePlate& PlateIn(Core::DisplayObjectContainer& holder);
+    void PlaceAbove(const Core::DisplayObject& item, Core::Text& label, NamePlate& plate) const;
 
     std::vector<Core::ObjectRef<Core::DisplayObject>> m_items;
+    Core::ObjectRef<NamePlate> m_plate;
     TString m_shownName;
 };
 

@@ -163,11 +163,19 @@ def glasshouse():
         + ellipse(512, 445, 72, 9, shade(WALNUT, -0.4))
         + place(heron(shade(STONE, -0.35)), 514, 502, 0.6)
     )
+    # The pot stands on a ring over its burner, as its close-up shows.
+    stand = (
+        contact(824, 490, 60)
+        + line("M824 436V484M800 438L790 488M848 438L858 488", IRON, 3.5)
+        + rect(810, 472, 28, 16, cylinder(BRASS), 3, **EDGE)
+        + ellipse(824, 438, 28, 5, "none", stroke=IRON, stroke_width=3.5)
+    )
     still = (
-        path(
-            "M800 470C760 440 780 390 812 384V362H836V384C868 390 888 440 848 470Z", sphere("#c0703f"), **EDGE
+        stand
+        + path(
+            "M800 440C760 410 780 360 812 354V332H836V354C868 360 888 410 848 440Z", sphere("#c0703f"), **EDGE
         )
-        + line("M824 362C824 320 900 320 908 366q28 8 0 16q28 8 0 16q28 8 0 16V428", "#c0703f", 6)
+        + line("M824 332C824 290 900 290 908 336q28 8 0 16q28 8 0 16q28 8 0 16V428", "#c0703f", 6)
         + jar(908, 474, 34, 46, VERDIGRIS)
     )
     painting.add(

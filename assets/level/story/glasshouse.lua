@@ -7,5 +7,5 @@ Scenes.Place{
     Scenes.PickUp{ item = "moonflower", when = { Progress.Changed("glasshouse", "urn") } },
     Scenes.Look{ at = "still", area = { 740, 330, 240, 200 } },
     Scenes.Look{ at = "still_pipes", area = { 740, 330, 240, 200 }, when = { Progress.Finished("still") } },
-    Scenes.Exit{ to = "square", area = { 430, 560, 200, 90 }, direction = "down" },
+    Scenes.Exit{ to = "square", area = { 380, 566, 70, 84 }, direction = "down" },
 }

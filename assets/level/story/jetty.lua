@@ -22,7 +22,7 @@ Scenes.Place{
     Scenes.Exit{ to = "square", area = { 0, 560, 150, 90 }, direction = "down_left", when = { met } },
     Scenes.Exit{
         to = "island",
-        area = { 680, 470, 260, 120 },
+        area = { 680, 400, 260, 150 },
         direction = "right",
         sound = "audio/fx/fx_water_MG.ogg",
         when = { rowed, lit },

@@ -1,6 +1,8 @@
 """The story's places, close-ups and gatherings. Each has a script of its name beside this file, which speaks of
 the things drawn here by their names."""
 
+import math
+
 from kit.assemblies import PARTS, PIECES, piece, piece_count
 from kit.cast import VANTOR_HEART, VANTOR_LAMP, fenn, odile
 from kit.furniture import *
@@ -8,7 +10,7 @@ from kit.masonry import *
 from kit.nature import *
 from kit.ornament import *
 from kit.painting import Painting
-from kit.places.indoors import VANTOR_AT, boathouse, glasshouse, lantern_room, library
+from kit.places.indoors import MOONBEAM, VANTOR_AT, boathouse, glasshouse, lantern_room, library
 from kit.places.outdoors import garden_gate, island, jetty, square
 from kit.prop import prop
 from kit.scenefiles import SceneFiles
@@ -55,7 +57,7 @@ def make_jetty(out):
     scene = SceneFiles(out, "jetty", jetty())
     scene.picture("fenn", _standing(fenn(), 560, 600, 0.9))
     scene.item("oar_shaft", 330, 590, size=150, angle=-12)
-    scene.target("rowlock", before=(780, 470, 110, 90), after=_lying("oar", 820, 520, 190, -160))
+    scene.target("rowlock", before=(752, 480, 152, 70), after=_lying("oar", 822, 519, 120, 50))
     scene.target("ferry_lamp", before=_ferry_lamp(False), after=_ferry_lamp(True))
     scene.write()
 
@@ -74,28 +76,127 @@ def make_square(out):
     scene.write()
 
 
+# The well's curb: its coping is an ellipse about (512, 392), and the shaft within it is dark.
+_WELL = (512, 392)
+_WELL_ROPE = "#cdb07a"
+
+
+def _well_curb():
+    x, y = _WELL
+    front = f"M{x - 232} {y}A232 52 0 0 0 {x + 232} {y}V{y + 170}A232 52 0 0 1 {x - 232} {y + 170}Z"
+    rounding = horizontal((0, INK, 0.75), (0.3, INK, 0), (0.62, INK, 0.05), (1, INK, 0.85))
+    joints = "".join(
+        f"M{x + 198 * math.cos(a)} {y + 38 * math.sin(a)}L{x + 236 * math.cos(a)} {y + 52 * math.sin(a)}"
+        for a in (math.radians(degrees) for degrees in range(8, 360, 26))
+    )
+    far_wall = vertical((0, shade(STONE, -0.35)), (0.5, shade(NIGHT, -0.3)), (1, INK))
+    return (
+        clipped(
+            path(front, "#000"),
+            stones(x - 240, y - 20, 480, 240, 30, STONE),
+            rect(x - 240, y, 480, 240, rounding),
+        )
+        + line(front, INK, 2.5)
+        + ellipse(x, y + 10, 236, 52, shade(STONE, -0.45), **EDGE)
+        + ellipse(x, y, 236, 52, lit(STONE, 0.3), filter=texture(0.08, 0.4), **EDGE)
+        + line(joints, shade(STONE, -0.6), 1.6)
+        + ellipse(x, y, 198, 38, far_wall, **EDGE)
+        + ellipse(x, y + 18, 84, 9, MOONBEAM, opacity=0.14)
+    )
+
+
+def _well_roof():
+    x = _WELL[0]
+    slope = f"M{x - 214} 120H{x + 214}L{x + 262} 196H{x - 262}Z"
+    return (
+        gloom(x - 240, 196, 480, 40, 0.6)
+        + shingles(slope, x - 262, 120, 524, 76, WINE, 22)
+        + beam(x - 224, 112, 448, 14, WALNUT)
+        + beam(x - 266, 194, 532, 12, WALNUT)
+    )
+
+
+def _windlass():
+    """The roller between the posts, with the rope wound about its middle and the crank on the right."""
+    x = _WELL[0]
+    wraps = "".join(f"M{left} 229l9 24" for left in range(x - 40, x + 36, 9))
+    return (
+        beam(x - 212, 196, 24, 212, OAK)
+        + beam(x + 188, 196, 24, 212, OAK)
+        + contact(x - 200, 408, 40)
+        + contact(x + 200, 408, 40)
+        + rect(x - 190, 228, 380, 26, vertical(shade(OAK, 0.3), OAK, shade(OAK, -0.6)), 6, **EDGE)
+        + rect(
+            x - 44,
+            226,
+            88,
+            30,
+            vertical(shade(_WELL_ROPE, 0.2), _WELL_ROPE, shade(_WELL_ROPE, -0.5)),
+            8,
+            **EDGE,
+        )
+        + line(wraps, shade(_WELL_ROPE, -0.55), 1.6)
+        + circle(x + 200, 241, 8, IRON, **EDGE)
+        + line(f"M{x + 200} 241H{x + 236}V290", INK, 10)
+        + line(f"M{x + 200} 241H{x + 236}V290", IRON, 7)
+        + rect(x + 226, 282, 20, 40, cylinder(WALNUT), 8, **EDGE)
+    )
+
+
 def _well_close_up():
     painting = Painting("#6f7aa8")
-    painting.add(
-        stones(192, 110, 640, 440, 34, "#8f8a8f"),
-        rect(192, 110, 640, 440, vertical((0, INK, 0.2), (1, INK, 0.6))),
-        beam(250, 140, 24, 300),
-        beam(750, 140, 24, 300),
-        beam(232, 168, 560, 26, PINE),
-        ellipse(512, 470, 300, 84, lit(STONE), stroke=INK, stroke_width=3),
-        ellipse(512, 468, 250, 60, radial(NIGHT, INK)),
-        line("M512 194V460", "#cdb07a", 5),
-        foliage(330, 452, 70, 22, "#3f6a4b", 14),
+    framing = (
+        "M192 170H832M192 392H832M236 170V392M424 170V392M600 170V392M788 170V392"
+        "M236 392L424 170M788 392L600 170"
     )
-    painting.lamp(500, 200, 360, AMBER, 0.6)
+    painting.add(
+        rect(192, 110, 640, 290, lit("#d5c29c", 0.2), filter=texture(0.04, 0.25)),
+        line(framing, WALNUT, 10),
+        stones(192, 396, 640, 84, 21, "#9a6a58"),
+        rect(192, 110, 640, 370, vertical((0, INK, 0.55), (1, INK, 0.3))),
+    )
+    painting.add_glowing(window(232, 262, 48, 70), glow(256, 300, 70, AMBER, 0.35))
+    painting.add(
+        cobbles(478, "#9a8f80"),
+        gloom(192, 478, 640, 30, 0.5),
+        contact(512, 570, 300),
+        _well_roof(),
+        _windlass(),
+        _well_curb(),
+        foliage(350, 418, 52, 16, "#3f6a4b", 13),
+        vine(332, 424, 70, "#3f6a4b"),
+    )
+    painting.lamp(256, 300, 300, AMBER, 0.5)
+    painting.lamp(512, 300, 300, AMBER, 0.25)
     return painting
+
+
+def _rope_into_the_well():
+    x = _WELL[0]
+    twist = "".join(f"M{x - 3} {y}l6 4" for y in range(258, 410, 7))
+    return rect(x - 3, 254, 6, 170, vertical((0, _WELL_ROPE), (0.7, _WELL_ROPE), (1, _WELL_ROPE, 0))) + line(
+        twist, shade(_WELL_ROPE, -0.55), 1.2, opacity=0.7
+    )
+
+
+def _hauled_bucket():
+    """The bucket wound up under the roller, hanging from the end of its rope."""
+    x = _WELL[0]
+    return line(f"M{x} 254V272", _WELL_ROPE, 6) + _lying("bucket", x, 322, 110)
 
 
 def make_well(out):
     scene = SceneFiles(out, "well", _well_close_up(), close_up=True)
-    scene.target("rope", before=(470, 200, 84, 250), after=_lying("bucket", 512, 300, 120))
-    scene.target("moss", before=foliage(660, 452, 80, 26, "#4b7a55", 15))
-    scene.item("watering_can", 650, 470, size=120, angle=-8)
+    scene.picture("rope_down", _rope_into_the_well())
+    scene.target("rope", before=(462, 226, 100, 200), after=_hauled_bucket())
+    moss = (
+        foliage(644, 398, 72, 46, "#4b7a55", 15)
+        + vine(600, 416, 60, "#4b7a55")
+        + vine(676, 420, 54, "#4b7a55")
+    )
+    scene.target("moss", before=moss)
+    # It stands on the coping, under the moss.
+    scene.item("watering_can", 630, 398, size=94, foot=(632, 436))
     scene.write()
 
 
@@ -155,32 +256,96 @@ def make_chart_scraps(out):
 def make_glasshouse(out):
     scene = SceneFiles(out, "glasshouse", glasshouse())
     scene.target("urn", before=(452, 420, 120, 60), after=glow(512, 400, 90, MIST, 0.7))
-    scene.item("moonflower", 512, 350, size=110)
+    scene.item("moonflower", 512, 392, size=110)
     scene.write()
+
+
+# The still of the glasshouse, nearly twice as large. The middle of its pot's foot is here.
+_STILL = (450, 400)
+_COPPER = "#c0703f"
+
+
+def _copper_pipe(outline, width=12):
+    return (
+        line(outline, INK, width + 4)
+        + line(outline, _COPPER, width)
+        + place(line(outline, shade(_COPPER, 0.55), width / 4, opacity=0.8), -width / 5, -width / 5)
+    )
+
+
+def _coil(x, top, turns, radius=26, pitch=24):
+    """A worm of pipe wound about a vertical line: the back of each turn, then its front."""
+    back = "".join(
+        f"M{x - radius} {top + i * pitch}Q{x} {top + i * pitch - 12} {x + radius} {top + i * pitch}"
+        for i in range(turns)
+    )
+    front = "".join(
+        f"M{x + radius} {top + i * pitch}Q{x} {top + i * pitch + 16} {x - radius} {top + (i + 1) * pitch}"
+        for i in range(turns)
+    )
+    return group(_copper_pipe(back, 10), filter=tinted(0.6, 0.6, 0.7)) + _copper_pipe(front, 10)
+
+
+def _still():
+    pot = "M-46 0C-122 -57 -84 -152 -23 -163V-205H23V-163C84 -152 122 -57 46 0Z"
+    seam = "M-90 -70Q0 -50 90 -70"
+    # Along the seam, which bows down by 10 at its middle.
+    rivets = "".join(rivet(x, -70 + 10 * (1 - (x / 90) ** 2), 3.2) for x in range(-78, 90, 22))
+    burner = (
+        contact(0, 76, 80)
+        + rect(-32, 50, 64, 26, cylinder(BRASS), 5, **EDGE)
+        + ellipse(0, 50, 32, 6, lit(BRASS, 0.4), **EDGE)
+        + rect(-6, 34, 12, 16, cylinder(IRON), 2, **EDGE)
+        + rect(-3, 30, 6, 5, SEPIA, 1)
+    )
+    outlet = "M0 -205C0 -285 144 -285 160 -196"
+    return (
+        contact(0, 76, 170)
+        + line("M0 -6L0 62", IRON, 7)
+        + burner
+        + path(pot, sphere(_COPPER), filter=texture(0.05, 0.25), **EDGE)
+        + line(seam, shade(_COPPER, -0.5), 2.5)
+        + rivets
+        + path("M-66 -110Q-70 -140 -34 -152", "none", stroke="#fff2dc", stroke_width=5, opacity=0.5)
+        + rect(-30, -212, 60, 14, cylinder(shade(_COPPER, -0.2)), 4, **EDGE)
+        + line("M-52 -2L-70 74M52 -2L70 74", IRON, 7)
+        + ellipse(0, -4, 56, 10, "none", stroke=IRON, stroke_width=7)
+        + _copper_pipe(outlet)
+        + _coil(160, -196, 4)
+        + _copper_pipe("M134 -100Q160 -92 160 -70V-14", 10)
+        + jar(160, 76, 70, 92, VERDIGRIS)
+    )
 
 
 def _still_close_up():
     painting = Painting("#7a8ab0")
-    painting.add(
-        planks(192, 110, 640, 440, 40, "#7c5a40"),
-        rect(192, 110, 640, 440, vertical((0, INK, 0.1), (1, INK, 0.5))),
-        table(220, 470, 584, 80, WALNUT),
-        path("M380 460Q330 330 420 260H540Q630 330 580 460Z", metal("#c0703f"), stroke=INK, stroke_width=2),
-        line("M540 280Q690 250 690 330T640 420", "#c0703f", 12),
-        line("M640 420V452", IRON, 6),
-        rect(420, 460, 120, 18, IRON, 4, stroke=INK),
-        jar(640, 470, 60, 70, VERDIGRIS),
+    painting.add_glowing(
+        rect(192, 110, 640, 240, vertical(NIGHT, DUSK)),
+        pines(192, 832, 340, 130, "#23394f"),
+        rect(192, 110, 640, 240, VERDIGRIS, opacity=0.14),
     )
-    painting.lamp(480, 240, 380, AMBER, 0.5)
+    mullions = "M192 132H832M300 110V340M520 110V340M740 110V340M192 240H832"
+    painting.add(
+        line(mullions, INK, 13),
+        line(mullions, "#c9d6c8", 8),
+        stones(192, 334, 640, 150, 22, "#a06a52"),
+        gloom(192, 334, 640, 24, 0.5),
+        table(204, 492, 616, 90, OAK),
+        place(_still(), *_STILL),
+        jars(720, 474, 2, 56),
+    )
+    painting.lamp(300, 210, 320, AMBER, 0.55)
+    hang_lantern(painting, 300, 200, 1.3, 90, 320, 0.7)
     return painting
 
 
 def make_still(out):
     scene = SceneFiles(out, "still", _still_close_up(), close_up=True)
-    flame = glow(480, 440, 60, AMBER) + path(
-        "M480 400C496 420 500 436 480 452C460 436 464 420 480 400Z", CANDLE
-    )
-    scene.target("burner", before=(430, 400, 100, 70), after=flame)
+    x, y = _STILL
+    tongue = f"M{x} {y + 2}C{x + 16} {y + 16} {x + 18} {y + 28} {x} {y + 34}"
+    tongue += f"C{x - 18} {y + 28} {x - 16} {y + 16} {x} {y + 2}Z"
+    flame = glow(x, y + 20, 64, AMBER) + path(tongue, radial("#fffbe6", AMBER, EMBER, y=0.7, radius=0.7))
+    scene.target("burner", before=(x - 46, y + 6, 92, 72), after=flame)
     scene.write()
 
 

@@ -6,6 +6,9 @@
 #include "game/scenes/namedtransition.h"
 #include "tests/game/scenes/scenefixture.h"
 
+#include <optional>
+#include <vector>
+
 namespace ZKT::Test {
 namespace {
 
@@ -148,6 +151,53 @@ TEST_F(SceneTest, AnItemsNameShowsUnderThePointerAlsoAfterItWasHeld)
         Click(700, 500);
         EXPECT_FALSE(label.IsVisibleInHierarchy());
     }
+}
+
+/// The smallest rectangle around the pixels in which the two pictures differ.
+TRect Differences(const Image& first, const Image& second)
+{
+    std::optional<TRect> found;
+    for (int y = 0; y < first.height; ++y) {
+        for (int x = 0; x < first.width; ++x) {
+            if (first.View().At(x, y) != second.View().At(x, y)) {
+                const TRect pixel = TRect::FromSize({x, y}, 1, 1);
+                found = found.value_or(pixel).Union(pixel);
+            }
+        }
+    }
+    return found.value_or(TRect());
+}
+
+TEST_F(SceneTest, AnItemsNameStandsOnAPlateAboveItWideEnoughForTheName)
+{
+    Give("key");
+    Give("matches");
+    Visit("shed");
+    // Low enough for the name to go when the pointer leaves the inventory.
+    const TPoint offTheBar{700, 500};
+    std::vector<int> widths;
+    for (const TString name : {"key", "matches"}) {
+        const Core::DisplayObject& item = Find(name);
+        MouseMove(offTheBar);
+        Step();
+        Draw();
+        const Image without = Screenshot();
+        MouseMove(PointOn(item));
+        Step();
+        Draw();
+        const TRect shown = Differences(without, Screenshot());
+
+        ASSERT_TRUE(IsShown("ItemNamePlate")) << name.Str();
+        const TRect plate = Find("ItemNamePlate").GetGlobalBounds();
+        const TRect below = item.GetGlobalBounds();
+        EXPECT_FALSE(shown.IsEmpty()) << name.Str();
+        EXPECT_FALSE(shown.Overlaps(below)) << name.Str();
+        EXPECT_EQ(shown.Union(plate), plate) << name.Str();
+        EXPECT_NEAR(plate.Centre().x, below.Centre().x, 1) << name.Str();
+        EXPECT_LE(below.top - plate.bottom, 8) << name.Str();
+        widths.push_back(plate.Width());
+    }
+    EXPECT_LT(widths[0], widths[1]);
 }
 
 TEST_F(SceneTest, AHintFliesToItsButtonOrBecomesAThought)

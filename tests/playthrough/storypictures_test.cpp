@@ -1,0 +1,128 @@
+#include "core/render/text/textgraphic.h"
+#include "framework/display/descendants.h"
+#include "framework/display/text.h"
+#include "game/scenes/map/mapplace.h"
+#include "tests/support/quillmerefixture.h"
+
+#include <string>
+#include <vector>
+
+namespace ZKT::Test {
+namespace {
+
+/// The story's places and close-ups as the player sees them: where their pictures stand, and what a use
+/// leaves.
+class StoryPictures : public QuillmereFixture {
+protected:
+    StoryPictures()
+    {
+        ReachMainMenu();
+        SetDifficulty(Difficulty::Relaxed);
+        Game().AddCondition("level/story/fenn_meet");
+    }
+
+    void Visit(const TString& place, const std::vector<TString>& conditions = {})
+    {
+        for (const TString& condition : conditions) {
+            Game().AddCondition(condition);
+        }
+        OpenLevel("level/story/" + place + ".lua");
+    }
+
+    static TRect BoundsOf(const TString& name) { return Find(name).GetGlobalBounds(); }
+
+    static TRect Grown(const TRect& box, int by)
+    {
+        return {box.left - by, box.top - by, box.right + by, box.bottom + by};
+    }
+
+    static bool Holds(const TRect& outer, const TRect& inner) { return outer.Union(inner) == outer; }
+};
+
+// A picture's shadow reaches this far beyond the box that it belongs in.
+constexpr int kShadow = 10;
+// How far the arrows of an exit reach from their middle.
+constexpr int kArrowsReach = 20;
+
+TEST_F(StoryPictures, TheMoonflowerGrowsOutOfTheUrnAndTheWayBackStandsClearOfIt)
+{
+    Visit("glasshouse", {"level/story/glasshouse@urn_1"});
+    ASSERT_TRUE(IsShown("moonflower"));
+    const TRect mouth = BoundsOf("urn_1");
+    const TRect flower = BoundsOf("moonflower");
+    EXPECT_GE(flower.bottom, mouth.top + mouth.Height() / 3);
+    EXPECT_LE(flower.bottom, mouth.bottom);
+    EXPECT_NEAR(flower.Centre().x, mouth.Centre().x, 8);
+
+    const TRect back = BoundsOf("square");
+    EXPECT_TRUE(back.right <= mouth.left || back.left >= mouth.right)
+        << back.left << "-" << back.right << " lies below the urn";
+}
+
+TEST_F(StoryPictures, TheMendedOarLiesInTheBoatWithTheWayAcrossMarkedBesideIt)
+{
+    Visit("jetty", {"level/story/jetty@rowlock_1", "level/story/jetty@ferry_lamp_1"});
+    ASSERT_TRUE(IsShown("rowlock_after"));
+    const TRect oar = BoundsOf("rowlock_after");
+    EXPECT_TRUE(Holds(Grown(BoundsOf("rowlock_1"), kShadow), oar));
+
+    // An exit's arrows stand in the middle of its area.
+    ASSERT_TRUE(IsShown("island"));
+    const TRect arrows = Grown(TRect::FromSize(BoundsOf("island").Centre(), 0, 0), kArrowsReach);
+    EXPECT_FALSE(arrows.Overlaps(oar));
+}
+
+TEST_F(StoryPictures, TheWellsRopeEndsAtTheBucketAndTheCanStandsWhereTheMossWas)
+{
+    Visit("well");
+    EXPECT_TRUE(IsShown("rope_down"));
+    EXPECT_FALSE(IsShown("rope_after"));
+    const TRect moss = BoundsOf("moss_1");
+    ClickOn("rope_1");
+    EXPECT_FALSE(IsShown("rope_down"));
+    EXPECT_TRUE(IsShown("rope_after"));
+    ClickOn("moss_1");
+    ASSERT_TRUE(IsShown("watering_can"));
+    EXPECT_TRUE(Holds(moss, BoundsOf("watering_can")));
+}
+
+TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
+{
+    Visit("square",
+          {"level/story/square@gate_1", "level/story/jetty@rowlock_1", "level/story/jetty@ferry_lamp_1",
+           "level/story/island@seat_1", "level/story/door_lamps"});
+    ClickOn("map_btn");
+    WaitForState("map");
+    std::vector<Core::Text*> names;
+    for (auto* const place :
+         Core::GetDescendantsOfKind<Nuvra::Maps::MapPlace>(CurrentScene().GetRootContainer())) {
+        for (auto* const name : Core::GetDescendantsOfKind<Core::Text>(*place)) {
+            names.push_back(name);
+        }
+    }
+    ASSERT_EQ(names.size(), 7U);
+    std::vector<TRect> inked;
+    for (Core::Text* const name : names) {
+        const TPoint corner =
+            ToPoint(name->GetGlobalPosition()) + TPoint{Core::Text::kMargin, Core::Text::kMargin};
+        inked.push_back(name->GetTextGraphic().GetBounds().Offset(corner));
+        name->SetVisible(false);
+    }
+    Draw();
+    const Image map = Screenshot();
+    for (size_t index = 0; index < names.size(); ++index) {
+        int dark = 0;
+        const TRect& box = inked[index];
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                const TColor32 pixel = map.View().At(x, y);
+                dark += pixel.GetRed() * 3 + pixel.GetGreen() * 6 + pixel.GetBlue() < 100 * 10;
+            }
+        }
+        EXPECT_EQ(dark, 0) << names[index]->GetLabel().Str() << " " << box.left << "," << box.top << ","
+                           << box.right << "," << box.bottom;
+    }
+}
+
+} // namespace
+} // namespace ZKT::Test
