@@ -17,7 +17,16 @@ def door_key_lamps(x, y, pitch, radius, key, other):
             if (row, column) in DOOR_KEY:
                 rays = "".join(
                     f"M{at_x + radius * 1.4 * dx} {at_y + radius * 1.4 * dy}l{radius * 0.6 * dx} {radius * 0.6 * dy}"
-                    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))
+                    for dx, dy in (
+                        (1, 0),
+                        (-1, 0),
+                        (0, 1),
+                        (0, -1),
+                        (0.7, 0.7),
+                        (-0.7, 0.7),
+                        (0.7, -0.7),
+                        (-0.7, -0.7),
+                    )
                 )
                 drawing += circle(at_x, at_y, radius, key) + line(rays, key, radius * 0.35)
             else:
@@ -37,6 +46,4 @@ def carving_photo():
     print_ = rect(10, 10, 170, 170, vertical("#b08d62", "#7a5a3c"))
     heron_relief = place(heron("#e7d2ad", stroke="#4a3423", stroke_width=2), 95, 38, 0.4)
     lamps = door_key_lamps(95, 112, 26, 7, "#fff0c8", "#3b2a1d")
-    return document(
-        210, 226, group(place(card + print_ + heron_relief + lamps, 10, 10), filter=shadow(3, 4))
-    )
+    return document(210, 226, group(place(card + print_ + heron_relief + lamps, 10, 10), filter=shadow(3, 4)))
