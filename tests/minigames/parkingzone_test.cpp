@@ -1,3 +1,5 @@
+#include "core/foundation/platform.h"
+#include "core/foundation/random.h"
 #include "minigames/parkingzone/parkingzonepieces.h"
 #include "minigames/parkingzone/statemgparkingzone.h"
 #include "tests/minigames/minigamefixture.h"
@@ -148,6 +150,22 @@ TEST_F(ParkingZoneGame, TheShippedLevelIsSolvedByClicksAndEndsWithItsReward)
     EXPECT_EQ(game.GetBeetle(movable)->GetPosition(), resting) << "a click once the garden is in order";
     CollectReward();
     FinishGame();
+}
+
+// A beetle that starts at home has never lit its ring, and would stand dark among the others at the end.
+TEST_F(ParkingZoneGame, NoBeetleOfTheShippedGardenStartsAtHome)
+{
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        TF50::TPlatform::Instance()->GetRandom().Seed(seed);
+        const auto& game = OpenGame<StateMGParkingZone>("parkingzone");
+        const ParkingLot& lot = game.GetLot();
+        for (int beetle = 0; beetle < lot.CountBeetles(); ++beetle) {
+            EXPECT_FALSE(lot.IsHome(beetle))
+                << "seed " << seed << ", " << lot.GetColor(lot.GetHolderOf(beetle));
+        }
+        ASSERT_FALSE(Solve(lot).empty()) << seed;
+        LeaveGame();
+    }
 }
 
 TEST_F(ParkingZoneGame, AClickWhileABeetleWalksIsIgnored)

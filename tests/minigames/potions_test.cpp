@@ -154,6 +154,24 @@ TEST_F(Potions, TheShippedBenchIsBrewedToItsElixirByDragging)
     (void)game;
 }
 
+// The bench fills the desk from side to side, so what lies beside it must keep to the narrow margins.
+TEST_F(Potions, NothingOnTheDeskLiesOverTheBenchFrame)
+{
+    Open();
+    Draw();
+    const Image screen = Screenshot();
+    const auto isGold = [](TColor32 pixel) {
+        return pixel.GetRed() > pixel.GetGreen() && pixel.GetGreen() > pixel.GetBlue() &&
+               pixel.GetRed() - pixel.GetBlue() >= 40;
+    };
+    for (const int x : {66, 952, 956}) {
+        for (int y = 110; y < 650; ++y) {
+            ASSERT_TRUE(isGold(screen.pixels[y * screen.width + x]))
+                << "the frame is covered at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Potions, ARefusedProductGlidesHomeAndCannotBeGrabbedOnTheWay)
 {
     Open();

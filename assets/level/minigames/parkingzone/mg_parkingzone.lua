@@ -25,23 +25,24 @@ for index, colour in ipairs(kRing) do
 end
 
 -- Which beetle stands where: every beetle at home and the middle free, then the free stone wandered about by
--- moves that the player can undo, so the garden can be put in order again.
+-- moves that the player can undo, so the garden can be put in order again. It wanders on until no beetle is
+-- at home: a ring lights only when its beetle comes back, and one that never left would stay dark.
 local function Scramble()
     local standing = {}
     for _, colour in ipairs(kRing) do
         standing[colour] = colour
     end
     local free, before = kRest, nil
-    local function InOrder()
+    local function AnyAtHome()
         for stone, beetle in pairs(standing) do
-            if stone ~= beetle then
-                return false
+            if stone == beetle then
+                return true
             end
         end
-        return free == kRest
+        return false
     end
     local moves = 0
-    while moves < kScrambleMoves or InOrder() do
+    while moves < kScrambleMoves or AnyAtHome() do
         local choices = {}
         for _, neighbour in ipairs(stones[free].neighbours) do
             if neighbour ~= before then

@@ -194,7 +194,7 @@ def draught(colour, sparkle=False):
 
 
 def make(out):
-    board(out, bench(), recipe_cards(), lying("candle", 44, 140, 70), lying("book", 985, 520, 80, 8))
+    board(out, bench(), recipe_cards(), lying("candle", 32, 150, 54), lying("book", 992, 520, 54, 8))
     for name in INGREDIENTS:
         piece(out, name, INGREDIENT_SIZE, INGREDIENT_SIZE, ingredient(name))
     piece(out, "mortar", VESSEL_SIZE, VESSEL_SIZE, mortar())
