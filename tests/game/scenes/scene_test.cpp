@@ -328,9 +328,11 @@ TEST_F(SceneTest, TheGraphEditorTakesClicksWhileItIsOpen)
 
 TEST_F(SceneTest, LosingTheFocusOpensThePauseMenu)
 {
+    // The place is a scene of a level, as every place of the story is: the news has to reach it through that.
     Visit("yard");
-    Scene().OnDeactivate();
+    Send({.type = EventType::Activate, .parameter = 0});
     WaitForState("pausemenu");
+    Send({.type = EventType::Activate, .parameter = 1});
     ClickOn("btn_resume");
     WaitForState("yard");
     Click(130, 230);
