@@ -237,7 +237,8 @@ TEST_F(FrontEnd, AltEnterSwitchesTheScreenAndLeavesTheOptionsOpen)
         PressKey(Key::kEnter, Modifier::kAlt);
         Step(3);
         EXPECT_EQ(Settings::Instance()->IsFullScreen(), fullScreen);
-        EXPECT_TRUE(IsInState("options"));
+        ASSERT_TRUE(IsInState("options"));
+        EXPECT_EQ(Find<Core::CheckBox>("checkboxFullScreen").IsSelected(), fullScreen);
     }
     PressKey(Key::kEnter);
     WaitForState("mainmenu");
