@@ -289,7 +289,7 @@ class WindowCheck:
         self.game.click(265, 355)
         self.wait(3)
         boathouse = self.look("boathouse")
-        self.window_moves("boathouse", boathouse)
+        self.window_moves("boathouse", boathouse, pauses=True)
         self.focus_elsewhere(boathouse)
 
     def into_the_story(self):
@@ -378,13 +378,7 @@ class WindowCheck:
                 )
             self.wait(2)
             paused = self.look("focus-elsewhere")
-            change = mean_difference(game_picture(paused), game_picture(place), DIALOG)
-            if change < PAUSE_MENU_SHOWN:
-                raise Failure(
-                    "focus-elsewhere: the pause menu did not open when another window took the focus (a mean "
-                    "difference of %.1f from the place where it lies); see %s"
-                    % (change, self.work / "focus-elsewhere-window.png")
-                )
+            self.expect_pause_menu("focus-elsewhere", paused, place)
             # Paused, the place stands still behind the menu.
             self.wait(3)
             self.look("focus-elsewhere-later", paused)
@@ -395,8 +389,9 @@ class WindowCheck:
             other.terminate()
             other.wait()
 
-    def window_moves(self, where, before):
-        """Moves, covers, resizes, fills the screen with and iconifies the window, and looks after each."""
+    def window_moves(self, where, before, pauses=False):
+        """Moves, covers, resizes, fills the screen with and iconifies the window, and looks after each. In a
+        place that `pauses`, the window's loss of the focus as it is iconified opens the pause menu."""
         window = self.game.window
         x, y, width, height = self.display.geometry(int(window))
         screen_width = int(subprocess.check_output(["xdotool", "getdisplaygeometry"], text=True).split()[0])
@@ -430,7 +425,19 @@ class WindowCheck:
             raise Failure("%s: the window manager did not iconify the window" % where)
         self.game.xdotool("windowactivate", window)
         self.wait(1)
-        self.look(where + "-restored", before)
+        if not (pauses and self.window_manager):
+            self.look(where + "-restored", before)
+            return
+        restored = self.look(where + "-restored")
+        self.expect_pause_menu(where + "-restored", restored, before)
+
+    def expect_pause_menu(self, name, shown, place):
+        change = mean_difference(game_picture(shown), game_picture(place), DIALOG)
+        if change < PAUSE_MENU_SHOWN:
+            raise Failure(
+                "%s: the pause menu did not open when the window lost the focus (a mean difference of %.1f from "
+                "the place where it lies); see %s" % (name, change, self.work / (name + "-window.png"))
+            )
 
 
 def has_window_manager():
