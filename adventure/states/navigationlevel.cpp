@@ -387,4 +387,20 @@ bool NavigationLevel::OnKeyDown(int key, int modifiers)
     return scene ? scene->OnKeyDown(key, modifiers) : BaseGameState::OnKeyDown(key, modifiers);
 }
 
+void NavigationLevel::OnActivate()
+{
+    BaseGameState::OnActivate();
+    if (const auto scene = GetTopScene()) {
+        scene->OnActivate();
+    }
+}
+
+void NavigationLevel::OnDeactivate()
+{
+    BaseGameState::OnDeactivate();
+    if (const auto scene = GetTopScene()) {
+        scene->OnDeactivate();
+    }
+}
+
 } // namespace ZKT::FreeNavigationLibrary::States

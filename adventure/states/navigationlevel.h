@@ -157,6 +157,9 @@ public:
     bool OnMouseLeave() override;
     bool OnMouseOther(const TPoint& point) override;
     bool OnKeyDown(int key, int modifiers) override;
+    /// The level's own display tree learns of it first, then the top scene, which is the one in play.
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 protected:
     /// Normally the work of the first update. False when the level has no transitions for its entry.

@@ -337,19 +337,26 @@ void TEngine::Dispatch(const TEvent& event)
 
 bool TEngine::HandleShortcut(const TEvent& event)
 {
+    // The release may come after Alt's, and the game must not take it for a key of its own: a dialog
+    // presses its default button on Enter's release.
+    if (event.type == EventType::KeyUp) {
+        return m_shortcutKeysDown.erase(event.parameter) != 0;
+    }
     if (event.type != EventType::KeyDown || (event.modifiers & Modifier::kAlt) == 0) {
         return false;
     }
     switch (event.parameter) {
     case Key::kEnter:
         ToggleFullScreen();
-        return true;
+        break;
     case Key::kF1:
         TRenderer::Instance().ToggleDebugOverlay();
-        return true;
+        break;
     default:
         return false;
     }
+    m_shortcutKeysDown.insert(event.parameter);
+    return true;
 }
 
 void TEngine::ToggleFullScreen()

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 
 namespace TF50 {
 
@@ -80,6 +81,8 @@ private:
     std::unique_ptr<TSoundManager> m_sound;
     uint32_t m_lastUpdateTime = 0;
     uint32_t m_frameCount = 0;
+    /// Keys whose press was a shortcut: their release belongs to the shortcut too.
+    std::set<int32_t> m_shortcutKeysDown;
 };
 
 } // namespace TF50

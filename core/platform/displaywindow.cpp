@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 
 namespace TF50 {
@@ -18,6 +19,9 @@ constexpr int kOpenGlMinor = 3;
 constexpr int kBitsPerPixel = 32;
 /// The swaps of a new size of the window after which the back buffer surely has that size.
 constexpr int kSwapsOfANewSize = 2;
+/// How long the window must have kept still after a change of mode, a resize or an uncovering before a
+/// picture shown in it can be trusted to stay where it was drawn.
+constexpr std::chrono::milliseconds kSettleTime{250};
 
 template <auto Free>
 struct SdlDeleter {
@@ -184,6 +188,7 @@ bool DisplayWindow::SetMode(PixelSize gameSize, bool fullScreen)
     }
     SDL_ShowWindow(window);
     m_gameSize = gameSize;
+    Unsettle();
     return true;
 }
 
@@ -214,7 +219,20 @@ bool DisplayWindow::SwapBuffers()
     m_swapsAtSize = m_swappedSize == size ? m_swapsAtSize + 1 : 1;
     m_swappedSize = size;
     m_mustSwap = false;
-    return m_swapsAtSize < kSwapsOfANewSize && ShowsAreasHere();
+    // The window manager may reshape the window in several steps after a change, and the driver's back
+    // buffer follows the window a frame or more late: a picture swapped meanwhile can land offset or cut
+    // off, and nothing tells when. So it is swapped whole again until the window has kept still.
+    return IsSettling() || (m_swapsAtSize < kSwapsOfANewSize && ShowsAreasHere());
+}
+
+void DisplayWindow::Unsettle()
+{
+    m_settledAt = std::chrono::steady_clock::now() + kSettleTime;
+}
+
+bool DisplayWindow::IsSettling() const
+{
+    return std::chrono::steady_clock::now() < m_settledAt;
 }
 
 bool DisplayWindow::CanShowArea()
@@ -222,7 +240,8 @@ bool DisplayWindow::CanShowArea()
     // Some drivers, software drawing among them, give the back buffer the window's new size only after a
     // swap. A copy made before the new size has been swapped twice shows a picture of the old size, or
     // reaches past the end of the buffer, which ends the program.
-    if (m_mustSwap || m_swappedSize != GetDrawableSize() || m_swapsAtSize < kSwapsOfANewSize) {
+    if (m_mustSwap || IsSettling() || m_swappedSize != GetDrawableSize() ||
+        m_swapsAtSize < kSwapsOfANewSize) {
         return false;
     }
     return ShowsAreasHere();
@@ -255,6 +274,7 @@ std::vector<InputEvent> DisplayWindow::PollEvents()
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
             m_mustSwap = true;
+            Unsettle();
         }
         m_native->input.SetSizes(GetWindowSize(m_native->window.get()), m_gameSize);
         m_native->input.Translate(event);

@@ -4,6 +4,7 @@
 #include "core/platform/drawstate.h"
 #include "core/platform/input.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,7 +37,8 @@ public:
     PixelSize GetDrawableSize() const;
     /// Shows what was drawn into the default framebuffer, at the display's next refresh where the driver can.
     /// The framebuffer's pixels are undefined afterwards. True when the picture must be drawn and swapped
-    /// again: the window has a new size, which the back buffer may not have had yet.
+    /// again: the window has a new size, which the back buffer may not have had yet, or has not kept still
+    /// since it changed or was uncovered.
     bool SwapBuffers();
     /// Whether `ShowArea` can be used: not before `SwapBuffers` has shown the window's present size twice,
     /// nor once the window has been uncovered or resized until the next `SwapBuffers`.
@@ -61,6 +63,9 @@ public:
 private:
     /// Whether this driver can show part of the back buffer; known after the first question.
     bool ShowsAreasHere();
+    /// Starts the wait for the window to keep still again.
+    void Unsettle();
+    bool IsSettling() const;
 
     std::unique_ptr<Native> m_native;
     PixelSize m_gameSize;
@@ -69,6 +74,7 @@ private:
     int m_swapsAtSize = 0;
     bool m_mustSwap = false;
     std::optional<bool> m_showsAreas;
+    std::chrono::steady_clock::time_point m_settledAt;
 };
 
 } // namespace TF50

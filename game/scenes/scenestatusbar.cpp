@@ -109,6 +109,7 @@ void Scene::ReleaseHeldItem()
         m_statusBar->UncheckLanternButton();
     }
     InteractiveLevel::ReleaseHeldItem();
+    NuvraGame::Instance()->RequestPointerRefresh();
 }
 
 void Scene::RefreshHudItems()

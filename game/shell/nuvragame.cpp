@@ -12,6 +12,7 @@
 #include "core/render/textures/texture.h"
 #include "core/sound/soundmanager.h"
 #include "framework/display/mousefollowerbitmap.h"
+#include "framework/display/widgets/simplebutton.h"
 #include "framework/display/widgets/specialbutton.h"
 #include "framework/media/flashmoviemanager.h"
 #include "framework/settings.h"
@@ -319,6 +320,15 @@ void NuvraGame::Update()
     }
     AnnounceNewConditions();
     ServePauseMenuRequest();
+    if (std::exchange(m_pointerRefreshRequested, false)) {
+        RefreshPointer();
+    }
+}
+
+void NuvraGame::RefreshPointer()
+{
+    Core::SimpleButton::DropVanishedRollOver();
+    OnMouseMove(TPlatform::Instance()->GetCursorPosition());
 }
 
 void NuvraGame::AnnounceNewConditions()

@@ -122,6 +122,9 @@ public:
     /// Has the pause menu open over the scene as soon as it can; false when it is open already.
     bool OpenPauseMenu();
     bool IsMoviePlaying() const { return m_moviePlaying; }
+    /// Has the cursor and whatever lights under the pointer follow what the next update leaves there, as
+    /// after an item was used or put back, where the pointer need not move.
+    void RequestPointerRefresh() { m_pointerRefreshRequested = true; }
     void SetMoviePlaying(bool playing) { m_moviePlaying = playing; }
 
     void Update() override;
@@ -137,6 +140,7 @@ private:
     void AnnounceNewConditions();
     void OnConditionAdded(const TString& condition);
     void ServePauseMenuRequest();
+    void RefreshPointer();
     bool IsCurrentLevelAScene();
     bool HoldBackActivation(bool active);
 
@@ -163,6 +167,7 @@ private:
     bool m_menuNotEntered = true;
     bool m_userDataLoaded = false;
     bool m_pauseMenuRequested = false;
+    bool m_pointerRefreshRequested = false;
     bool m_moviePlaying = false;
     bool m_reactivationArmed = false;
 };

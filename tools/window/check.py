@@ -17,8 +17,12 @@ checks each time; there, the picture must also be the one from before the move, 
 size and kept in its proportions, for a whole present can be as wrong as the window. Every look is saved in the work folder (by default build/window-check): NAME-window.png is
 what the window showed, NAME-whole.png the whole present, NAME-diff.png their difference, brightened.
 
-It starts Xvfb and openbox when DISPLAY is unset. --short goes only as far as the puzzle room, and moves the
-window about there.
+In the jetty, reached through the opening pages, it takes the window to the full screen and back with nothing
+open, with the pause menu open and with the options open, each time at once; and it has another window take the
+focus, through the window manager, which must open the pause menu and keep the place still behind it.
+
+It starts Xvfb and openbox when DISPLAY is unset. --short goes as far as the puzzle room, moves the window about
+there, and then goes into the jetty for the checks above.
 """
 
 import argparse
@@ -55,6 +59,12 @@ GAME = (1024, 768)
 # differ from the one after, and the pixels that always may.
 MOVING_FACTOR = 2.0
 MOVING_MARGIN = 200
+# Where the dialogs of a place lie, in the game's pixels: left, top, right, bottom.
+DIALOG = (300, 170, 724, 600)
+# The mean difference there between a place and the same place with the pause menu over it, at the least.
+PAUSE_MENU_SHOWN = 20
+# The title of the other window that takes the focus from the game.
+OTHER_WINDOW = "window-check-other"
 
 
 class Failure(Exception):
@@ -76,6 +86,14 @@ def game_picture(window):
     left, top = (width - inner_width) // 2, (height - inner_height) // 2
     picture = Image.fromarray(window).crop((left, top, left + inner_width, top + inner_height))
     return np.asarray(picture.resize(GAME, Image.BILINEAR), np.float32)
+
+
+def mean_difference(a, b, box=None):
+    """The mean difference of two pictures of the game at its size, within a box of it if one is given."""
+    if box is not None:
+        left, top, right, bottom = box
+        a, b = a[top:bottom, left:right], b[top:bottom, left:right]
+    return float(np.abs(a - b).mean())
 
 
 class WindowCheck:
@@ -141,9 +159,10 @@ class WindowCheck:
     def save(self, name, picture):
         Image.fromarray(picture).save(self.work / ("%s.png" % name))
 
-    def look(self, name, before=None):
+    def look(self, name, before=None, dialog=False):
         """Compares what the window shows with a whole present of the same screen, and with the picture that it
-        showed before the window was moved, if one is given. Returns what it showed."""
+        showed before the window was moved, if one is given, there also where a dialog lies if one is open.
+        Returns what it showed."""
         rest = self.at_rest()
         self.game.process.send_signal(signal.SIGSTOP)
         try:
@@ -189,12 +208,15 @@ class WindowCheck:
                 )
             )
         if before is not None:
-            change = float(np.abs(game_picture(shown) - game_picture(before)).mean())
-            if change > SAME_PICTURE:
-                raise Failure(
-                    "%s: not the picture from before the window moved (a mean difference of %.1f); see %s"
-                    % (name, change, self.work / (name + "-window.png"))
-                )
+            for box, what in [(None, "the picture"), (DIALOG if dialog else None, "the dialog")][
+                : 1 + dialog
+            ]:
+                change = mean_difference(game_picture(shown), game_picture(before), box)
+                if change > SAME_PICTURE:
+                    raise Failure(
+                        "%s: not %s from before the window moved (a mean difference of %.1f); see %s"
+                        % (name, what, change, self.work / (name + "-window.png"))
+                    )
         return shown
 
     # Playing.
@@ -231,6 +253,11 @@ class WindowCheck:
         self.wait(2)
         self.window_moves("puzzle-room", self.look("puzzle-room"))
         if self.short:
+            self.game.click(512, 727)
+            self.wait(2)
+            self.look("menu-from-the-puzzle-room")
+            self.into_the_story()
+            self.focus_elsewhere(self.in_a_place())
             return
         self.game.click(512, 300)
         self.wait(3)
@@ -244,18 +271,8 @@ class WindowCheck:
         self.wait(2)
         self.window_moves("menu", self.look("menu-from-the-puzzle-room"))
 
-        self.game.click(270, 378)
-        self.wait(1.5)
-        self.look("difficulty")
-        self.game.click(362, 550)
-        self.wait(3)
-        self.look("story-opening")
-        self.game.click(512, 384)
-        self.wait(3)
-        self.look("story-pages")
-        self.game.click(512, 706)
-        self.wait(3)
-        self.look("jetty")
+        self.into_the_story()
+        self.in_a_place()
         self.game.click(560, 450)
         self.wait(2)
         self.look("dialog")
@@ -271,10 +288,110 @@ class WindowCheck:
         # The boathouse's pin.
         self.game.click(265, 355)
         self.wait(3)
-        self.window_moves("boathouse", self.look("boathouse"))
+        boathouse = self.look("boathouse")
+        self.window_moves("boathouse", boathouse, pauses=True)
+        self.focus_elsewhere(boathouse)
 
-    def window_moves(self, where, before):
-        """Moves, covers, resizes, fills the screen with and iconifies the window, and looks after each."""
+    def into_the_story(self):
+        """From the main menu through the opening pages to the jetty."""
+        self.game.click(270, 378)
+        self.wait(1.5)
+        self.look("difficulty")
+        self.game.click(362, 550)
+        self.wait(3)
+        self.look("story-opening")
+        self.game.click(512, 384)
+        self.wait(3)
+        self.look("story-pages")
+        self.game.click(512, 706)
+        self.wait(3)
+
+    def full_screen_and_back(self, where, before, dialog=False):
+        """Alt+Enter twice, each time with a look at once, which must show the picture from before."""
+        self.game.key("alt+Return")
+        self.wait(2)
+        self.look(where + "-full-screen", before, dialog)
+        self.game.key("alt+Return")
+        self.wait(2)
+        return self.look(where + "-windowed", before, dialog)
+
+    def as_a_player_sees(self, name):
+        """What the window shows once it is at rest, without having the game present anything whole first, as a
+        player sees it before a switch of the screen mode."""
+        self.at_rest()
+        picture = self.grab()
+        self.save(name + "-window", picture)
+        print("%-24s %dx%d, as shown" % (name, picture.shape[1], picture.shape[0]), flush=True)
+        return picture
+
+    def in_a_place(self):
+        """In the jetty: the full screen and back with nothing open, with the pause menu open and with the options
+        open. Leaves the jetty as it was, and returns its picture."""
+        jetty = self.as_a_player_sees("jetty")
+        self.full_screen_and_back("jetty", jetty)
+        # The Menu button.
+        self.game.click(42, 700)
+        self.wait(1.5)
+        paused = self.as_a_player_sees("pause-menu")
+        self.full_screen_and_back("pause-menu", paused, dialog=True)
+        self.game.click(512, 395)
+        self.wait(1.5)
+        options = self.as_a_player_sees("options-in-a-place")
+        # Alt+Enter must neither close the options nor press anything in them.
+        self.full_screen_and_back("options-in-a-place", options, dialog=True)
+        self.game.key("Escape")
+        self.wait(1.5)
+        self.look("pause-menu-again", paused, dialog=True)
+        self.game.click(512, 313)
+        self.wait(1.5)
+        return self.look("jetty-resumed", jetty)
+
+    def focus_elsewhere(self, place):
+        """Activates another window through the window manager; the game, in its window, must pause at once and
+        stay paused, and stays paused once the focus is back. The last step of a run."""
+        if not self.window_manager:
+            print("no window manager: the focus stays with the game", flush=True)
+            return
+        other = subprocess.Popen(
+            ["xmessage", "-title", OTHER_WINDOW, "-geometry", "+0+0", "The game is to pause."],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        try:
+            window = None
+            deadline = time.monotonic() + 10
+            while window is None and time.monotonic() < deadline:
+                found = subprocess.run(
+                    ["xdotool", "search", "--name", "^%s$" % OTHER_WINDOW], capture_output=True, text=True
+                ).stdout.split()
+                window = found[0] if found else None
+                time.sleep(0.2)
+            if window is None:
+                raise Failure("the other window did not appear")
+            self.game.xdotool("windowactivate", "--sync", window)
+            focus = subprocess.run(
+                ["xdotool", "getwindowfocus"], capture_output=True, text=True
+            ).stdout.strip()
+            if focus != window:
+                raise Failure(
+                    "the window manager gave the focus to %s, not to the other window %s" % (focus, window)
+                )
+            self.wait(2)
+            paused = self.look("focus-elsewhere")
+            self.expect_pause_menu("focus-elsewhere", paused, place)
+            # Paused, the place stands still behind the menu.
+            self.wait(3)
+            self.look("focus-elsewhere-later", paused)
+            self.game.xdotool("windowactivate", "--sync", self.game.window)
+            self.wait(1.5)
+            self.look("focus-back", paused, dialog=True)
+        finally:
+            other.terminate()
+            other.wait()
+
+    def window_moves(self, where, before, pauses=False):
+        """Moves, covers, resizes, fills the screen with and iconifies the window, and looks after each. In a
+        place that `pauses`, the window's loss of the focus as it is iconified opens the pause menu."""
         window = self.game.window
         x, y, width, height = self.display.geometry(int(window))
         screen_width = int(subprocess.check_output(["xdotool", "getdisplaygeometry"], text=True).split()[0])
@@ -299,12 +416,7 @@ class WindowCheck:
         self.wait(1)
         self.look(where + "-resized-back", before)
 
-        self.game.key("alt+Return")
-        self.wait(2)
-        self.look(where + "-full-screen", before)
-        self.game.key("alt+Return")
-        self.wait(2)
-        self.look(where + "-windowed", before)
+        self.full_screen_and_back(where, before)
 
         self.game.xdotool("windowminimize", window)
         self.wait(1)
@@ -313,7 +425,25 @@ class WindowCheck:
             raise Failure("%s: the window manager did not iconify the window" % where)
         self.game.xdotool("windowactivate", window)
         self.wait(1)
-        self.look(where + "-restored", before)
+        if not (pauses and self.window_manager):
+            self.look(where + "-restored", before)
+            return
+        restored = self.look(where + "-restored")
+        self.expect_pause_menu(where + "-restored", restored, before)
+
+    def expect_pause_menu(self, name, shown, place):
+        change = mean_difference(game_picture(shown), game_picture(place), DIALOG)
+        if change < PAUSE_MENU_SHOWN:
+            raise Failure(
+                "%s: the pause menu did not open when the window lost the focus (a mean difference of %.1f from "
+                "the place where it lies); see %s" % (name, change, self.work / (name + "-window.png"))
+            )
+
+
+def has_window_manager():
+    """Whether a window manager runs on the display, as one that follows the common conventions says."""
+    answer = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True)
+    return "window id" in answer.stdout
 
 
 def main():
@@ -333,7 +463,7 @@ def main():
         )
         time.sleep(1)
     check = WindowCheck(arguments)
-    check.window_manager = manager is not None
+    check.window_manager = manager is not None or has_window_manager()
     data = check.work / "data"
     data.mkdir()
     try:
@@ -357,7 +487,7 @@ def main():
             len(check.looks),
             resting,
             len(check.looks) - resting,
-            "openbox" if manager else "no window manager",
+            "a window manager" if check.window_manager else "no window manager",
         )
     )
 

@@ -494,6 +494,23 @@ void SimpleButton::PlaySound(const TString& sound)
     }
 }
 
+void SimpleButton::DropVanishedRollOver()
+{
+    SimpleButton* const button = g_rolledOverButton.Get();
+    if (!button || (button->TakesInput() && button->IsVisibleInHierarchy() && button->GetStage())) {
+        return;
+    }
+    g_rolledOverButton.Reset();
+    if (!std::exchange(button->m_over, false)) {
+        return;
+    }
+    button->m_pressed = false;
+    if (!button->IsSelectedToggle()) {
+        button->SetVisualState(button->IsEnabled() ? VisualState::Up : VisualState::Disabled);
+    }
+    button->Raise(ButtonEvent::RollOut);
+}
+
 SimpleButton* SimpleButton::GetRolledOverButton()
 {
     return g_rolledOverButton.Get();

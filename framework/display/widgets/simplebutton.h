@@ -51,6 +51,9 @@ public:
     static Action LuaAction(const TLuaFunction& function);
     /// Where the last click on any button was, in the coordinates of the stage.
     static TVec2 LastClickPosition();
+    /// Rolls the pointer out of the button that had it if that one has gone from the screen or stopped
+    /// taking input meanwhile, which no movement of the pointer would tell it.
+    static void DropVanishedRollOver();
 
     SimpleButton();
     ~SimpleButton() override;

@@ -3,6 +3,7 @@
 #include "core/script/windowstyle.h"
 #include "core/sound/soundmanager.h"
 #include "framework/display/stage.h"
+#include "framework/display/widgets/checkbox.h"
 #include "framework/display/widgets/slider.h"
 #include "framework/settings.h"
 
@@ -33,6 +34,7 @@ void StateOptions::Update(Object& owner)
         FollowSoundSlider();
         FollowMusicSlider();
     }
+    FollowScreenMode();
     m_firstUpdate = false;
 }
 
@@ -54,6 +56,16 @@ void StateOptions::FollowSoundSlider()
     Settings::Instance()->SetSoundVolume(value);
     if (!m_firstUpdate && !m_sampleSound.IsEmpty()) {
         GetSounds().Play(m_sampleSound, /*loop=*/false, /*stopOthers=*/true);
+    }
+}
+
+// Alt+Enter switches the mode while the options are open.
+void StateOptions::FollowScreenMode()
+{
+    auto* const box = GetRootContainer().FindChildByName<Core::CheckBox>("checkboxFullScreen");
+    const bool fullScreen = Settings::Instance()->IsFullScreen();
+    if (box && box->IsSelected() != fullScreen) {
+        box->SetSelected(fullScreen);
     }
 }
 

@@ -20,6 +20,7 @@ private:
     float ReadSlider(const TString& name) const;
     void FollowSoundSlider();
     void FollowMusicSlider();
+    void FollowScreenMode();
 
     float m_lastSoundValue = 0;
     float m_lastMusicValue = 0;

@@ -1,3 +1,4 @@
+#include "adventure/inventory/uiitems.h"
 #include "framework/display/descendants.h"
 #include "framework/display/movieclip.h"
 #include "framework/display/text.h"
@@ -134,6 +135,45 @@ TEST_F(SceneTest, TheCursorShowsWhatIsUnderIt)
     }
     Click(130, 230);
     EXPECT_EQ(Game().GetCurrentCursorId(), CursorId::Normal);
+}
+
+// What a use or a put-back leaves under a pointer that stays where it is shows in the cursor at once.
+TEST_F(SceneTest, TheCursorFollowsAUseWithoutTheMouseMoving)
+{
+    WriteScene("gate", R"(Scenes.Place{
+            Scenes.Use{ target = "gate", item = "key" },
+            Scenes.Use{ target = "lamp", item = "matches" },
+            Scenes.Exit{ to = "yard", area = { 350, 250, 100, 100 }, direction = "right",
+                         when = { Progress.Changed("level/trial/gate", "gate") } },
+        })",
+               {{Kind::Target, "gate_1", {400, 300}}, {Kind::Target, "lamp_1", {100, 300}}});
+    Give("key");
+    Give("matches");
+    Visit("gate");
+    const TPoint gate = PointOn(Find("gate_1"));
+
+    ClickOn(*Game().GetItemsBar().GetItemBox().FindChildByName("matches"));
+    MouseMove(gate);
+    Step(3);
+    EXPECT_EQ(Game().GetCurrentCursorId(), CursorId::CallToAction);
+    // The matches do not fit: they go back, and the gate is still there.
+    Click(gate);
+    Step(3);
+    EXPECT_FALSE(Scene().GetSelectedItem());
+    EXPECT_EQ(Game().GetCurrentCursorId(), CursorId::CallToAction);
+
+    // Lit, the lamp is nothing to click on any more.
+    UseOn("matches", "lamp_1");
+    Step(3);
+    EXPECT_FALSE(Owns("matches"));
+    EXPECT_EQ(Game().GetCurrentCursorId(), CursorId::Normal);
+
+    UseOn("key", "gate_1");
+    Step(3);
+    EXPECT_FALSE(Owns("key"));
+    EXPECT_EQ(Game().GetCurrentCursorId(), CursorId::Right);
+    ClickOn("yard");
+    WaitForState("yard");
 }
 
 TEST_F(SceneTest, AnItemsNameShowsUnderThePointerAlsoAfterItWasHeld)
@@ -378,9 +418,11 @@ TEST_F(SceneTest, TheGraphEditorTakesClicksWhileItIsOpen)
 
 TEST_F(SceneTest, LosingTheFocusOpensThePauseMenu)
 {
+    // The place is a scene of a level, as every place of the story is: the news has to reach it through that.
     Visit("yard");
-    Scene().OnDeactivate();
+    Send({.type = EventType::Activate, .parameter = 0});
     WaitForState("pausemenu");
+    Send({.type = EventType::Activate, .parameter = 1});
     ClickOn("btn_resume");
     WaitForState("yard");
     Click(130, 230);

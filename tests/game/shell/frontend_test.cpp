@@ -226,6 +226,24 @@ TEST_F(FrontEnd, OpensTheOptionsWithoutPassingTheClickToTheirControls)
     EXPECT_TRUE(Find<Core::CheckBox>("checkboxFullScreen").IsSelected());
 }
 
+// Alt+Enter belongs to the switch of the screen mode alone: its release is no Enter for the dialog's default
+// button.
+TEST_F(FrontEnd, AltEnterSwitchesTheScreenAndLeavesTheOptionsOpen)
+{
+    ReachMainMenu();
+    ClickOn("btn_options");
+    WaitForState("options");
+    for (const bool fullScreen : {true, false}) {
+        PressKey(Key::kEnter, Modifier::kAlt);
+        Step(3);
+        EXPECT_EQ(Settings::Instance()->IsFullScreen(), fullScreen);
+        ASSERT_TRUE(IsInState("options"));
+        EXPECT_EQ(Find<Core::CheckBox>("checkboxFullScreen").IsSelected(), fullScreen);
+    }
+    PressKey(Key::kEnter);
+    WaitForState("mainmenu");
+}
+
 TEST_F(FrontEnd, ShowsTheCreditsAndQuits)
 {
     ReachMainMenu();
