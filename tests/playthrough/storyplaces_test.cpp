@@ -30,6 +30,16 @@ protected:
         }
         return sum / static_cast<float>(count);
     }
+
+    void Talk(const TString& spot)
+    {
+        ClickOn(spot);
+        WaitForState(spot);
+        while (IsInState(spot)) {
+            ClickOn("btn_next");
+            Step(10);
+        }
+    }
 };
 
 TEST_F(StoryPlaces, TheBoathouseCornerThatIsTooDarkToSearchIsDrawnDark)
@@ -43,6 +53,17 @@ TEST_F(StoryPlaces, TheBoathouseCornerThatIsTooDarkToSearchIsDrawnDark)
     Draw();
     const float bare = Brightness(corner);
     EXPECT_LT(dark, bare * 0.6f) << "the corner is no darker than the rest of the boathouse";
+}
+
+TEST_F(StoryPlaces, TheLibrarysDrawersHoldLostAndFoundAndItsDeskTheSearch)
+{
+    Open("library");
+    Talk("odile_meet");
+    WaitForState("library");
+    Settle();
+    const TPoint drawers{512, 495};
+    Click(drawers);
+    WaitForState("lost_property");
 }
 
 } // namespace
