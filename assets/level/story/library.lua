@@ -15,7 +15,7 @@ Scenes.Place{
         when = { met, charted, flowered },
         unless = { Progress.Finished("odile_thanks") },
     },
-    Scenes.Look{ at = "lost_property", area = { 590, 400, 380, 230 }, when = { met } },
+    Scenes.Look{ at = "lost_property", area = { 420, 445, 186, 102 }, when = { met } },
     Scenes.Look{ at = "reading_desk", area = { 590, 400, 380, 230 }, when = { Progress.Finished("lost_property") } },
     Scenes.Look{ at = "chart_scraps", area = { 40, 120, 300, 260 }, when = { met } },
     Scenes.Use{ target = "chart_stand", item = "chart" },

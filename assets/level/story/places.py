@@ -65,7 +65,11 @@ def make_jetty(out):
 def make_boathouse(out):
     scene = SceneFiles(out, "boathouse", boathouse())
     scene.picture("padlock", _lying("padlock", 180, 582, 46))
-    scene.target("dark_corner", before=(20, 400, 100, 150), after=glow(90, 470, 150, AMBER, 0.85))
+    # The corner lies in a shadow that the lantern's light takes away.
+    gloom = radial((0, INK, 0.92), (0.55, INK, 0.85), (1, INK, 0))
+    scene.target(
+        "dark_corner", before=ellipse(60, 470, 85, 120, gloom), after=glow(90, 470, 150, AMBER, 0.85)
+    )
     scene.item("matches", 86, 438, size=64, angle=8)
     scene.write()
 

@@ -1,0 +1,70 @@
+#include "tests/support/quillmerefixture.h"
+
+namespace ZKT::Test {
+namespace {
+
+/// What the story's places show a player, and where their clicks lead, in the shipped content.
+class StoryPlaces : public QuillmereFixture {
+protected:
+    void Open(const TString& place)
+    {
+        ReachMainMenu();
+        SetDifficulty(Difficulty::Demanding);
+        OpenLevel("level/story/" + place + ".lua");
+        // The place fades in.
+        StepTime(2000);
+    }
+
+    /// The mean brightness, 0 to 255, of a part of the screen as last drawn.
+    float Brightness(const TRect& area) const
+    {
+        const Image screen = Screenshot();
+        float sum = 0;
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                const TColor32 pixel = screen.pixels[static_cast<size_t>(y * screen.width + x)];
+                sum += (pixel.GetRed() + pixel.GetGreen() + pixel.GetBlue()) / 3.0f;
+                ++count;
+            }
+        }
+        return sum / static_cast<float>(count);
+    }
+
+    void Talk(const TString& spot)
+    {
+        ClickOn(spot);
+        WaitForState(spot);
+        while (IsInState(spot)) {
+            ClickOn("btn_next");
+            Step(10);
+        }
+    }
+};
+
+TEST_F(StoryPlaces, TheBoathouseCornerThatIsTooDarkToSearchIsDrawnDark)
+{
+    Open("boathouse");
+    ASSERT_TRUE(IsShown("dark_corner_1"));
+    const TRect corner{30, 420, 110, 540};
+    Draw();
+    const float dark = Brightness(corner);
+    Find("dark_corner_1").SetVisible(false);
+    Draw();
+    const float bare = Brightness(corner);
+    EXPECT_LT(dark, bare * 0.6f) << "the corner is no darker than the rest of the boathouse";
+}
+
+TEST_F(StoryPlaces, TheLibrarysDrawersHoldLostAndFoundAndItsDeskTheSearch)
+{
+    Open("library");
+    Talk("odile_meet");
+    WaitForState("library");
+    Settle();
+    const TPoint drawers{512, 495};
+    Click(drawers);
+    WaitForState("lost_property");
+}
+
+} // namespace
+} // namespace ZKT::Test
