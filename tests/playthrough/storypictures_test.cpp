@@ -1,3 +1,4 @@
+#include "adventure/inventory/uiitems.h"
 #include "core/render/text/textgraphic.h"
 #include "framework/display/descendants.h"
 #include "framework/display/text.h"
@@ -37,6 +38,17 @@ protected:
     }
 
     static bool Holds(const TRect& outer, const TRect& inner) { return outer.Union(inner) == outer; }
+
+    /// Takes the item or the tool, and clicks with it on the target.
+    void UseOn(const TString& item, const TString& target)
+    {
+        const Core::DisplayObject* const held = Game().GetItemsBar().GetItemBox().FindChildByName(item);
+        ClickOn(held ? *held : Find(item));
+        const TPoint point = PointOn(Find(target));
+        MouseMove(point);
+        Step();
+        Click(point);
+    }
 };
 
 // A picture's shadow reaches this far beyond the box that it belongs in.
@@ -84,6 +96,20 @@ TEST_F(StoryPictures, TheWellsRopeEndsAtTheBucketAndTheCanStandsWhereTheMossWas)
     ClickOn("moss_1");
     ASSERT_TRUE(IsShown("watering_can"));
     EXPECT_TRUE(Holds(moss, BoundsOf("watering_can")));
+}
+
+TEST_F(StoryPictures, TheStillsCloseUpShowsItsLitBurnerBeforeItCloses)
+{
+    Visit("glasshouse", {"_zkt_item_@matches"});
+    ClickOn("still");
+    WaitForState("still");
+    UseOn("matches", "burner_1");
+    StepTime(1000);
+    EXPECT_TRUE(IsInState("still"));
+    EXPECT_TRUE(IsShown("burner_after"));
+    WaitForState("glasshouse");
+    EXPECT_TRUE(Game().GetCondition("level/story/still"));
+    EXPECT_TRUE(IsShown("still_pipes"));
 }
 
 TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
