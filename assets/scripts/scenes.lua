@@ -389,7 +389,8 @@ function Scenes.Place(description)
 end
 
 -- A framed detail over a place. Its pick-ups appear when all its targets have changed, and it is finished when
--- nothing is left to do in it. Its targets either all take items or all take clicks.
+-- nothing is left to do in it; without pick-ups it stays open a moment after that. Its targets either all take
+-- items or all take clicks.
 function Scenes.CloseUp(description)
     local draft = Compose(description)
     local corner = { x = kCloseUp.x + kCloseUp.w - 4, y = kCloseUp.y + 4 }
