@@ -71,18 +71,28 @@ void Thought::ShowPermanentThought(const TString& name)
 void Thought::ShowTimedText(const TString& text)
 {
     BuildBar(text);
+    m_permanent = false;
     AnimateBar("ThoughtsAnimation");
 }
 
 void Thought::ShowPermanentText(const TString& text)
 {
     BuildBar(text);
+    m_permanent = true;
     AnimateBar("ThoughtsPermanentAnimation");
 }
 
 void Thought::ShowWrongClick()
 {
     ShowTimedText(LookUp(TString::Format("msg_wrong%d", NavigationGame::Instance()->NextCycleValue())));
+}
+
+void Thought::EndTimedThought()
+{
+    if (!m_permanent) {
+        m_animator.reset();
+        RemoveAllChildren();
+    }
 }
 
 void Thought::Update()

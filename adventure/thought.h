@@ -27,6 +27,8 @@ public:
     void ShowPermanentText(const TString& text);
     /// The next of the game's remarks on a click that does nothing.
     void ShowWrongClick();
+    /// Takes away a remark that is shown for a while; a permanent one stays.
+    void EndTimedThought();
 
     /// The text of the last remark.
     const TString& GetText() const { return m_text; }
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<Core::Tweening::Animator> m_animator;
     Core::ObjectRef<DisplayObjectContainer> m_bar;
     TString m_text;
+    bool m_permanent = false;
 };
 
 } // namespace ZKT::FreeNavigationLibrary

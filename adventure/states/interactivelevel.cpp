@@ -156,6 +156,13 @@ void InteractiveLevel::Update(Object& owner)
     UpdateAnimators();
 }
 
+void InteractiveLevel::OnLoseFocus()
+{
+    if (m_thoughts) {
+        m_thoughts->EndTimedThought();
+    }
+}
+
 bool InteractiveLevel::OnMouseDown(const TPoint& point)
 {
     if (IsCurrent() && m_mouseHandler) {

@@ -190,6 +190,8 @@ public:
     void PostChildrenInit(const TWindowStyle& style) override;
     void Enter(Object& owner) override;
     void Update(Object& owner) override;
+    /// A remark is about the place as it was: it goes when something opens over the place.
+    void OnLoseFocus() override;
     bool OnMouseUp(const TPoint& point) override;
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseMove(const TPoint& point) override;

@@ -24,6 +24,8 @@ Scenes = {}
 local kBareHand = "w_w"
 local kHotspotSize = 100
 local kCloseUp = { x = 192, y = 110, w = 640, h = 440 }
+-- How long a close-up that ends with a use stays open, so that the player sees what the use did.
+local kResultShownMs = 2000
 
 local kDirections = {
     right = { 0, NAVIGATION_CURSORRIGHT },
@@ -387,7 +389,8 @@ function Scenes.Place(description)
 end
 
 -- A framed detail over a place. Its pick-ups appear when all its targets have changed, and it is finished when
--- nothing is left to do in it. Its targets either all take items or all take clicks.
+-- nothing is left to do in it; without pick-ups it stays open a moment after that. Its targets either all take
+-- items or all take clicks.
 function Scenes.CloseUp(description)
     local draft = Compose(description)
     local corner = { x = kCloseUp.x + kCloseUp.w - 4, y = kCloseUp.y + 4 }
@@ -400,10 +403,21 @@ function Scenes.CloseUp(description)
             RegisterItem{ itemName = kBareHand }
         end)
     end
+    -- One with pick-ups ends as the last of them flies to the inventory, which the player watches. One without
+    -- ends with the change of its last target, and stays to show it.
+    local closing = ClosingAction(description)
+    if #draft.pickUps == 0 then
+        local action = closing
+        local function CloseShown()
+            loadstring(action)()
+        end
+        Scenes.Trigger{ when = { draft.path }, delay = kResultShownMs, run = CloseShown }.addTo(draft)
+        closing = ""
+    end
     Build(draft, StateOf(description, {
         type = draft.bareHanded and "ClickScene" or "ZoomScene",
         config = Transitions.zoom,
-        actionOnComplete = ClosingAction(description),
+        actionOnComplete = closing,
         backCommand = Close,
     }), UI.Shade())
 end

@@ -62,9 +62,7 @@ void HudHover::Update(Core::Text& label, const Core::DisplayObject& statusBar, c
     const bool overBar = statusBar.HitTestGlobalPoint(mouse, Core::kHitAnyPixel);
     const Core::DisplayObject* const item = overBar ? FindHoveredItem(mouse) : nullptr;
     if (!item) {
-        label.SetVisible(false);
-        plate.SetVisible(false);
-        m_shownName = {};
+        Hide(label);
         return;
     }
     if (item->GetName() != m_shownName) {
@@ -76,6 +74,15 @@ void HudHover::Update(Core::Text& label, const Core::DisplayObject& statusBar, c
         plate.SetVisible(true);
     }
     PlaceAbove(*item, label, plate);
+}
+
+void HudHover::Hide(Core::Text& label)
+{
+    label.SetVisible(false);
+    if (m_plate) {
+        m_plate->SetVisible(false);
+    }
+    m_shownName = {};
 }
 
 NamePlate& HudHover::PlateIn(Core::DisplayObjectContainer& holder)

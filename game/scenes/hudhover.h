@@ -26,6 +26,8 @@ public:
 
     /// Moves the label's parent to the pointer, shows or hides the label, and puts it above the item.
     void Update(Core::Text& label, const Core::DisplayObject& statusBar, const TPoint& mouse);
+    /// Takes the name and its plate away.
+    void Hide(Core::Text& label);
 
 private:
     const Core::DisplayObject* FindHoveredItem(const TPoint& mouse) const;

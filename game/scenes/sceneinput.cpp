@@ -126,6 +126,9 @@ void Scene::UpdatePointer()
     Core::Text* const label = GetItemNameLabel();
     if (mouse.y >= kHudHoverTop && handIsEmpty && label && label->GetParent() && GetStatusBar()) {
         m_hudHover.Update(*label, *GetStatusBar(), mouse);
+    } else if (mouse.y < kHudHoverTop && label && label->IsVisible()) {
+        // A pointer that leaves the bar in one quick move would otherwise leave the name standing.
+        m_hudHover.Hide(*label);
     }
 }
 

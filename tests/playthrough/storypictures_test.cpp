@@ -1,9 +1,13 @@
+#include "adventure/inventory/uiitems.h"
+#include "adventure/states/interactivelevel.h"
+#include "adventure/thought.h"
 #include "core/render/text/textgraphic.h"
 #include "framework/display/descendants.h"
 #include "framework/display/text.h"
 #include "game/scenes/map/mapplace.h"
 #include "tests/support/quillmerefixture.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,28 @@ protected:
     }
 
     static bool Holds(const TRect& outer, const TRect& inner) { return outer.Union(inner) == outer; }
+
+    /// Takes the item or the tool, and clicks with it on the target.
+    void UseOn(const TString& item, const TString& target)
+    {
+        const Core::DisplayObject* const held = Game().GetItemsBar().GetItemBox().FindChildByName(item);
+        ClickOn(held ? *held : Find(item));
+        const TPoint point = PointOn(Find(target));
+        MouseMove(point);
+        Step();
+        Click(point);
+    }
+
+    /// The remark that the place shows, if any is to be seen.
+    static TString ShownThought()
+    {
+        const auto* const level =
+            Core::ObjectCast<FreeNavigationLibrary::States::InteractiveLevel>(Game().GetCurrentLevel().get());
+        const FreeNavigationLibrary::Thought* const thoughts = level ? level->GetThoughts() : nullptr;
+        const Core::DisplayObject* const bar =
+            thoughts ? thoughts->GetChildAt<Core::DisplayObject>(0) : nullptr;
+        return bar && bar->IsVisibleInHierarchy() && bar->GetAlpha() > 0 ? thoughts->GetText() : TString();
+    }
 };
 
 // A picture's shadow reaches this far beyond the box that it belongs in.
@@ -85,6 +111,44 @@ TEST_F(StoryPictures, TheWellsRopeEndsAtTheBucketAndTheCanStandsWhereTheMossWas)
     ASSERT_TRUE(IsShown("watering_can"));
     EXPECT_TRUE(Holds(moss, BoundsOf("watering_can")));
 }
+
+TEST_F(StoryPictures, TheStillsCloseUpShowsItsLitBurnerBeforeItCloses)
+{
+    Visit("glasshouse", {"_zkt_item_@matches"});
+    ClickOn("still");
+    WaitForState("still");
+    UseOn("matches", "burner_1");
+    StepTime(1000);
+    EXPECT_TRUE(IsInState("still"));
+    EXPECT_TRUE(IsShown("burner_after"));
+    WaitForState("glasshouse");
+    EXPECT_TRUE(Game().GetCondition("level/story/still"));
+    EXPECT_TRUE(IsShown("still_pipes"));
+}
+
+/// The words of the maker's plate, read under the magnifier, are a remark on the moment: they go when the
+/// player turns to something that opens over the lantern room, and are not there on the way back.
+class PlateWords : public StoryPictures, public testing::WithParamInterface<std::array<const char*, 3>> {};
+
+TEST_P(PlateWords, GoWhenSomethingOpensOverTheRoom)
+{
+    const auto [opener, opened, closer] = GetParam();
+    Visit("lantern_room",
+          {"level/story/lantern_room@gear_1", "_zkt_tool_@mgnf_lens_1", "level/story/lenses"});
+    UseOn("mgnf_lens_1", "maker_plate_1");
+    StepTime(500);
+    EXPECT_GE(ShownThought().Find("Wind my gear"), 0);
+    ClickOn(opener);
+    WaitForState(opened);
+    ClickOn(closer);
+    WaitForState("lantern_room");
+    EXPECT_EQ(ShownThought(), TString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GatheringAndDiary, PlateWords,
+    testing::Values(std::array<const char*, 3>{"heart_parts", "heart_parts", "backButton"},
+                    std::array<const char*, 3>{"toggle_diary_panel_visibility", "diary", "btn_close"}));
 
 TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
 {

@@ -193,6 +193,20 @@ TEST_F(SceneTest, AnItemsNameShowsUnderThePointerAlsoAfterItWasHeld)
     }
 }
 
+TEST_F(SceneTest, AnItemsNameGoesWhenThePointerLeavesTheInventoryInOneMove)
+{
+    Give("key");
+    Visit("shed");
+    MouseMove(PointOn(Find("key")));
+    Step();
+    ASSERT_TRUE(IsShown("ItemNamePlate"));
+    // High over the place, where the name is no longer looked after.
+    MouseMove({700, 100});
+    Step();
+    EXPECT_FALSE(Scene().GetItemNameLabel()->IsVisibleInHierarchy());
+    EXPECT_FALSE(IsShown("ItemNamePlate"));
+}
+
 /// The smallest rectangle around the pixels in which the two pictures differ.
 TRect Differences(const Image& first, const Image& second)
 {
