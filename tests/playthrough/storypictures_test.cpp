@@ -86,6 +86,35 @@ TEST_F(StoryPictures, TheWellsRopeEndsAtTheBucketAndTheCanStandsWhereTheMossWas)
     EXPECT_TRUE(Holds(moss, BoundsOf("watering_can")));
 }
 
+TEST_F(StoryPictures, TheOpenedTackleChestStandsOpenWithItsLadderWhereTheLoftIsReached)
+{
+    Visit("boathouse");
+    EXPECT_TRUE(IsShown("padlock"));
+    EXPECT_FALSE(IsShown("chest_open"));
+    EXPECT_FALSE(IsShown("net_loft"));
+    Draw();
+    const Image closed = Screenshot();
+
+    Visit("boathouse", {"level/story/tackle_chest"});
+    EXPECT_FALSE(IsShown("padlock"));
+    EXPECT_TRUE(IsShown("chest_open"));
+    ASSERT_TRUE(IsShown("net_loft"));
+    Draw();
+    const Image open = Screenshot();
+    // The ladder fills a good part of the place that leads up to the loft, and the chest itself has changed.
+    const auto changedShare = [&](const TRect& box) {
+        int changed = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                changed += closed.View().At(x, y) != open.View().At(x, y);
+            }
+        }
+        return static_cast<double>(changed) / (box.Width() * box.Height());
+    };
+    EXPECT_GT(changedShare(BoundsOf("net_loft")), 0.25);
+    EXPECT_GT(changedShare(BoundsOf("tackle_chest")), 0.1);
+}
+
 TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
 {
     Visit("square",

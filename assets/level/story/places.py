@@ -63,7 +63,8 @@ def make_jetty(out):
 
 
 def make_boathouse(out):
-    scene = SceneFiles(out, "boathouse", boathouse())
+    scene = _Scene(out, "boathouse", boathouse())
+    scene.backdrop("chest_open", boathouse(opened=True))
     scene.picture("padlock", _lying("padlock", 180, 582, 46))
     scene.target("dark_corner", before=(20, 400, 100, 150), after=glow(90, 470, 150, AMBER, 0.85))
     scene.item("matches", 86, 438, size=64, angle=8)
