@@ -115,6 +115,24 @@ TEST_F(StoryPictures, TheOpenedTackleChestStandsOpenWithItsLadderWhereTheLoftIsR
     EXPECT_GT(changedShare(BoundsOf("tackle_chest")), 0.1);
 }
 
+TEST_F(StoryPictures, OdileStaysAtHerLecternWhileHerChartIsGathered)
+{
+    Visit("library");
+    const TRect odile = BoundsOf("odile");
+    const TRect vase = BoundsOf("vase_1");
+    Visit("chart_scraps");
+    ASSERT_TRUE(IsShown("odile"));
+    EXPECT_EQ(BoundsOf("odile"), odile);
+    EXPECT_TRUE(IsShown("chart_stand"));
+    EXPECT_TRUE(IsShown("vase"));
+    EXPECT_TRUE(Holds(BoundsOf("vase"), vase));
+    EXPECT_FALSE(IsShown("vase_after"));
+
+    Visit("chart_scraps", {"level/story/library@vase_1"});
+    EXPECT_TRUE(IsShown("vase_after"));
+    EXPECT_FALSE(IsShown("vase"));
+}
+
 TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
 {
     Visit("square",
