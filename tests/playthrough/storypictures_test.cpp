@@ -4,6 +4,8 @@
 #include "game/scenes/map/mapplace.h"
 #include "tests/support/quillmerefixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,26 @@ TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
         EXPECT_EQ(dark, 0) << names[index]->GetLabel().Str() << " " << box.left << "," << box.top << ","
                            << box.right << "," << box.bottom;
     }
+}
+
+TEST_F(StoryPictures, TheLanternRoomsMarkStandsOnTheIslandsTower)
+{
+    Visit("square",
+          {"level/story/square@gate_1", "level/story/jetty@rowlock_1", "level/story/jetty@ferry_lamp_1",
+           "level/story/island@seat_1", "level/story/door_lamps"});
+    ClickOn("map_btn");
+    WaitForState("map");
+    // A place's mark is centred on its origin; its bounds take in its name too.
+    const TPoint mark = ToPoint(Find("map_lantern_room").GetGlobalPosition());
+    const TPoint island = ToPoint(Find("map_island").GetGlobalPosition());
+    EXPECT_LT(std::hypot(mark.x - island.x, mark.y - island.y), 120.0);
+    // Under the mark lies the tower's grey stone, neither the lake's blue nor the shore's parchment.
+    Find("map_lantern_room").SetVisible(false);
+    Draw();
+    const TColor32 under = Screenshot().View().At(mark.x, mark.y);
+    const auto [darkest, lightest] = std::minmax({under.GetRed(), under.GetGreen(), under.GetBlue()});
+    EXPECT_LT(lightest - darkest, 16)
+        << int(under.GetRed()) << "," << int(under.GetGreen()) << "," << int(under.GetBlue());
 }
 
 } // namespace
