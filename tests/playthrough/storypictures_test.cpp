@@ -193,5 +193,13 @@ TEST_F(StoryPictures, TheLanternRoomsMarkStandsOnTheIslandsTower)
         << int(under.GetRed()) << "," << int(under.GetGreen()) << "," << int(under.GetBlue());
 }
 
+TEST_F(StoryPictures, TheLensesSayThatTheStarsOfTheirThreadsAreTheLenses)
+{
+    Visit("lenses", {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1"});
+    const TString words = Find<Core::Text>("instructions").GetLabel();
+    EXPECT_NE(words.Find("lenses"), -1) << words.Str();
+    EXPECT_NE(words.Find("star"), -1) << words.Str();
+}
+
 } // namespace
 } // namespace ZKT::Test
