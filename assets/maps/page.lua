@@ -55,11 +55,12 @@ MakeDisplayHierarchy{
         { Progress.Changed("jetty", "rowlock"), Progress.Changed("jetty", "ferry_lamp") },
         { x = -26, y = 56 }
     ),
+    -- On the island's tower, below its lamp, with its name out on the water to the right.
     Place(
         "lantern_room",
-        740,
-        170,
+        764,
+        274,
         { Progress.Changed("island", "seat"), Progress.Finished("door_lamps") },
-        { x = -210, y = -15 }
+        { x = 6, y = -15 }
     ),
 }

@@ -33,6 +33,7 @@ end
 --   onFinished  a function to run in place of closing the scene, once the game is solved or skipped
 --   keys        keys of the level to add or replace, such as "music"
 --   beside      objects that the story lays on the desk beside the game, such as a clue to it
+--   instructions  the label of the words that tell the player, in the story's terms, what to do
 function MiniGame.InStory(id, options)
     storyOptions = options or {}
     dofile(MiniGame.ScriptOf(id))
@@ -106,12 +107,12 @@ local function Controls(description)
     }
 end
 
-local function Desk(id)
+local function Desk(id, instructions)
     return ZktContainer{
         UI.Backdrop(kFrame .. "desk"),
         UI.Text{ name = "title", label = "mg_" .. id .. "_title", style = "title", x = 292, y = 14, w = 440, h = 54 },
         UI.Text{
-            name = "instructions", label = "mg_" .. id .. "_instructions",
+            name = "instructions", label = instructions or "mg_" .. id .. "_instructions",
             font = { "fonts/italic.mvec", 21, UI.colours.sepia }, x = 206, y = 686, w = 612, h = 66,
         },
     }
@@ -156,7 +157,7 @@ function MiniGame.Level(description)
         main[table.maxn(main) + 1] = UI.Group{ name = "AvailableAssetsContainer", x = reward.x, y = reward.y }
     end
 
-    state[1], state[2], state[3] = Desk(description.id), ZktContainer(main), Controls(description)
+    state[1], state[2], state[3] = Desk(description.id, options.instructions), ZktContainer(main), Controls(description)
     MakeState(state)
 end
 

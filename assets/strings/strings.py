@@ -1,7 +1,8 @@
 """Makes strings.xml, the table of the player's texts, from the _*.txt files here: one for each area of the game.
 
 A line is `label = text`. An indented line goes on with the text above it, and "#" begins a comment. A text may
-hold markup, such as <br> or <i>, and the placeholders %1 to %5.
+hold markup, such as <br> or <i>, and the placeholders %1 to %5. Apostrophes are straight throughout, so that
+every text is set alike.
 """
 
 from pathlib import Path
@@ -13,6 +14,8 @@ def read(path, texts):
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
+        if "\u2019" in line or "\u2018" in line:
+            raise ValueError(f"{path}:{number}: use a straight apostrophe")
         if line[0].isspace() and label:
             texts[label] += " " + line.strip()
             continue

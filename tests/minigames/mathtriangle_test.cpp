@@ -102,6 +102,9 @@ TEST_F(NumberTriangle, TheShippedLevelIsSolvedByDragsAndShowsTheSumsOnTheWay)
     }
     EXPECT_TRUE(Find<CountMarker>("count0").IsCorrect());
     Photograph("mg_mathtriangle_solved");
+    // The solved triangle stays in sight a moment before the complete screen covers it.
+    StepTime(1000);
+    EXPECT_TRUE(IsInState("mg_mathtriangle"));
     FinishGame();
 }
 

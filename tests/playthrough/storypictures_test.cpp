@@ -7,7 +7,9 @@
 #include "game/scenes/map/mapplace.h"
 #include "tests/support/quillmerefixture.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,53 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::array<const char*, 3>{"heart_parts", "heart_parts", "backButton"},
                     std::array<const char*, 3>{"toggle_diary_panel_visibility", "diary", "btn_close"}));
 
+TEST_F(StoryPictures, TheOpenedTackleChestStandsOpenWithItsLadderWhereTheLoftIsReached)
+{
+    Visit("boathouse");
+    EXPECT_TRUE(IsShown("padlock"));
+    EXPECT_FALSE(IsShown("chest_open"));
+    EXPECT_FALSE(IsShown("net_loft"));
+    Draw();
+    const Image closed = Screenshot();
+
+    Visit("boathouse", {"level/story/tackle_chest"});
+    EXPECT_FALSE(IsShown("padlock"));
+    EXPECT_TRUE(IsShown("chest_open"));
+    ASSERT_TRUE(IsShown("net_loft"));
+    Draw();
+    const Image open = Screenshot();
+    // The ladder fills a good part of the place that leads up to the loft, and the chest itself has changed.
+    const auto changedShare = [&](const TRect& box) {
+        int changed = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                changed += closed.View().At(x, y) != open.View().At(x, y);
+            }
+        }
+        return static_cast<double>(changed) / (box.Width() * box.Height());
+    };
+    EXPECT_GT(changedShare(BoundsOf("net_loft")), 0.25);
+    EXPECT_GT(changedShare(BoundsOf("tackle_chest")), 0.1);
+}
+
+TEST_F(StoryPictures, OdileStaysAtHerLecternWhileHerChartIsGathered)
+{
+    Visit("library");
+    const TRect odile = BoundsOf("odile");
+    const TRect vase = BoundsOf("vase_1");
+    Visit("chart_scraps");
+    ASSERT_TRUE(IsShown("odile"));
+    EXPECT_EQ(BoundsOf("odile"), odile);
+    EXPECT_TRUE(IsShown("chart_stand"));
+    EXPECT_TRUE(IsShown("vase"));
+    EXPECT_TRUE(Holds(BoundsOf("vase"), vase));
+    EXPECT_FALSE(IsShown("vase_after"));
+
+    Visit("chart_scraps", {"level/story/library@vase_1"});
+    EXPECT_TRUE(IsShown("vase_after"));
+    EXPECT_FALSE(IsShown("vase"));
+}
+
 TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
 {
     Visit("square",
@@ -186,6 +235,34 @@ TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
         EXPECT_EQ(dark, 0) << names[index]->GetLabel().Str() << " " << box.left << "," << box.top << ","
                            << box.right << "," << box.bottom;
     }
+}
+
+TEST_F(StoryPictures, TheLanternRoomsMarkStandsOnTheIslandsTower)
+{
+    Visit("square",
+          {"level/story/square@gate_1", "level/story/jetty@rowlock_1", "level/story/jetty@ferry_lamp_1",
+           "level/story/island@seat_1", "level/story/door_lamps"});
+    ClickOn("map_btn");
+    WaitForState("map");
+    // A place's mark is centred on its origin; its bounds take in its name too.
+    const TPoint mark = ToPoint(Find("map_lantern_room").GetGlobalPosition());
+    const TPoint island = ToPoint(Find("map_island").GetGlobalPosition());
+    EXPECT_LT(std::hypot(mark.x - island.x, mark.y - island.y), 120.0);
+    // Under the mark lies the tower's grey stone, neither the lake's blue nor the shore's parchment.
+    Find("map_lantern_room").SetVisible(false);
+    Draw();
+    const TColor32 under = Screenshot().View().At(mark.x, mark.y);
+    const auto [darkest, lightest] = std::minmax({under.GetRed(), under.GetGreen(), under.GetBlue()});
+    EXPECT_LT(lightest - darkest, 16)
+        << int(under.GetRed()) << "," << int(under.GetGreen()) << "," << int(under.GetBlue());
+}
+
+TEST_F(StoryPictures, TheLensesSayThatTheStarsOfTheirThreadsAreTheLenses)
+{
+    Visit("lenses", {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1"});
+    const TString words = Find<Core::Text>("instructions").GetLabel();
+    EXPECT_NE(words.Find("lenses"), -1) << words.Str();
+    EXPECT_NE(words.Find("star"), -1) << words.Str();
 }
 
 } // namespace

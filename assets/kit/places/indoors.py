@@ -49,8 +49,32 @@ def _rafters():
     )
 
 
-def boathouse():
-    """The cluttered shelves are at (620, 170, 340, 370); a dark corner lies at (40, 400, 190, 220)."""
+def _open_chest(x, y, width, height, colour):
+    """A crate whose lid stands up behind it on its hinges, with the dark of its inside showing."""
+    left, top, slat = x - width // 2, y - height, max(9, width // 9)
+    lid = planks(
+        left + 4, top - height * 0.7, width - 8, height * 0.7, width // 5, shade(colour, -0.1)
+    ) + beam(left + 4, top - height * 0.7, width - 8, slat, colour)
+    mouth = rect(left + slat, top + 2, width - 2 * slat, slat + 4, shade(INK, 0.1))
+    return lid + crate(x, y, width, height, colour) + mouth
+
+
+def _ladder(foot, head, width, rungs):
+    """A ladder leaning from its `foot` (the middle between its rails on the floor) to its `head`."""
+    (x0, y0), (x1, y1) = foot, head
+    half = width / 2
+    rails = f"M{x0 - half} {y0}L{x1 - half} {y1}M{x0 + half} {y0}L{x1 + half} {y1}"
+    steps = ""
+    for step in range(1, rungs + 1):
+        share = step / (rungs + 1)
+        x, y = x0 + (x1 - x0) * share, y0 + (y1 - y0) * share
+        steps += f"M{x - half} {y}h{width}"
+    return group(line(steps, INK, 8) + line(steps, OAK, 5) + line(rails, INK, 10) + line(rails, PINE, 7))
+
+
+def boathouse(opened=False):
+    """The cluttered shelves are at (620, 170, 340, 370); a dark corner lies at (40, 400, 190, 220). Once the tackle
+    chest is open, its ladder leans up to the loft's hatch, behind the boat, at (495, 0, 100, 470)."""
     painting = Painting("#5f6288")
     hull = "M0 -78Q170 -44 350 -70Q330 0 290 8H70Q20 -20 0 -78Z"
     boat = (
@@ -84,9 +108,11 @@ def boathouse():
         prop("bucket", 826, 402, 58),
         prop("anchor", 940, 420, 84, 12),
         prop("boot", 780, 576, 56),
+        rect(506, -6, 92, 22, shade(INK, 0.15)) if opened else "",
+        group(_ladder((528, 560), (560, -4), 56, 9), filter=shadow(3, 6)) if opened else "",
         place(boat, 250, 548),
         barrel(84, 590, 150),
-        crate(180, 620, 110, 84, OAK),
+        _open_chest(180, 620, 110, 84, OAK) if opened else crate(180, 620, 110, 84, OAK),
         rect(0, 330, 330, 440, radial((0, INK, 0.75), (1, INK, 0), x=0.3, radius=0.68)),
     )
     moonlit_window(painting, 340, 130, 130, 200, 20)

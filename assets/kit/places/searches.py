@@ -68,6 +68,10 @@ def _cobweb(x, y, angle):
     return place(line(rays + rings, MIST, 0.8, opacity=0.5), x, y, angle=angle)
 
 
+# Where the loft's lantern hangs from the ceiling: (x, y, size, angle).
+NET_LOFT_LANTERN = (630, 150, 72, 0)
+
+
 def net_loft():
     painting = Painting("#7d7a98")
     painting.add(
@@ -115,7 +119,10 @@ def net_loft():
     )
     painting.lamp(250, 380, 330, "#9fc0e8", 0.35)
     painting.lamp(720, 500, 300, AMBER, 0.4)
-    hang_lantern(painting, 630, 110, 1.3, 24, 400, 0.85)
+    # The loft's own lantern is the one to find: only its hook and chain are painted, at NET_LOFT_LANTERN.
+    x, y, size, _ = NET_LOFT_LANTERN
+    painting.add(line(f"M{x} 48V{y - size * 0.45}", IRON, 2.5), path(f"M{x - 5} 50h10l-5 6Z", IRON))
+    painting.lamp(x, y + 40, 400, AMBER, 0.6)
     return painting, [
         ("starfish", 92, 170, 50, 20),
         ("fish", 214, 196, 76, -35),

@@ -5,4 +5,4 @@ local function SetTheStar()
     MiniGame.Leave()
 end
 
-MiniGame.InStory("nodes", { onFinished = SetTheStar })
+MiniGame.InStory("nodes", { onFinished = SetTheStar, instructions = "lenses_instructions" })

@@ -63,7 +63,8 @@ def make_jetty(out):
 
 
 def make_boathouse(out):
-    scene = SceneFiles(out, "boathouse", boathouse())
+    scene = _Scene(out, "boathouse", boathouse())
+    scene.backdrop("chest_open", boathouse(opened=True))
     scene.picture("padlock", _lying("padlock", 180, 582, 46))
     # The corner lies in a shadow that the lantern's light takes away.
     gloom = radial((0, INK, 0.92), (0.55, INK, 0.85), (1, INK, 0))
@@ -251,7 +252,12 @@ def _scrap(item, index, x, y, angle, size):
 
 def make_chart_scraps(out):
     scene = SceneFiles(out, "chart_scraps", library())
-    spots = [(190, 330, -20), (830, 190, 15), (820, 330, -8), (430, 580, 30), (640, 510, -25), (320, 470, 10)]
+    # The library as it stands while its chart is scattered: Odile at her lectern, the easel bare.
+    scene.picture("odile", _standing(odile(), 290, 468, 0.8))
+    scene.picture("chart_stand", _chart_stand(553, 452))
+    scene.picture("vase", _vase(367, 628))
+    scene.picture("vase_after", _vase(367, 628, True))
+    spots = [(190, 330, -20), (830, 190, 15), (820, 330, -8), (430, 580, 30), (640, 510, -25), (160, 560, 10)]
     for index, (x, y, angle) in enumerate(spots[: piece_count("chart")]):
         scene.part("chart", _scrap("chart", index, x, y, angle, 190))
     scene.write()

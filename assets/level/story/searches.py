@@ -1,7 +1,7 @@
 """The story's hidden-object scenes. Each has a script of its name beside this file."""
 
 from _searchfiles import search_files
-from kit.places.searches import keepers_bench, net_loft, reading_desk
+from kit.places.searches import NET_LOFT_LANTERN, keepers_bench, net_loft, reading_desk
 
 # The items and tools that lie among a scene's objects. They are always on its list, in a colour of their own.
 REWARDS = {
@@ -10,9 +10,9 @@ REWARDS = {
     "keepers_bench": ["crank", "mgnf_lens_1"],
 }
 
-# Each scene's picture, and the free spots in it where rewards can lie.
+# Each scene's picture, and the free spots in it where rewards can lie, in the order of the rewards.
 SCENES = {
-    "net_loft": (net_loft, [(900, 588, 62, -24), (950, 400, 54, 15), (420, 332, 54, -10)]),
+    "net_loft": (net_loft, [(900, 588, 62, -24), NET_LOFT_LANTERN, (420, 332, 54, -10)]),
     "reading_desk": (reading_desk, [(220, 588, 56, -14), (930, 508, 50, 8), (96, 514, 54, -6)]),
     "keepers_bench": (keepers_bench, [(882, 412, 62, -8), (490, 428, 58, 20), (256, 612, 54, 6)]),
 }

@@ -53,6 +53,8 @@ MiniGame.Level{
     id = "mathtriangle",
     type = "StateMGMathTriangle",
     mathTriangleResults = { 9, 10, 11, 12 },
+    -- The game ends at the drop that solves it: leave the solved triangle in sight a moment first.
+    actionOnComplete = "EndMinigame(1500)",
 
     MiniGame.Board(kFolder .. "board"),
     UI.Text{

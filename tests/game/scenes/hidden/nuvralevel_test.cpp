@@ -6,6 +6,7 @@
 #include "game/hud/statusbar.h"
 #include "tests/game/scenes/hidden/searchfixture.h"
 
+#include <algorithm>
 #include <set>
 
 namespace ZKT::Test {
@@ -118,6 +119,29 @@ TEST_F(SearchTest, NoObjectOfTheStoryCoversAnotherOrLacksItsWord)
         ClickOn("backButton");
         WaitForState("hall");
     }
+}
+
+TEST_F(SearchTest, TheNetLoftHoldsNoBurningLanternBesideTheOneOnItsList)
+{
+    ReachHall();
+    OpenSearch("level/story/net_loft.lua");
+    std::vector<HOGPlane*> objects = Manager().GetChildrenOfKind<HOGPlane>();
+    ASSERT_TRUE(std::any_of(objects.begin(), objects.end(),
+                            [](const HOGPlane* object) { return object->GetName() == "tool_lantern"; }));
+    for (size_t index = 1; index < objects.size(); ++index) {
+        objects[index]->SetVisible(false);
+    }
+    Draw();
+    // A flame is the only thing near white in the loft, and without its objects the loft shows none.
+    const Image loft = Screenshot();
+    int flame = 0;
+    for (int y = 0; y < 450; ++y) {
+        for (int x = 0; x < loft.width; ++x) {
+            const TColor32 pixel = loft.View().At(x, y);
+            flame += std::min({pixel.GetRed(), pixel.GetGreen(), pixel.GetBlue()}) > 200;
+        }
+    }
+    EXPECT_EQ(flame, 0);
 }
 
 TEST_F(SearchTest, ARestartHalfWayKeepsTheChoiceAndTheFinds)
