@@ -362,6 +362,10 @@ void NuvraGame::ServePauseMenuRequest()
     m_pauseMenuRequested = false;
     if (IsCurrentLevelAScene()) {
         PushNavLevel("level/menus/pausemenu.lua");
+        // The menu may open under a pointer that stands still, as when the focus went elsewhere: no movement
+        // would then tell its buttons that the pointer is over one of them, and the first click would be
+        // lost.
+        m_pointerRefreshRequested = true;
     }
 }
 

@@ -19,7 +19,9 @@ what the window showed, NAME-whole.png the whole present, NAME-diff.png their di
 
 In the jetty, reached through the opening pages, it takes the window to the full screen and back with nothing
 open, with the pause menu open and with the options open, each time at once; and it has another window take the
-focus, through the window manager, which must open the pause menu and keep the place still behind it.
+focus, through the window manager, which must open the pause menu and keep the place still behind it; once the
+focus is back and the other window gone, one click on Resume, under a pointer that rested there all along, must
+close it.
 
 It starts Xvfb and openbox when DISPLAY is unset. --short goes as far as the puzzle room, moves the window about
 there, and then goes into the jetty for the checks above.
@@ -61,6 +63,8 @@ MOVING_FACTOR = 2.0
 MOVING_MARGIN = 200
 # Where the dialogs of a place lie, in the game's pixels: left, top, right, bottom.
 DIALOG = (300, 170, 724, 600)
+# The pause menu's Resume button, in the game's pixels.
+RESUME = (512, 313)
 # The mean difference there between a place and the same place with the pause menu over it, at the least.
 PAUSE_MENU_SHOWN = 20
 # The title of the other window that takes the focus from the game.
@@ -342,16 +346,19 @@ class WindowCheck:
         self.game.key("Escape")
         self.wait(1.5)
         self.look("pause-menu-again", paused, dialog=True)
-        self.game.click(512, 313)
+        self.game.click(*RESUME)
         self.wait(1.5)
         return self.look("jetty-resumed", jetty)
 
     def focus_elsewhere(self, place):
         """Activates another window through the window manager; the game, in its window, must pause at once and
-        stay paused, and stays paused once the focus is back. The last step of a run."""
+        stay paused, and stays paused once the focus is back. Then the other window goes, and one click on Resume
+        must take the game back to the place. The last step of a run."""
         if not self.window_manager:
             print("no window manager: the focus stays with the game", flush=True)
             return
+        # The pointer rests where Resume will be, as a player's may when the focus goes; it does not move again.
+        self.hover([RESUME])
         other = subprocess.Popen(
             ["xmessage", "-title", OTHER_WINDOW, "-geometry", "+0+0", "The game is to pause."],
             stdout=subprocess.DEVNULL,
@@ -388,6 +395,18 @@ class WindowCheck:
         finally:
             other.terminate()
             other.wait()
+        # One click on Resume, once the other window has gone, goes back to the place.
+        self.wait(1)
+        self.game.click(*RESUME)
+        self.wait(1.5)
+        resumed = self.look("focus-back-resumed")
+        change = mean_difference(game_picture(resumed), game_picture(place), DIALOG)
+        if change >= PAUSE_MENU_SHOWN:
+            raise Failure(
+                "focus-back-resumed: the pause menu stayed open after a click on Resume (a mean difference of "
+                "%.1f from the place where it lies); see %s"
+                % (change, self.work / "focus-back-resumed-window.png")
+            )
 
     def window_moves(self, where, before, pauses=False):
         """Moves, covers, resizes, fills the screen with and iconifies the window, and looks after each. In a

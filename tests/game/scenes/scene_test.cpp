@@ -2,6 +2,7 @@
 #include "framework/display/descendants.h"
 #include "framework/display/movieclip.h"
 #include "framework/display/text.h"
+#include "framework/wndgame.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/graphwalker.h"
 #include "game/scenes/namedtransition.h"
@@ -441,6 +442,29 @@ TEST_F(SceneTest, LosingTheFocusOpensThePauseMenu)
     WaitForState("yard");
     Click(130, 230);
     EXPECT_TRUE(Owns("key"));
+}
+
+TEST_F(SceneTest, OneClickResumesWhenThePauseMenuOpenedUnderAStillPointer)
+{
+    // The pointer rests where Resume will be when the focus goes: no movement tells the menu what lies under
+    // it.
+    Visit("yard");
+    Send({.type = EventType::Activate, .parameter = 0});
+    WaitForState("pausemenu");
+    const TRect resume = Find("btn_resume").GetGlobalBounds();
+    const TPoint window = Core::WndGame::Find()->GetPosition();
+    const TPoint onResume{window.x + resume.left + resume.Width() / 2,
+                          window.y + resume.top + resume.Height() / 2};
+    ClickOn("btn_resume");
+    WaitForState("yard");
+    ASSERT_EQ(TPlatform::Instance()->GetCursorPosition(), onResume);
+
+    Send({.type = EventType::Activate, .parameter = 0});
+    WaitForState("pausemenu");
+    Send({.type = EventType::Activate, .parameter = 1});
+    MouseDown(onResume);
+    MouseUp(onResume);
+    WaitForState("yard");
 }
 
 TEST_F(SceneTest, ANamedTransitionIsLookedUpInTheTables)
