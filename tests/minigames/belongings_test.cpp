@@ -43,6 +43,36 @@ protected:
         Settle();
     }
 
+    /// Every thing in a basket shows a good part of itself past the things that were dropped in after it.
+    static void ExpectEachThingShowsInItsBasket()
+    {
+        constexpr int kSeenAlpha = 128;
+        constexpr float kShareToKnowItBy = 0.4f;
+        for (const Basket* const basket : Baskets()) {
+            const std::vector<Belonging*> things = basket->GetChildrenOfKind<Belonging>();
+            ASSERT_EQ(things.size(), 3u) << basket->GetName();
+            for (size_t index = 0; index < things.size(); ++index) {
+                const auto later = things.begin() + static_cast<std::ptrdiff_t>(index) + 1;
+                const TRect bounds = things[index]->GetGlobalBounds();
+                int drawn = 0;
+                int seen = 0;
+                for (int y = bounds.top; y < bounds.bottom; ++y) {
+                    for (int x = bounds.left; x < bounds.right; ++x) {
+                        const auto covers = [&](const Belonging* thing) {
+                            return thing->HitTestGlobalPoint({x, y}, kSeenAlpha);
+                        };
+                        if (covers(things[index])) {
+                            ++drawn;
+                            seen += std::none_of(later, things.end(), covers) ? 1 : 0;
+                        }
+                    }
+                }
+                EXPECT_GE(static_cast<float>(seen), kShareToKnowItBy * static_cast<float>(drawn))
+                    << basket->GetName() << ", thing " << index << ": " << seen << " of " << drawn;
+            }
+        }
+    }
+
     static const Basket& OtherBasket(const Basket& basket)
     {
         for (const Basket* const other : Baskets()) {
@@ -117,6 +147,7 @@ TEST_F(LostAndFound, TheShippedLevelIsSortedByDragsAndCompletes)
     }
     EXPECT_EQ(game.CountRemaining(), 0u);
     Photograph("mg_belongings_sorted");
+    ExpectEachThingShowsInItsBasket();
     FinishGame();
 }
 

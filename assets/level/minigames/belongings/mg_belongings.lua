@@ -27,10 +27,17 @@ local function Basket(owner)
     }
 end
 
+-- A basket takes its things at its own middle, at half their size. Each thing of an owner's group is drawn a
+-- little aside from the middle of its belonging, the first to the left and the last to the right, so that all
+-- three show side by side once they lie in their basket; in a drawer the shift stays within the drawer's floor.
+local kThingSpacing = 24
+
 local function Things(...)
+    local names = { ... }
     local things = {}
-    for index, name in ipairs({ ... }) do
-        things[index] = UI.Picture{ image = kFolder .. name }
+    for index, name in ipairs(names) do
+        local aside = (index - (#names + 1) / 2) * kThingSpacing
+        things[index] = UI.Picture{ image = kFolder .. name, x = aside }
     end
     return things
 end
