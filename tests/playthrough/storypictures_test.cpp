@@ -152,6 +152,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::array<const char*, 3>{"heart_parts", "heart_parts", "backButton"},
                     std::array<const char*, 3>{"toggle_diary_panel_visibility", "diary", "btn_close"}));
 
+TEST_F(StoryPictures, WindingTheGearSaysThatItsSpringIsWoundOnce)
+{
+    Visit("lantern_room", {"_zkt_item_@crank"});
+    UseOn("crank", "gear_1");
+    StepTime(500);
+    EXPECT_TRUE(IsShown("gear_after"));
+    EXPECT_GE(ShownThought().Find("spring"), 0) << ShownThought().Str();
+
+    Visit("lantern_room");
+    StepTime(500);
+    EXPECT_EQ(ShownThought(), TString());
+}
+
 TEST_F(StoryPictures, TheOpenedTackleChestStandsOpenWithItsLadderWhereTheLoftIsReached)
 {
     Visit("boathouse");
