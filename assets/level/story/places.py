@@ -4,7 +4,7 @@ the things drawn here by their names."""
 import math
 
 from kit.assemblies import PARTS, PIECES, piece, piece_count
-from kit.cast import VANTOR_HEART, VANTOR_LAMP, fenn, odile
+from kit.cast import VANTOR_HEART, VANTOR_LAMP, fenn, odile, vantor_lamp
 from kit.furniture import *
 from kit.masonry import *
 from kit.nature import *
@@ -464,7 +464,9 @@ def _star_in_lamp():
 def _wound_room(awake=False):
     """The lantern room once its gear has its crank, its plate has been read and its lamp has the star."""
     painting = lantern_room(awake)
-    painting.add(_crank_on_gear(), _read_plate(), _star_in_lamp())
+    # The lamp rises with the head that it hangs from.
+    rise = [lifted - asleep for lifted, asleep in zip(vantor_lamp(awake), VANTOR_LAMP)]
+    painting.add(_crank_on_gear(), _read_plate(), place(_star_in_lamp(), *rise))
     return painting
 
 
