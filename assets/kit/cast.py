@@ -1,5 +1,7 @@
 """The Vantor with its tower, Fenn the ferryman and Odile the archivist. Each stands on (0, 0)."""
 
+import math
+
 from kit.masonry import IRON, LAMPLIGHT, arch, shingles, stones, window
 from kit.ornament import BRASS_EDGE, BRASS_METAL, gear, rivet
 from kit.palette import *
@@ -8,6 +10,32 @@ from kit.svg import *
 LINE = dict(stroke="#24160f", stroke_width=2)
 VANTOR_HEART = (-22, -232)
 VANTOR_LAMP = (-178, -322)
+
+# Awake, the Vantor lifts its head: the head turns beak up about its middle and rises on a straighter neck.
+_HEAD_MIDDLE = (-54, -405)
+_HEAD_TURN = 20
+_HEAD_RISE = -34
+# Where the lamp's chain hangs from the beak, and how far below that the lamp's middle is.
+_CHAIN_TOP = (-178, -392)
+_CHAIN_LENGTH = 70
+
+
+def _lifted(x, y):
+    """Where a point of the sleeping Vantor's head stands once the head is lifted."""
+    angle = math.radians(_HEAD_TURN)
+    dx, dy = x - _HEAD_MIDDLE[0], y - _HEAD_MIDDLE[1]
+    return (
+        _HEAD_MIDDLE[0] + dx * math.cos(angle) - dy * math.sin(angle),
+        _HEAD_MIDDLE[1] + _HEAD_RISE + dx * math.sin(angle) + dy * math.cos(angle),
+    )
+
+
+def vantor_lamp(awake=False):
+    """The middle of the lamp that hangs from the Vantor's beak, from its feet. The chain hangs straight down."""
+    if not awake:
+        return VANTOR_LAMP
+    x, y = _lifted(*_CHAIN_TOP)
+    return (round(x), round(y + _CHAIN_LENGTH))
 
 
 def _form(outline, colour, depth=6):
@@ -37,7 +65,8 @@ def vantor(awake=False):
         + gear(18, -92, 14, 9)
         + gear(70, -112, 12, 8)
     )
-    neck = "M-44 -250C-92 -300 -18 -330 -46 -392"
+    neck_top = _lifted(-46, -392) if awake else (-46, -392)
+    neck = f"M-44 -250C-92 -300 -18 {-330 + (_HEAD_RISE if awake else 0)} {neck_top[0]:.1f} {neck_top[1]:.1f}"
     throat = (
         line(neck, BRASS_EDGE, 37)
         + line(neck, shade(BRASS, -0.2), 33)
@@ -61,14 +90,19 @@ def vantor(awake=False):
         + path("M-84 -412C-70 -440 -26 -432 -24 -402Q-26 -378 -54 -382L-82 -390Z", sphere(BRASS), **plate)
         + circle(-60, -408, 9, sphere("#7ff0dc" if awake else NIGHT), stroke=BRASS_EDGE, stroke_width=3)
     )
+    if awake:
+        head = group(
+            head,
+            transform=f"translate(0 {_HEAD_RISE}) rotate({_HEAD_TURN} {_HEAD_MIDDLE[0]} {_HEAD_MIDDLE[1]})",
+        )
     lamp_glass = LAMPLIGHT if awake else sphere("#41546b")
     lamp = place(
-        line("M0 -70V-36", BRASS, 3, stroke_dasharray="5 3")
+        line(f"M0 {-_CHAIN_LENGTH}V-36", BRASS, 3, stroke_dasharray="5 3")
         + circle(0, 0, 30, lamp_glass, **plate)
         + ellipse(0, 0, 13, 30, "none", stroke=BRASS, stroke_width=2)
         + line("M-30 0H30", BRASS, 2)
         + path("M-17 -25L0 -42L17 -25ZM-14 27L0 44L14 27Z", BRASS_METAL, **plate),
-        *VANTOR_LAMP,
+        *vantor_lamp(awake),
     )
     socket = place(
         circle(0, 0, 33, BRASS_METAL, **plate)

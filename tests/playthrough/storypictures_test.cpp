@@ -152,6 +152,68 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::array<const char*, 3>{"heart_parts", "heart_parts", "backButton"},
                     std::array<const char*, 3>{"toggle_diary_panel_visibility", "diary", "btn_close"}));
 
+TEST_F(StoryPictures, WindingTheGearSaysThatItsSpringIsWoundOnce)
+{
+    Visit("lantern_room", {"_zkt_item_@crank"});
+    UseOn("crank", "gear_1");
+    StepTime(500);
+    EXPECT_TRUE(IsShown("gear_after"));
+    EXPECT_GE(ShownThought().Find("spring"), 0) << ShownThought().Str();
+
+    Visit("lantern_room");
+    StepTime(500);
+    EXPECT_EQ(ShownThought(), TString());
+}
+
+/// The Vantor's brass is bright and far redder than it is blue, which neither the stones of the wall nor the
+/// sky behind the windows are, by either light of the room.
+static bool IsBrass(TColor32 pixel)
+{
+    const int red = pixel.GetRed();
+    const int green = pixel.GetGreen();
+    const int blue = pixel.GetBlue();
+    return red >= 120 && red >= green && green > blue && (red - blue) * 100 >= red * 62;
+}
+
+/// The highest row of the area in which a few pixels are brass; its bottom when none is.
+static int TopOfBrass(const Image& screen, const TRect& area)
+{
+    constexpr int kFew = 3;
+    for (int y = area.top; y < area.bottom; ++y) {
+        int brass = 0;
+        for (int x = area.left; x < area.right; ++x) {
+            brass += IsBrass(screen.View().At(x, y));
+        }
+        if (brass >= kFew) {
+            return y;
+        }
+    }
+    return area.bottom;
+}
+
+TEST_F(StoryPictures, TheVantorLiftsItsHeadAsItWakes)
+{
+    Visit("lantern_room", {"level/story/lantern_room@gear_1", "level/story/lantern_room@gear_wound",
+                           "level/story/lantern_room@maker_plate_1", "level/story/lantern_room@plate_read",
+                           "level/story/lenses", "_zkt_item_@heart"});
+    // The head stands above the hollow of the heart, on the side of the beak, and below the roof's beam.
+    const TRect heart = BoundsOf("vantor_1");
+    constexpr int kUnderTheBeam = 36;
+    // Most of the head's own height.
+    constexpr int kRise = 30;
+    const auto topOfHead = [&] {
+        Draw();
+        return TopOfBrass(Screenshot(), {heart.left, kUnderTheBeam, heart.Centre().x, heart.top});
+    };
+    ASSERT_EQ(ShownThought(), TString());
+    const int asleep = topOfHead();
+    UseOn("heart", "vantor_1");
+    StepTime(500);
+    ASSERT_TRUE(IsShown("vantor_after"));
+    const int awake = topOfHead();
+    EXPECT_LT(awake, asleep - kRise) << "asleep at " << asleep << ", awake at " << awake;
+}
+
 TEST_F(StoryPictures, TheOpenedTackleChestStandsOpenWithItsLadderWhereTheLoftIsReached)
 {
     Visit("boathouse");

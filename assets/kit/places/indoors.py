@@ -1,6 +1,6 @@
 """The rooms. Each function returns a Painting without the things that can be taken or changed."""
 
-from kit.cast import VANTOR_HEART, VANTOR_LAMP, vantor
+from kit.cast import VANTOR_HEART, vantor, vantor_lamp
 from kit.furniture import *
 from kit.masonry import *
 from kit.nature import *
@@ -296,7 +296,7 @@ def lantern_room(awake=False):
     painting.lamp(500, 260, 300, CANDLE, 0.55)
     hang_lantern(painting, 932, 250, 1.2, 190, 300, 0.9)
     if awake:
-        lamp, heart = ((VANTOR_AT[0] + x, VANTOR_AT[1] + y) for x, y in (VANTOR_LAMP, VANTOR_HEART))
+        lamp, heart = ((VANTOR_AT[0] + x, VANTOR_AT[1] + y) for x, y in (vantor_lamp(awake), VANTOR_HEART))
         painting.lamp(*lamp, 420, AMBER, 0.8)
         painting.add_glowing(
             prop("heart", *heart, 46), glow(*lamp, 380, AMBER, 0.7), glow(*lamp, 70, "#fff8e0")

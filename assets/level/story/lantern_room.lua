@@ -11,6 +11,9 @@ Scenes.Place{
     Scenes.Look{ at = "bench_drawers", area = { 860, 370, 150, 110 } },
     Scenes.Look{ at = "keepers_bench", area = { 730, 400, 290, 230 }, when = { Progress.Finished("bench_drawers") } },
     Scenes.Use{ target = "gear", item = "crank" },
+    Scenes.Trigger{ when = { wound }, once = "level/story/lantern_room@gear_wound", run = function()
+        SetThinkingTip("gear_wound")
+    end },
     Scenes.Show{ picture = "maker_plate" },
     Scenes.Use{ target = "maker_plate", item = "mgnf_lens_1" },
     Scenes.Trigger{ when = { read }, once = "level/story/lantern_room@plate_read", run = function()

@@ -4,7 +4,7 @@ the things drawn here by their names."""
 import math
 
 from kit.assemblies import PARTS, PIECES, piece, piece_count
-from kit.cast import VANTOR_HEART, VANTOR_LAMP, fenn, odile
+from kit.cast import VANTOR_HEART, VANTOR_LAMP, fenn, odile, vantor_lamp
 from kit.furniture import *
 from kit.masonry import *
 from kit.nature import *
@@ -427,14 +427,21 @@ def make_crest_pieces(out):
 _PLATE = (414, 546, 64, 22)
 
 
+# The lengths of the engraved words on each line of the maker's plate, in pixels.
+_PLATE_WORDS = [(7, 3, 9, 5, 8, 6), (4, 8, 6, 10, 5), (9, 2, 7, 6, 4, 7)]
+
+
 def _plate():
-    """The maker's plate, engraved too small to read without the magnifier."""
+    """The maker's plate, engraved in lines too fine to make out without the magnifier."""
     x, y, width, height = _PLATE
-    middle = x + width / 2
-    return (
-        rect(x, y, width, height, BRASS_METAL, 3, stroke=INK, stroke_width=1.5)
-        + text(middle, y + 9, "WIND MY GEAR", 6.4, BRASS_EDGE, font_weight="bold")
-        + text(middle, y + 17, "SET MY STARS", 6.4, BRASS_EDGE, font_weight="bold")
+    engraving = ""
+    for row, words in enumerate(_PLATE_WORDS):
+        left = x + 6 + row % 2 * 2
+        for length in words:
+            engraving += f"M{left} {y + 6 + row * 5}h{length}"
+            left += length + 2.5
+    return rect(x, y, width, height, BRASS_METAL, 3, stroke=INK, stroke_width=1.5) + line(
+        engraving, BRASS_EDGE, 1.4, stroke_dasharray="1.2 0.6"
     )
 
 
@@ -457,7 +464,9 @@ def _star_in_lamp():
 def _wound_room(awake=False):
     """The lantern room once its gear has its crank, its plate has been read and its lamp has the star."""
     painting = lantern_room(awake)
-    painting.add(_crank_on_gear(), _read_plate(), _star_in_lamp())
+    # The lamp rises with the head that it hangs from.
+    rise = [lifted - asleep for lifted, asleep in zip(vantor_lamp(awake), VANTOR_LAMP)]
+    painting.add(_crank_on_gear(), _read_plate(), place(_star_in_lamp(), *rise))
     return painting
 
 
