@@ -5,6 +5,8 @@
 #include "framework/display/descendants.h"
 #include "framework/display/text.h"
 #include "game/scenes/map/mapplace.h"
+#include "minigames/mathtriangle/mgmathtriangle.h"
+#include "tests/minigames/solvers.h"
 #include "tests/support/quillmerefixture.h"
 
 #include <algorithm>
@@ -64,6 +66,18 @@ protected:
         const Core::DisplayObject* const bar =
             thoughts ? thoughts->GetChildAt<Core::DisplayObject>(0) : nullptr;
         return bar && bar->IsVisibleInHierarchy() && bar->GetAlpha() > 0 ? thoughts->GetText() : TString();
+    }
+
+    /// The share of the pixels of the box that differ between the two screens.
+    static double ChangedShare(const Image& before, const Image& after, const TRect& box)
+    {
+        int changed = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                changed += before.View().At(x, y) != after.View().At(x, y);
+            }
+        }
+        return static_cast<double>(changed) / (box.Width() * box.Height());
     }
 };
 
@@ -230,17 +244,46 @@ TEST_F(StoryPictures, TheOpenedTackleChestStandsOpenWithItsLadderWhereTheLoftIsR
     Draw();
     const Image open = Screenshot();
     // The ladder fills a good part of the place that leads up to the loft, and the chest itself has changed.
-    const auto changedShare = [&](const TRect& box) {
-        int changed = 0;
-        for (int y = box.top; y < box.bottom; ++y) {
-            for (int x = box.left; x < box.right; ++x) {
-                changed += closed.View().At(x, y) != open.View().At(x, y);
-            }
+    EXPECT_GT(ChangedShare(closed, open, BoundsOf("net_loft")), 0.25);
+    EXPECT_GT(ChangedShare(closed, open, BoundsOf("tackle_chest")), 0.1);
+}
+
+TEST_F(StoryPictures, TheKeepersDrawersStandOpenOnceTheLockOfSumsIsSolvedAndTheHeroineSaysSo)
+{
+    Visit("lantern_room");
+    EXPECT_FALSE(IsShown("drawers_open"));
+    const TRect chest = BoundsOf("bench_drawers");
+    Draw();
+    const Image shut = Screenshot();
+
+    ClickOn("bench_drawers");
+    WaitForState("bench_drawers");
+    const auto& triangle = CurrentScene<MathTriangleMG::MGMathTriangle>();
+    const auto wanted = Solvers::ArrangeTriangle(triangle.GetArrangement(), triangle.GetTarget());
+    for (size_t place = 0; place < wanted.size(); ++place) {
+        if (triangle.GetArrangement()[place] != wanted[place]) {
+            Drag(ToPoint(Find(TString::Format("number%d", wanted[place])).GetGlobalPosition()),
+                 ToPoint(Find(TString::Format("place%d", static_cast<int>(place + 1))).GetGlobalPosition()));
+            Settle();
         }
-        return static_cast<double>(changed) / (box.Width() * box.Height());
-    };
-    EXPECT_GT(changedShare(BoundsOf("net_loft")), 0.25);
-    EXPECT_GT(changedShare(BoundsOf("tackle_chest")), 0.1);
+    }
+    WaitForState("minigame_complete");
+    ClickOn("btn_continue");
+    WaitForState("lantern_room");
+
+    StepTime(500);
+    ASSERT_TRUE(IsShown("drawers_open"));
+    EXPECT_TRUE(Holds(Grown(chest, kShadow), BoundsOf("drawers_open")));
+    Draw();
+    EXPECT_GT(ChangedShare(shut, Screenshot(), BoundsOf("drawers_open")), 0.3);
+    EXPECT_GE(ShownThought().Find("drawers stand open"), 0) << ShownThought().Str();
+    EXPECT_TRUE(IsShown("keepers_bench"));
+
+    // It is said once; the drawers stay open.
+    Visit("lantern_room");
+    StepTime(500);
+    EXPECT_TRUE(IsShown("drawers_open"));
+    EXPECT_EQ(ShownThought(), TString());
 }
 
 TEST_F(StoryPictures, OdileStaysAtHerLecternWhileHerChartIsGathered)

@@ -4,12 +4,17 @@
 local wound = Progress.Changed("lantern_room", "gear")
 local read = Progress.Changed("lantern_room", "maker_plate")
 local aligned = Progress.Finished("lenses")
+local opened = Progress.Finished("bench_drawers")
 
 Scenes.Place{
     ambient = "audio/ambience/clockwork.ogg",
     back = "island",
+    Scenes.Show{ picture = "drawers_open", when = { opened } },
     Scenes.Look{ at = "bench_drawers", area = { 860, 370, 150, 110 } },
-    Scenes.Look{ at = "keepers_bench", area = { 730, 400, 290, 230 }, when = { Progress.Finished("bench_drawers") } },
+    Scenes.Trigger{ when = { opened }, once = "level/story/lantern_room@drawers_opened", run = function()
+        SetThinkingTip("drawers_opened")
+    end },
+    Scenes.Look{ at = "keepers_bench", area = { 730, 400, 290, 230 }, when = { opened } },
     Scenes.Use{ target = "gear", item = "crank" },
     Scenes.Trigger{ when = { wound }, once = "level/story/lantern_room@gear_wound", run = function()
         SetThinkingTip("gear_wound")

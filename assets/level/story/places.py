@@ -10,7 +10,15 @@ from kit.masonry import *
 from kit.nature import *
 from kit.ornament import *
 from kit.painting import Painting
-from kit.places.indoors import MOONBEAM, VANTOR_AT, boathouse, glasshouse, lantern_room, library
+from kit.places.indoors import (
+    BENCH_DRAWERS,
+    MOONBEAM,
+    VANTOR_AT,
+    boathouse,
+    glasshouse,
+    lantern_room,
+    library,
+)
 from kit.places.outdoors import garden_gate, island, jetty, square
 from kit.prop import prop
 from kit.scenefiles import SceneFiles
@@ -461,17 +469,66 @@ def _star_in_lamp():
     return glow(x, y, 40, CANDLE, 0.7) + prop("star", x, y, 34)
 
 
+def _pulled_drawer(left, top, width, height, out):
+    """A drawer of the chest drawn `out` pixels towards the viewer, its empty inside seen from above."""
+    hole = rect(left, top, width, height, vertical((0, INK), (1, shade(OAK, -0.75))), 2)
+    floor = polygon(
+        [
+            (left + 4, top + 5),
+            (left + width - 4, top + 5),
+            (left + width + 2, top + out),
+            (left - 2, top + out),
+        ],
+        vertical((0, shade(OAK, -0.55)), (1, lit(OAK, 0.05))),
+    )
+    sides = "".join(
+        polygon(
+            [
+                (at, top + 3),
+                (at + 4 * inward, top + 3),
+                (at - inward, top + out),
+                (at - 5 * inward, top + out),
+            ],
+            vertical(shade(OAK, -0.3), lit(OAK, 0.1)),
+            **EDGE,
+        )
+        for at, inward in ((left + 1, 1), (left + width - 1, -1))
+    )
+    front_width, front_height = width + 4, height + 2
+    front = (
+        rect(left - 2, top + out, front_width, front_height, lit(OAK, 0.25), 2, **EDGE)
+        + rect(
+            left + 3, top + out + 5, front_width - 10, front_height - 10, "none", 1, stroke=shade(OAK, -0.35)
+        )
+        + rivet(left + width / 2, top + out + front_height / 2, min(width, height) / 9)
+    )
+    return hole + floor + sides + group(front, filter=shadow(2, 3))
+
+
+def _drawers_open():
+    """The keeper's chest once the lock of sums has given way: its upper drawers pulled out and empty."""
+    x, y, width, height = BENCH_DRAWERS
+    chest = drawers(x, y, 2, 2, width, height)
+    slots = [(x + 6 + column * width, y + 6) for column in range(2)]
+    pulled = "".join(
+        _pulled_drawer(left, top, width - 4, height - 4, out) for (left, top), out in zip(slots, (24, 18))
+    )
+    return chest + group(pulled, filter=texture("0.012 0.25", 0.35))
+
+
 def _wound_room(awake=False):
-    """The lantern room once its gear has its crank, its plate has been read and its lamp has the star."""
+    """The lantern room once its drawers are open, its gear has its crank, its plate has been read and its lamp
+    has the star."""
     painting = lantern_room(awake)
     # The lamp rises with the head that it hangs from.
     rise = [lifted - asleep for lifted, asleep in zip(vantor_lamp(awake), VANTOR_LAMP)]
-    painting.add(_crank_on_gear(), _read_plate(), place(_star_in_lamp(), *rise))
+    painting.add(_drawers_open(), _crank_on_gear(), _read_plate(), place(_star_in_lamp(), *rise))
     return painting
 
 
 def make_lantern_room(out):
     scene = _Scene(out, "lantern_room", lantern_room())
+    scene.picture("drawers_open", _drawers_open())
     scene.target("gear", before=(70, 400, 200, 220), after=_crank_on_gear())
     heart = [at + offset for at, offset in zip(VANTOR_AT, VANTOR_HEART)]
     scene.target("vantor", before=(heart[0] - 60, heart[1] - 60, 120, 120))
