@@ -286,6 +286,59 @@ TEST_F(StoryPictures, TheKeepersDrawersStandOpenOnceTheLockOfSumsIsSolvedAndTheH
     EXPECT_EQ(ShownThought(), TString());
 }
 
+/// The lenses in the globe of the Vantor's lamp: a click on the lamp before they can be set says what is
+/// still missing, and once they can, it opens them. Each case gives the conditions of the room, and the words
+/// that the click brings, or none where it opens the lenses.
+struct LampCase {
+    std::vector<TString> conditions;
+    const char* words;
+};
+
+void PrintTo(const LampCase& lamp, std::ostream* out)
+{
+    *out << lamp.conditions.size() << " conditions: \"" << lamp.words << "\"";
+}
+
+class LampLenses : public StoryPictures, public testing::WithParamInterface<LampCase> {};
+
+TEST_P(LampLenses, SayWhatTheyStillWantUntilTheyCanBeSet)
+{
+    const auto& [conditions, words] = GetParam();
+    Visit("lantern_room", conditions);
+    ASSERT_TRUE(IsShown("lenses_askew"));
+    EXPECT_FALSE(IsShown("star_in_lamp"));
+    Click(PointOn(Find("lenses_askew")));
+    StepTime(500);
+    if (words[0] == '\0') {
+        WaitForState("lenses");
+        return;
+    }
+    EXPECT_FALSE(IsShown("lenses"));
+    EXPECT_GE(ShownThought().Find(words), 0) << ShownThought().Str();
+    EXPECT_GE(ShownThought().Find("lenses"), 0) << ShownThought().Str();
+}
+
+const TString kWound = "level/story/lantern_room@gear_1";
+const TString kRead = "level/story/lantern_room@maker_plate_1";
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheirTime, LampLenses,
+                         testing::Values(LampCase{{}, "winding gear"}, LampCase{{kRead}, "winding gear"},
+                                         LampCase{{kWound}, "maker's plate"}, LampCase{{kWound, kRead}, ""}));
+
+TEST_F(StoryPictures, TheLampsLensesAreDrawnOnTheLampThatOpensThem)
+{
+    Visit("lantern_room", {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1"});
+    ASSERT_TRUE(IsShown("lenses"));
+    const TRect lamp = BoundsOf("lenses");
+    EXPECT_TRUE(Holds(lamp, BoundsOf("lenses_askew")));
+    EXPECT_TRUE(Holds(lamp, BoundsOf("star_in_lamp")));
+    // Its twinkle stands in the middle of the lamp's lenses.
+    EXPECT_TRUE(BoundsOf("lenses_askew").Contains(lamp.Centre()));
+
+    Visit("lantern_room", {"level/story/lenses"});
+    EXPECT_FALSE(IsShown("lenses_askew"));
+    EXPECT_TRUE(IsShown("star_in_lamp"));
+}
+
 TEST_F(StoryPictures, OdileStaysAtHerLecternWhileHerChartIsGathered)
 {
     Visit("library");

@@ -464,9 +464,43 @@ def _crank_on_gear():
     return _lying("crank", 177, 439, 120)
 
 
+# The middle of the Vantor's lamp, and the lenses set in its globe: their middles and radii.
+_LAMP = tuple(at + offset for at, offset in zip(VANTOR_AT, VANTOR_LAMP))
+_LENSES = [(0, 0, 10), (-17, -12, 7.5), (17, -12, 7.5), (-17, 12, 7.5), (17, 12, 7.5)]
+# How far each lens has turned from facing out, about its upright and about its middle, before they are set.
+_LENSES_ASKEW = [(50, 35), (46, -20), (55, 60), (42, 110), (52, -45)]
+
+
+def _lens(x, y, radius, turned=0, tilt=0):
+    """A round lens in a brass rim, cut with a star. One turned about its upright is seen edgewise, narrower."""
+    squeeze = math.cos(math.radians(turned))
+    glass = radial((0, "#e8f4ef"), (0.55, MIST), (1, shade(TEAL, -0.2)), x=0.38, y=0.36)
+    # The rim's thickness shows beside a turned lens.
+    edge = ellipse(radius * 0.35, 0, radius * 0.9, radius, BRASS_EDGE) if turned else ""
+    face = (
+        edge
+        + circle(0, 0, radius, glass, stroke=BRASS_EDGE, stroke_width=1.2)
+        + circle(0, 0, radius - 1.1, "none", stroke=BRASS, stroke_width=1.6)
+        + star(0, 0, radius * 0.72, radius * 0.3, 5, CANDLE, stroke=shade(TEAL, -0.3), stroke_width=0.6)
+    )
+    return group(face, transform=f"translate({x:.1f} {y:.1f}) rotate({tilt}) scale({squeeze:.3f} 1)")
+
+
+def _lamp_lenses(aligned):
+    """The lenses in the globe of the Vantor's lamp: each turned its own way, or all set facing out."""
+    x, y = _LAMP
+    turns = [(0, 0)] * len(_LENSES) if aligned else _LENSES_ASKEW
+    lenses = "".join(
+        _lens(x + dx, y + dy, radius, turned, tilt)
+        for (dx, dy, radius), (turned, tilt) in zip(_LENSES, turns)
+    )
+    return group(lenses, filter=shadow(1, 1, opacity=0.5))
+
+
 def _star_in_lamp():
-    x, y = (at + offset for at, offset in zip(VANTOR_AT, VANTOR_LAMP))
-    return glow(x, y, 40, CANDLE, 0.7) + prop("star", x, y, 34)
+    """The lenses set, and the star of glass that they gave up shining in the middle of the lamp."""
+    x, y = _LAMP
+    return _lamp_lenses(aligned=True) + glow(x, y, 40, CANDLE, 0.7) + prop("star", x, y, 34)
 
 
 def _pulled_drawer(left, top, width, height, out):
@@ -529,6 +563,7 @@ def _wound_room(awake=False):
 def make_lantern_room(out):
     scene = _Scene(out, "lantern_room", lantern_room())
     scene.picture("drawers_open", _drawers_open())
+    scene.picture("lenses_askew", _lamp_lenses(aligned=False))
     scene.target("gear", before=(70, 400, 200, 220), after=_crank_on_gear())
     heart = [at + offset for at, offset in zip(VANTOR_AT, VANTOR_HEART)]
     scene.target("vantor", before=(heart[0] - 60, heart[1] - 60, 120, 120))
