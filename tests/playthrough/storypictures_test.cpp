@@ -5,6 +5,8 @@
 #include "framework/display/descendants.h"
 #include "framework/display/text.h"
 #include "game/scenes/map/mapplace.h"
+#include "minigames/mathtriangle/mgmathtriangle.h"
+#include "tests/minigames/solvers.h"
 #include "tests/support/quillmerefixture.h"
 
 #include <algorithm>
@@ -64,6 +66,18 @@ protected:
         const Core::DisplayObject* const bar =
             thoughts ? thoughts->GetChildAt<Core::DisplayObject>(0) : nullptr;
         return bar && bar->IsVisibleInHierarchy() && bar->GetAlpha() > 0 ? thoughts->GetText() : TString();
+    }
+
+    /// The share of the pixels of the box that differ between the two screens.
+    static double ChangedShare(const Image& before, const Image& after, const TRect& box)
+    {
+        int changed = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                changed += before.View().At(x, y) != after.View().At(x, y);
+            }
+        }
+        return static_cast<double>(changed) / (box.Width() * box.Height());
     }
 };
 
@@ -230,17 +244,99 @@ TEST_F(StoryPictures, TheOpenedTackleChestStandsOpenWithItsLadderWhereTheLoftIsR
     Draw();
     const Image open = Screenshot();
     // The ladder fills a good part of the place that leads up to the loft, and the chest itself has changed.
-    const auto changedShare = [&](const TRect& box) {
-        int changed = 0;
-        for (int y = box.top; y < box.bottom; ++y) {
-            for (int x = box.left; x < box.right; ++x) {
-                changed += closed.View().At(x, y) != open.View().At(x, y);
-            }
+    EXPECT_GT(ChangedShare(closed, open, BoundsOf("net_loft")), 0.25);
+    EXPECT_GT(ChangedShare(closed, open, BoundsOf("tackle_chest")), 0.1);
+}
+
+TEST_F(StoryPictures, TheKeepersDrawersStandOpenOnceTheLockOfSumsIsSolvedAndTheHeroineSaysSo)
+{
+    Visit("lantern_room");
+    EXPECT_FALSE(IsShown("drawers_open"));
+    const TRect chest = BoundsOf("bench_drawers");
+    Draw();
+    const Image shut = Screenshot();
+
+    ClickOn("bench_drawers");
+    WaitForState("bench_drawers");
+    const auto& triangle = CurrentScene<MathTriangleMG::MGMathTriangle>();
+    const auto wanted = Solvers::ArrangeTriangle(triangle.GetArrangement(), triangle.GetTarget());
+    for (size_t place = 0; place < wanted.size(); ++place) {
+        if (triangle.GetArrangement()[place] != wanted[place]) {
+            Drag(ToPoint(Find(TString::Format("number%d", wanted[place])).GetGlobalPosition()),
+                 ToPoint(Find(TString::Format("place%d", static_cast<int>(place + 1))).GetGlobalPosition()));
+            Settle();
         }
-        return static_cast<double>(changed) / (box.Width() * box.Height());
-    };
-    EXPECT_GT(changedShare(BoundsOf("net_loft")), 0.25);
-    EXPECT_GT(changedShare(BoundsOf("tackle_chest")), 0.1);
+    }
+    WaitForState("minigame_complete");
+    ClickOn("btn_continue");
+    WaitForState("lantern_room");
+
+    StepTime(500);
+    ASSERT_TRUE(IsShown("drawers_open"));
+    EXPECT_TRUE(Holds(Grown(chest, kShadow), BoundsOf("drawers_open")));
+    Draw();
+    EXPECT_GT(ChangedShare(shut, Screenshot(), BoundsOf("drawers_open")), 0.3);
+    EXPECT_GE(ShownThought().Find("drawers stand open"), 0) << ShownThought().Str();
+    EXPECT_TRUE(IsShown("keepers_bench"));
+
+    // It is said once; the drawers stay open.
+    Visit("lantern_room");
+    StepTime(500);
+    EXPECT_TRUE(IsShown("drawers_open"));
+    EXPECT_EQ(ShownThought(), TString());
+}
+
+/// The lenses in the globe of the Vantor's lamp: a click on the lamp before they can be set says what is
+/// still missing, and once they can, it opens them. Each case gives the conditions of the room, and the words
+/// that the click brings, or none where it opens the lenses.
+struct LampCase {
+    std::vector<TString> conditions;
+    const char* words;
+};
+
+void PrintTo(const LampCase& lamp, std::ostream* out)
+{
+    *out << lamp.conditions.size() << " conditions: \"" << lamp.words << "\"";
+}
+
+class LampLenses : public StoryPictures, public testing::WithParamInterface<LampCase> {};
+
+TEST_P(LampLenses, SayWhatTheyStillWantUntilTheyCanBeSet)
+{
+    const auto& [conditions, words] = GetParam();
+    Visit("lantern_room", conditions);
+    ASSERT_TRUE(IsShown("lenses_askew"));
+    EXPECT_FALSE(IsShown("star_in_lamp"));
+    Click(PointOn(Find("lenses_askew")));
+    StepTime(500);
+    if (words[0] == '\0') {
+        WaitForState("lenses");
+        return;
+    }
+    EXPECT_FALSE(IsShown("lenses"));
+    EXPECT_GE(ShownThought().Find(words), 0) << ShownThought().Str();
+    EXPECT_GE(ShownThought().Find("lenses"), 0) << ShownThought().Str();
+}
+
+const TString kWound = "level/story/lantern_room@gear_1";
+const TString kRead = "level/story/lantern_room@maker_plate_1";
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheirTime, LampLenses,
+                         testing::Values(LampCase{{}, "winding gear"}, LampCase{{kRead}, "winding gear"},
+                                         LampCase{{kWound}, "maker's plate"}, LampCase{{kWound, kRead}, ""}));
+
+TEST_F(StoryPictures, TheLampsLensesAreDrawnOnTheLampThatOpensThem)
+{
+    Visit("lantern_room", {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1"});
+    ASSERT_TRUE(IsShown("lenses"));
+    const TRect lamp = BoundsOf("lenses");
+    EXPECT_TRUE(Holds(lamp, BoundsOf("lenses_askew")));
+    EXPECT_TRUE(Holds(lamp, BoundsOf("star_in_lamp")));
+    // Its twinkle stands in the middle of the lamp's lenses.
+    EXPECT_TRUE(BoundsOf("lenses_askew").Contains(lamp.Centre()));
+
+    Visit("lantern_room", {"level/story/lenses"});
+    EXPECT_FALSE(IsShown("lenses_askew"));
+    EXPECT_TRUE(IsShown("star_in_lamp"));
 }
 
 TEST_F(StoryPictures, OdileStaysAtHerLecternWhileHerChartIsGathered)

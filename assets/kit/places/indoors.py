@@ -11,6 +11,8 @@ from kit.prop import prop
 NIGHT_GLASS = vertical("#1d2a50", "#55669a", "#8d8aa8")
 MOONBEAM = "#9fc0e8"
 VANTOR_AT = (548, 520)
+# The chest on the lantern room's table: its upper left corner, and the size of each of its two by two drawers.
+BENCH_DRAWERS = (900, 384, 46, 42)
 
 
 def moonlit_window(painting, x, y, width, height, slant=120):
@@ -286,7 +288,7 @@ def lantern_room(awake=False):
         beam(52, 604, 220, 20, WALNUT),
         line("M226 530L390 556", IRON, 5, stroke_dasharray="8 5"),
         table(742, 490, 276, 140),
-        drawers(900, 384, 2, 2, 46, 42),
+        drawers(*BENCH_DRAWERS[:2], 2, 2, *BENCH_DRAWERS[2:]),
         prop("oilcan", 790, 452, 58),
         gear(856, 452, 24, 10),
         prop("wrench", 836, 478, 54, 84),

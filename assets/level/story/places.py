@@ -10,7 +10,15 @@ from kit.masonry import *
 from kit.nature import *
 from kit.ornament import *
 from kit.painting import Painting
-from kit.places.indoors import MOONBEAM, VANTOR_AT, boathouse, glasshouse, lantern_room, library
+from kit.places.indoors import (
+    BENCH_DRAWERS,
+    MOONBEAM,
+    VANTOR_AT,
+    boathouse,
+    glasshouse,
+    lantern_room,
+    library,
+)
 from kit.places.outdoors import garden_gate, island, jetty, square
 from kit.prop import prop
 from kit.scenefiles import SceneFiles
@@ -456,22 +464,106 @@ def _crank_on_gear():
     return _lying("crank", 177, 439, 120)
 
 
+# The middle of the Vantor's lamp, and the lenses set in its globe: their middles and radii.
+_LAMP = tuple(at + offset for at, offset in zip(VANTOR_AT, VANTOR_LAMP))
+_LENSES = [(0, 0, 10), (-17, -12, 7.5), (17, -12, 7.5), (-17, 12, 7.5), (17, 12, 7.5)]
+# How far each lens has turned from facing out, about its upright and about its middle, before they are set.
+_LENSES_ASKEW = [(50, 35), (46, -20), (55, 60), (42, 110), (52, -45)]
+
+
+def _lens(x, y, radius, turned=0, tilt=0):
+    """A round lens in a brass rim, cut with a star. One turned about its upright is seen edgewise, narrower."""
+    squeeze = math.cos(math.radians(turned))
+    glass = radial((0, "#e8f4ef"), (0.55, MIST), (1, shade(TEAL, -0.2)), x=0.38, y=0.36)
+    # The rim's thickness shows beside a turned lens.
+    edge = ellipse(radius * 0.35, 0, radius * 0.9, radius, BRASS_EDGE) if turned else ""
+    face = (
+        edge
+        + circle(0, 0, radius, glass, stroke=BRASS_EDGE, stroke_width=1.2)
+        + circle(0, 0, radius - 1.1, "none", stroke=BRASS, stroke_width=1.6)
+        + star(0, 0, radius * 0.72, radius * 0.3, 5, CANDLE, stroke=shade(TEAL, -0.3), stroke_width=0.6)
+    )
+    return group(face, transform=f"translate({x:.1f} {y:.1f}) rotate({tilt}) scale({squeeze:.3f} 1)")
+
+
+def _lamp_lenses(aligned):
+    """The lenses in the globe of the Vantor's lamp: each turned its own way, or all set facing out."""
+    x, y = _LAMP
+    turns = [(0, 0)] * len(_LENSES) if aligned else _LENSES_ASKEW
+    lenses = "".join(
+        _lens(x + dx, y + dy, radius, turned, tilt)
+        for (dx, dy, radius), (turned, tilt) in zip(_LENSES, turns)
+    )
+    return group(lenses, filter=shadow(1, 1, opacity=0.5))
+
+
 def _star_in_lamp():
-    x, y = (at + offset for at, offset in zip(VANTOR_AT, VANTOR_LAMP))
-    return glow(x, y, 40, CANDLE, 0.7) + prop("star", x, y, 34)
+    """The lenses set, and the star of glass that they gave up shining in the middle of the lamp."""
+    x, y = _LAMP
+    return _lamp_lenses(aligned=True) + glow(x, y, 40, CANDLE, 0.7) + prop("star", x, y, 34)
+
+
+def _pulled_drawer(left, top, width, height, out):
+    """A drawer of the chest drawn `out` pixels towards the viewer, its empty inside seen from above."""
+    hole = rect(left, top, width, height, vertical((0, INK), (1, shade(OAK, -0.75))), 2)
+    floor = polygon(
+        [
+            (left + 4, top + 5),
+            (left + width - 4, top + 5),
+            (left + width + 2, top + out),
+            (left - 2, top + out),
+        ],
+        vertical((0, shade(OAK, -0.55)), (1, lit(OAK, 0.05))),
+    )
+    sides = "".join(
+        polygon(
+            [
+                (at, top + 3),
+                (at + 4 * inward, top + 3),
+                (at - inward, top + out),
+                (at - 5 * inward, top + out),
+            ],
+            vertical(shade(OAK, -0.3), lit(OAK, 0.1)),
+            **EDGE,
+        )
+        for at, inward in ((left + 1, 1), (left + width - 1, -1))
+    )
+    front_width, front_height = width + 4, height + 2
+    front = (
+        rect(left - 2, top + out, front_width, front_height, lit(OAK, 0.25), 2, **EDGE)
+        + rect(
+            left + 3, top + out + 5, front_width - 10, front_height - 10, "none", 1, stroke=shade(OAK, -0.35)
+        )
+        + rivet(left + width / 2, top + out + front_height / 2, min(width, height) / 9)
+    )
+    return hole + floor + sides + group(front, filter=shadow(2, 3))
+
+
+def _drawers_open():
+    """The keeper's chest once the lock of sums has given way: its upper drawers pulled out and empty."""
+    x, y, width, height = BENCH_DRAWERS
+    chest = drawers(x, y, 2, 2, width, height)
+    slots = [(x + 6 + column * width, y + 6) for column in range(2)]
+    pulled = "".join(
+        _pulled_drawer(left, top, width - 4, height - 4, out) for (left, top), out in zip(slots, (24, 18))
+    )
+    return chest + group(pulled, filter=texture("0.012 0.25", 0.35))
 
 
 def _wound_room(awake=False):
-    """The lantern room once its gear has its crank, its plate has been read and its lamp has the star."""
+    """The lantern room once its drawers are open, its gear has its crank, its plate has been read and its lamp
+    has the star."""
     painting = lantern_room(awake)
     # The lamp rises with the head that it hangs from.
     rise = [lifted - asleep for lifted, asleep in zip(vantor_lamp(awake), VANTOR_LAMP)]
-    painting.add(_crank_on_gear(), _read_plate(), place(_star_in_lamp(), *rise))
+    painting.add(_drawers_open(), _crank_on_gear(), _read_plate(), place(_star_in_lamp(), *rise))
     return painting
 
 
 def make_lantern_room(out):
     scene = _Scene(out, "lantern_room", lantern_room())
+    scene.picture("drawers_open", _drawers_open())
+    scene.picture("lenses_askew", _lamp_lenses(aligned=False))
     scene.target("gear", before=(70, 400, 200, 220), after=_crank_on_gear())
     heart = [at + offset for at, offset in zip(VANTOR_AT, VANTOR_HEART)]
     scene.target("vantor", before=(heart[0] - 60, heart[1] - 60, 120, 120))
