@@ -62,11 +62,15 @@ function MiniGame.CloseCompleteScreen(action)
     SetVisibleDisplayObject("afterCompletion", true)
 end
 
--- How the game that is ending came to its end: "finished" when it was solved, "skipped", or "set_aside" when
--- the player pressed Done on a board that the game did not see solved.
+-- How the game that is ending came to its end: "finished" when it was solved, "skipped", "set_aside" when
+-- the player pressed Done on a board that the game did not see solved, or "seen" when they closed a game that
+-- has nothing to solve. The complete screen takes its words by this name.
 function MiniGame.Ending()
     if IsMinigameSkipped ~= nil and IsMinigameSkipped() then
         return "skipped"
+    end
+    if current and current.nothingToSolve then
+        return "seen"
     end
     local solved = IsMinigameSolved ~= nil and IsMinigameSolved()
     if current and current.done and not solved then
@@ -100,7 +104,7 @@ local function Controls(description)
         name = "UIContainer",
         Button("leave", 94, 719, MiniGame.Leave),
         Button("restart", 94, 41, MiniGame.Restart),
-        description.done and Button("done", 930, 41, Done, true),
+        (description.done or description.nothingToSolve) and Button("done", 930, 41, Done, true),
         ZktContainer{ name = "SkipContainer" },
         description.ui,
         ZktContainer{ name = "afterCompletion", visible = false, UI.OnFirstUpdate(RunAfterCompletion) },
@@ -122,6 +126,8 @@ end
 -- the game, except for these:
 --   id      see above
 --   done    true gives a game that cannot tell when it is solved a button with which the player says so
+--   nothingToSolve  true for a game that is only there to be looked at: it has the Done button too, and its
+--           ending neither congratulates nor says that a solve was missed
 --   reward  { x, y, item }: where the game's reward appears, and which it is outside the story
 --   ui      objects for "UIContainer"
 --   mainAt  { x, y }: where the origin of "MainContainer" lies on the screen, for a game whose native parts
@@ -129,7 +135,12 @@ end
 function MiniGame.Level(description)
     local options = storyOptions
     storyOptions = {}
-    current = { script = gCurrenteStateScript, options = options, done = description.done }
+    current = {
+        script = gCurrenteStateScript,
+        options = options,
+        done = description.done or description.nothingToSolve,
+        nothingToSolve = description.nothingToSolve,
+    }
 
     local state = {
         name = "mg_" .. description.id,

@@ -17,6 +17,13 @@ void Belonging::SetDrawer(DrawerBox* drawer)
     m_drawer = drawer;
 }
 
+void Belonging::DrawAside(float x)
+{
+    for (const auto& picture : GetChildren()) {
+        picture->SetPosition(picture->GetPosition() + TVec2{x, 0});
+    }
+}
+
 bool Belonging::OnMouseDown(const TPoint& point)
 {
     return MiniGames::PickUp(*this, point);

@@ -18,6 +18,10 @@ public:
     /// Remembers where it lies now, to come back there when it is let go of anywhere but in its basket.
     void KeepHome() { m_home = GetDrawInfo(); }
     void ReturnHome() { GetDrawInfo() = m_home; }
+    /// Draws its pictures this far to the side of its own position, where it lies among the other things of
+    /// its basket. While it is carried they are centred on it, so that where it is let go of is where it
+    /// shows.
+    void DrawAside(float x);
 
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseUp(const TPoint& point) override;

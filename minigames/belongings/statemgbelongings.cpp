@@ -1,5 +1,6 @@
 #include "minigames/belongings/statemgbelongings.h"
 
+#include "core/foundation/clock.h"
 #include "core/script/windowstyle.h"
 #include "framework/states/game.h"
 #include "minigames/belongings/basket.h"
@@ -7,6 +8,8 @@
 #include "minigames/belongings/belongingsrules.h"
 #include "minigames/belongings/drawerbox.h"
 #include "minigames/common/lookup.h"
+
+#include <algorithm>
 
 namespace ZKT::BelongingsMG {
 
@@ -20,7 +23,8 @@ constexpr TVec2 kInTheBasket{0.5f, 0.5f};
 
 constexpr const char* kDrawerSound = "audio/fx/fx_mg_wine_cellar.ogg";
 constexpr const char* kPlacedSound = "audio/fx/fx_item_place.ogg";
-constexpr const char* kReturnedSound = "audio/fx/fx_item_place_generic.ogg";
+constexpr const char* kRefusedSound = "audio/fx/fx_core_wrongclick.ogg";
+constexpr uint32_t kRefusedNoteMs = 2500;
 
 } // namespace
 
@@ -63,7 +67,7 @@ void StateMGBelongings::Drop(Belonging& belonging)
         PlayEffect(kPlacedSound);
     } else {
         belonging.ReturnHome();
-        PlayEffect(kReturnedSound);
+        ShowRefusal();
     }
     if (drawer) {
         drawer->Close();
@@ -87,6 +91,27 @@ void StateMGBelongings::PostChildrenInit(const TWindowStyle& style)
 {
     StateMiniGame::PostChildrenInit(style);
     BuildBelongings(style);
+    m_refusedNote = FindChild(GetMainContainer(), "refusedNote");
+    SetVisibleIfPresent(m_refusedNote, false);
+}
+
+void StateMGBelongings::Update(Object& owner)
+{
+    StateMiniGame::Update(owner);
+    if (m_refusedNote && m_refusedNoteUntil && GetClock()->GetTime() >= *m_refusedNoteUntil) {
+        m_refusedNoteUntil.reset();
+        m_refusedNote->SetVisible(false);
+    }
+}
+
+void StateMGBelongings::ShowRefusal()
+{
+    PlayEffect(kRefusedSound);
+    if (!m_refusedNote) {
+        return;
+    }
+    m_refusedNote->SetVisible(true);
+    m_refusedNoteUntil = GetClock()->GetTime() + kRefusedNoteMs;
 }
 
 void StateMGBelongings::BuildBelongings(const TWindowStyle& style)
@@ -143,8 +168,16 @@ void StateMGBelongings::PutIntoDrawer(Belonging& belonging, DrawerBox& drawer)
     drawer.SetItem(&belonging);
 }
 
+size_t StateMGBelongings::CountThingsOf(const Basket& basket) const
+{
+    const auto belongsThere = [&](const auto& entry) { return entry.second.Get() == &basket; };
+    return basket.GetChildrenOfKind<Belonging>().size() + std::ranges::count_if(m_remaining, belongsThere);
+}
+
 void StateMGBelongings::PutIntoBasket(Belonging& belonging, Basket& basket)
 {
+    const size_t alreadyIn = basket.GetChildrenOfKind<Belonging>().size();
+    belonging.DrawAside(AsideInBasket(alreadyIn, CountThingsOf(basket)));
     if (DrawerBox* const drawer = belonging.GetDrawer()) {
         drawer->SetItem(nullptr);
     }

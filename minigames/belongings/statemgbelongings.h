@@ -3,6 +3,7 @@
 #include "game/scenes/minigame/stateminigame.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace ZKT::BelongingsMG {
@@ -13,7 +14,8 @@ class DrawerBox;
 
 /// The belongings game: things hidden at random in the drawers of a chest, to be sorted into their baskets.
 /// The state's "belongingGroups" has, under each basket's name, the descriptions of the things that belong in
-/// it. The scene completes once the last one is in.
+/// it. The scene completes once the last one is in. A thing let go of anywhere else goes back to its drawer,
+/// and the level's "refusedNote", if it has one, shows for a moment to say so.
 class StateMGBelongings : public Nuvra::States::StateMiniGame {
     TF50_CLASS(StateMGBelongings, StateMiniGame);
 
@@ -33,16 +35,22 @@ public:
     Basket* FindBasketOf(const Belonging& belonging) const;
 
     void PostChildrenInit(const TWindowStyle& style) override;
+    using StateMiniGame::Update;
+    void Update(Object& owner) override;
 
 private:
     void BuildBelongings(const TWindowStyle& style);
     Basket* FindBasket(const TString& name);
     static void PutIntoDrawer(Belonging& belonging, DrawerBox& drawer);
     void PutIntoBasket(Belonging& belonging, Basket& basket);
+    size_t CountThingsOf(const Basket& basket) const;
+    void ShowRefusal();
 
     std::map<TString, Core::ObjectRef<Basket>> m_basketsByName;
     std::map<Core::ObjectRef<Belonging>, Core::ObjectRef<Basket>> m_remaining;
     std::vector<Core::ObjectRef<DrawerBox>> m_drawers;
+    Core::ObjectRef<Core::DisplayObject> m_refusedNote;
+    std::optional<uint32_t> m_refusedNoteUntil;
 };
 
 } // namespace ZKT::BelongingsMG

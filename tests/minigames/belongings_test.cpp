@@ -7,6 +7,7 @@
 #include "tests/minigames/minigamefixture.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace ZKT::Test {
@@ -93,6 +94,18 @@ TEST(BelongingsRules, ABelongingGoesInWithinThirtyPixels)
     EXPECT_FALSE(LandsInBasket({119, 124}, basket));
 }
 
+TEST(BelongingsRules, TheThingsOfABasketLieSideBySideAboutItsMiddleInTheOrderTheyCameIn)
+{
+    const struct {
+        size_t index;
+        size_t count;
+        float aside;
+    } cases[] = {{0, 3, -kSideBySide}, {1, 3, 0}, {2, 3, kSideBySide}, {0, 2, -kSideBySide / 2}, {0, 1, 0}};
+    for (const auto& [index, count, aside] : cases) {
+        EXPECT_FLOAT_EQ(AsideInBasket(index, count), aside) << index << " of " << count;
+    }
+}
+
 TEST(BelongingsRules, EachBelongingTakesADrawerOfItsOwnWhileThereAreAny)
 {
     const auto choose = [](uint32_t seed, size_t belongings, size_t drawers) {
@@ -129,10 +142,19 @@ TEST_F(LostAndFound, TheShippedLevelIsSortedByDragsAndCompletes)
             StepTime(500);
             Photograph("mg_belongings_open");
             const TVec2 home = belonging.GetPosition();
+            EXPECT_FALSE(IsShown("refusedNote"));
             Carry(belonging, OtherBasket(basket).GetGlobalPosition());
             EXPECT_EQ(belonging.GetPosition(), home);
             EXPECT_FALSE(drawer->IsOpen());
             EXPECT_FALSE(belonging.IsVisible());
+            // The thing is out of sight again, so the game says where it went and why.
+            EXPECT_TRUE(Sounds().Contains("fx_core_wrongclick"));
+            EXPECT_TRUE(IsShown("refusedNote"));
+            Photograph("mg_belongings_refused");
+            StepTime(1500);
+            EXPECT_TRUE(IsShown("refusedNote"));
+            StepTime(2000);
+            EXPECT_FALSE(IsShown("refusedNote"));
             ClickOn(*drawer);
             Carry(belonging, basket.GetGlobalPosition() + TVec2{31, 0});
             EXPECT_EQ(belonging.GetParent(), drawer->GetParent());
@@ -151,41 +173,47 @@ TEST_F(LostAndFound, TheShippedLevelIsSortedByDragsAndCompletes)
     FinishGame();
 }
 
-TEST_F(LostAndFound, ADropAnywhereOnTheRightBasketIsTaken)
+TEST_F(LostAndFound, ADropAnywhereOnTheRightBasketIsTakenAndMeasuredFromTheMiddleOfWhatIsCarried)
 {
-    // What a player sees of the basket, without the soft edge of its shadow.
-    constexpr int kSeenAlpha = 128;
+    // All that a player can make out of a basket, its faint shadow too.
+    constexpr int kVisibleAlpha = 24;
     auto& game = Open();
-    DrawerBox& drawer = *FullDrawers()[0];
-    ClickOn(drawer);
-    Belonging& belonging = *drawer.GetItem();
-    const Basket& own = *game.FindBasketOf(belonging);
-
-    TVec2 farthest = own.GetGlobalPosition();
+    std::map<const Basket*, TVec2> farthest;
     for (const Basket* const basket : Baskets()) {
         const TVec2 place = basket->GetGlobalPosition();
         const TRect bounds = basket->GetGlobalBounds();
+        farthest[basket] = place;
         int seen = 0;
         for (int y = bounds.top; y < bounds.bottom; ++y) {
             for (int x = bounds.left; x < bounds.right; ++x) {
-                if (!basket->HitTestGlobalPoint({x, y}, kSeenAlpha)) {
+                if (!basket->HitTestGlobalPoint({x, y}, kVisibleAlpha)) {
                     continue;
                 }
                 ++seen;
                 const TVec2 point{static_cast<float>(x), static_cast<float>(y)};
                 EXPECT_TRUE(LandsInBasket(point, place)) << basket->GetName() << " at " << x << ", " << y;
-                if (basket == &own && Distance(point, place) > Distance(farthest, place)) {
-                    farthest = point;
+                if (Distance(point, place) > Distance(farthest[basket], place)) {
+                    farthest[basket] = point;
                 }
             }
         }
         EXPECT_GT(seen, 1000) << basket->GetName();
     }
 
-    Carry(belonging, farthest);
-    EXPECT_EQ(belonging.GetParent(), &own);
-    EXPECT_TRUE(belonging.IsVisibleInHierarchy());
-    EXPECT_TRUE(own.GetGlobalBounds().Contains(ToPoint(belonging.GetGlobalPosition())));
+    // Each thing is let go of with the middle of its picture on the edge of its basket, held by a corner.
+    for (DrawerBox* const drawer : FullDrawers()) {
+        ClickOn(*drawer);
+        Belonging& belonging = *drawer->GetItem();
+        const Basket& own = *game.FindBasketOf(belonging);
+        const TVec2 middle = ToVec2(belonging.GetGlobalBounds().Centre());
+        EXPECT_LE(Distance(middle, belonging.GetGlobalPosition()), 1) << own.GetName();
+        const TPoint grip = ToPoint(middle + TVec2{-14, 12});
+        Drag(grip, grip + ToPoint(farthest[&own] - middle));
+        Settle();
+        EXPECT_EQ(belonging.GetParent(), &own);
+        EXPECT_TRUE(belonging.IsVisibleInHierarchy());
+    }
+    EXPECT_EQ(game.CountRemaining(), 0u);
 }
 
 TEST_F(LostAndFound, AnOpenedDrawerComesForwardOutOfItsSlotAndShowsWhatItHoldsThere)

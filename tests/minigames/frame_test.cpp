@@ -64,8 +64,7 @@ TEST_F(MiniGameFrame, ARewardLyingOnTheBoardStaysHiddenUntilItIsEarned)
 
 TEST_F(MiniGameFrame, DoneOnABoardThatWasNotSeenSolvedClaimsNoSolve)
 {
-    for (const char* id :
-         {"jigsaw", "mass", "mozaic", "popupbook", "magnetmaze", "slidepuzzle", "jump", "mirrors"}) {
+    for (const char* id : {"jigsaw", "mass", "mozaic", "magnetmaze", "slidepuzzle", "jump", "mirrors"}) {
         OpenGame(id);
         Step(10);
         ClickOn("btn_done");

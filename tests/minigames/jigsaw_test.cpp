@@ -196,6 +196,63 @@ TEST_F(Jigsaw, APieceThatFacesAwayOrLiesTooFarStaysLooseAndSelected)
     EXPECT_LE(away.GetPosition().y, 590);
 }
 
+TEST_F(Jigsaw, APieceTurnedUprightOnItsPlaceStaysLooseAndItsShadowShowsIt)
+{
+    // How much darker, on the average, the shadow makes what it falls on, of the 255 steps of brightness.
+    constexpr float kPlainToSee = 40;
+    constexpr int kShadowAlpha = 96;
+    const auto brightness = [](TColor32 pixel) {
+        return 0.3f * pixel.GetRed() + 0.59f * pixel.GetGreen() + 0.11f * pixel.GetBlue();
+    };
+    OpenGame<StateMGPuzzle>("jigsaw");
+    int measured = 0;
+    for (PuzzlePiece* const piece : Board().GetLoosePieces()) {
+        if (piece->GetOrientation().IsUpright()) {
+            continue;
+        }
+        // Laid on its place the wrong way round and turned there, as a player who turns it last would.
+        DragHome(*piece);
+        ASSERT_EQ(Board().GetSelected(), piece);
+        while (!piece->GetOrientation().IsUpright()) {
+            PressKey(Key::kSpace);
+        }
+        ASSERT_TRUE(StepUntil([&] { return !piece->IsTurning(); }));
+        ASSERT_TRUE(piece->IsEnabled()) << "only a drop places a piece";
+        ClickOn("title");
+
+        const auto& holder = *piece->GetChildAt<Core::DisplayObjectContainer>(1);
+        Core::DisplayObject& shadow = *holder.GetChildAt(0);
+        const Core::DisplayObject& image = *holder.GetChildAt(1);
+        Draw();
+        const Image shown = Screenshot();
+        shadow.SetVisible(false);
+        Draw();
+        const Image hidden = Screenshot();
+        shadow.SetVisible(true);
+        const TRect bounds = shadow.GetGlobalBounds();
+        float darker = 0;
+        int pixels = 0;
+        for (int y = bounds.top; y < bounds.bottom; ++y) {
+            for (int x = bounds.left; x < bounds.right; ++x) {
+                if (!shadow.HitTestGlobalPoint({x, y}, kShadowAlpha) || image.HitTestGlobalPoint({x, y}, 1)) {
+                    continue;
+                }
+                const size_t at = static_cast<size_t>(y * shown.width + x);
+                darker += brightness(hidden.pixels[at]) - brightness(shown.pixels[at]);
+                ++pixels;
+            }
+        }
+        ASSERT_GT(pixels, 200) << piece->GetName();
+        EXPECT_GE(darker / static_cast<float>(pixels), kPlainToSee) << piece->GetName();
+        ++measured;
+        if (measured == 1) {
+            Photograph("mg_jigsaw_turned_in_place");
+        }
+    }
+    EXPECT_GT(measured, 3);
+    Photograph("mg_jigsaw_turned_in_place_all");
+}
+
 TEST_F(Jigsaw, AGameLeftInMidDragCanBeSkipped)
 {
     OpenGame<StateMGPuzzle>("jigsaw");

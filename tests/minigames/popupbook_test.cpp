@@ -1,5 +1,6 @@
 #include "core/render/textures/texture.h"
 #include "framework/display/bitmap.h"
+#include "framework/display/text.h"
 #include "minigames/popupbook/popupbookitem.h"
 #include "minigames/popupbook/statemgpopupbook.h"
 #include "tests/minigames/minigamefixture.h"
@@ -72,6 +73,11 @@ TEST_F(PopUpBookGame, TheShippedPageUnfoldsTurnsAndFoldsByClicksAndIsEndedByDone
     EXPECT_FALSE(Item("sky").IsSwapped());
     EXPECT_TRUE(PictureOf(Item("sky")).Contains("moon"));
     ClickOn("btn_done");
+    // Nothing was there to solve, so the ending neither praises a solve nor reproaches the want of one.
+    EXPECT_EQ(EndingTitle(), "Until Next Time");
+    EXPECT_TRUE(Find<Core::Text>("ending_note").GetLabel().Contains("nothing here to solve"));
+    EXPECT_FALSE(IsShown("seal"));
+    Photograph("mg_popupbook_ending");
     FinishGame();
 }
 

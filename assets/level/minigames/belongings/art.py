@@ -18,6 +18,7 @@ BASKETS_X, BASKETS_Y = (290, 512, 734), 578
 # A thing is taken by its basket when let go of within this distance of the basket's position: the whole
 # basket is drawn inside it, so that a drop that looks right is right.
 DROP_REACH = 30
+NOTE_W, NOTE_H = 660, 44
 
 OPENING_FRAMES = 5
 CELL_W, CELL_H, CELL_Y = 136, 176, 56  # One frame of a drawer, with its position CELL_Y from the top.
@@ -129,36 +130,37 @@ def chest():
     )
 
 
-def basket():
-    """A small round basket about (0, 0), drawn within the reach of a drop."""
-    rim_y, rim_w, rim_h = -3, 26, 8
-    bottom, foot_w = 21, 15
+def basket(emblem):
+    """A small round basket about (0, 0) with its owner's tag on its front, all drawn within the reach of a
+    drop: whatever a player takes for the basket takes what is let go of over it."""
+    rim_y, rim_w, rim_h = -7, 26, 8
+    bottom, foot_w = 22, 15
     body = f"M{-rim_w} {rim_y}Q{-rim_w + 1} {bottom - 4} {-foot_w} {bottom}Q0 {bottom + 4} {foot_w} {bottom}"
     body += f"Q{rim_w - 1} {bottom - 4} {rim_w} {rim_y}Z"
     weave = "".join(
         f"M{x} {rim_y + 4}Q{x * 0.95} {bottom - 8} {x * 0.66} {bottom + 1}" for x in range(-24, 27, 6)
     )
     rows = "".join(
-        f"M{-rim_w + row} {rim_y + row * 6}Q0 {rim_y + row * 6 + 5} {rim_w - row} {rim_y + row * 6}"
+        f"M{-rim_w + row} {rim_y + row * 7}Q0 {rim_y + row * 7 + 5} {rim_w - row} {rim_y + row * 7}"
         for row in (1, 2, 3)
     )
+    sign = gear(0, 0, 8, 6) if emblem == "gear" else prop(emblem, size=19)
+    tag = place(parchment(-11, -10, 22, 20, 3) + sign, 0, 10)
     return (
-        ellipse(0, bottom + 1, 20, 3, INK, filter=blur(2), opacity=0.6)
+        ellipse(0, bottom + 1, 16, 2.5, INK, filter=blur(1.5), opacity=0.6)
         + path(body, cylinder(PINE), filter=texture("0.2 0.05", 0.4), **EDGE)
         + line(weave, shade(OAK, -0.3), 1)
         + line(rows, shade(OAK, -0.2), 1.2)
         + ellipse(0, rim_y, rim_w - 2, rim_h - 2, radial(shade(OAK, -0.4), shade(WALNUT, -0.75), y=0.35))
         + ellipse(0, rim_y, rim_w, rim_h, "none", stroke=lit(PINE, 0.3), stroke_width=4)
         + ellipse(0, rim_y, rim_w, rim_h, "none", stroke=shade(OAK, -0.5), stroke_width=1)
+        + group(tag, filter=shadow(1, 2))
     )
 
 
-def owner_sign(x, y, emblem):
-    """The plaque on a stake that stands behind a basket and shows whose it is."""
-    sign = gear(0, 0, 15, 12) if emblem == "gear" else prop(emblem, size=34)
-    stake = rect(x - 3, y - 34, 6, 40, cylinder(shade(WALNUT, 0.1)), 1, **EDGE)
-    plaque = place(parchment(-26, -22, 52, 44, 5) + sign, x, y - 62)
-    return group(stake, group(plaque, filter=shadow(2, 2)), filter=shadow(2, 3))
+def note():
+    """The plate on which the game says that a thing went back to its drawer."""
+    return group(parchment(-NOTE_W / 2, -NOTE_H / 2, NOTE_W, NOTE_H, 8), filter=shadow(2, 3))
 
 
 def belonging(name):
@@ -172,11 +174,11 @@ def make(out):
         lying("lantern", 118, 300, 130),
         lying("teacup", 910, 250, 80),
         lying("envelope", 915, 430, 100, 20),
-        *(owner_sign(x, BASKETS_Y, emblem) for x, (emblem, _) in zip(BASKETS_X, OWNERS.values())),
     )
     drawer_animation(out)
-    for name, (_, things) in OWNERS.items():
-        piece(out, f"basket_{name}", 2 * DROP_REACH + 8, 2 * DROP_REACH + 8, basket())
+    piece(out, "note", NOTE_W + 12, NOTE_H + 12, note())
+    for name, (emblem, things) in OWNERS.items():
+        piece(out, f"basket_{name}", 2 * DROP_REACH + 8, 2 * DROP_REACH + 8, basket(emblem))
         for thing in things:
             piece(out, thing, 72, 72, belonging(thing))
     closed = "".join(place(drawer(0)[0], x, y) for x in DRAWERS_X for y in DRAWERS_Y)

@@ -27,19 +27,27 @@ local function Basket(owner)
     }
 end
 
--- A basket takes its things at its own middle, at half their size. Each thing of an owner's group is drawn a
--- little aside from the middle of its belonging, the first to the left and the last to the right, so that all
--- three show side by side once they lie in their basket; in a drawer the shift stays within the drawer's floor.
-local kThingSpacing = 24
-
+-- Each thing is drawn about the middle of its belonging, which is where the game measures a drop from; the
+-- game itself lays the things of a basket side by side once they are in.
 local function Things(...)
-    local names = { ... }
     local things = {}
-    for index, name in ipairs(names) do
-        local aside = (index - (#names + 1) / 2) * kThingSpacing
-        things[index] = UI.Picture{ image = kFolder .. name, x = aside }
+    for index, name in ipairs({ ... }) do
+        things[index] = UI.Picture{ image = kFolder .. name }
     end
     return things
+end
+
+-- Shown for a moment above the baskets when a thing has been let go of outside its basket.
+local function RefusedNote()
+    return UI.Group{
+        name = "refusedNote",
+        x = 512, y = 508,
+        UI.Picture{ image = kFolder .. "note" },
+        UI.Text{
+            label = "mg_belongings_refused", font = { "fonts/italic.mvec", 21, UI.colours.sepia },
+            x = -320, y = -20, w = 640, h = 40,
+        },
+    }
 end
 
 MiniGame.Level{
@@ -56,4 +64,5 @@ MiniGame.Level{
     Basket("clockmaker"),
     Basket("boatman"),
     Drawers(),
+    RefusedNote(),
 }

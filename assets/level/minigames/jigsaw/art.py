@@ -27,8 +27,14 @@ TAB = [
 ]
 
 
+# The square is painted at night; the puzzle shows it at dusk, light enough that the shadow of a loose piece
+# stands out on it as well as on the bed of the frame.
+DUSK = 0.62
+
+
 def picture(out):
     painting = square().image(out).crop(CROP).resize((COLUMNS * CELL, ROWS * CELL), Image.LANCZOS)
+    painting = painting.convert("RGB").point(lambda value: round(255 * (value / 255) ** DUSK))
     framed = Image.new("RGBA", (COLUMNS * CELL + 2 * MARGIN, ROWS * CELL + 2 * MARGIN))
     framed.paste(painting, (MARGIN, MARGIN))
     return framed
@@ -82,10 +88,12 @@ def frame_for_picture(framed):
     width, height = COLUMNS * CELL, ROWS * CELL
     grid = "".join(f"M{x + CELL * c} {y}V{y + height}" for c in range(1, COLUMNS))
     grid += "".join(f"M{x} {y + CELL * r}H{x + width}" for r in range(1, ROWS))
+    # A light bed, so that a piece that lies loose on it shows its shadow plainly, and a placed one lies flat.
     return (
         panel(x - 34, y - 34, width + 68, height + 68, surface=walnut)
         + socket(x - 4, y - 4, width + 8, height + 8, 3)
-        + line(grid, MIST, 1, opacity=0.18)
+        + parchment(x, y, width, height, 2)
+        + line(grid, SEPIA, 1, opacity=0.3)
     )
 
 

@@ -28,7 +28,7 @@ end
 MiniGame.Level{
     id = "popupbook",
     type = "StateMGPopUpBook",
-    done = true,
+    nothingToSolve = true,
 
     MiniGame.Board(kFolder .. "board"),
     Turning("sky", 190, 230, "moon", "sun"),
