@@ -1,5 +1,7 @@
 #include "tests/support/quillmerefixture.h"
 
+#include <vector>
+
 namespace ZKT::Test {
 namespace {
 
@@ -10,6 +12,15 @@ protected:
     {
         ReachMainMenu();
         SetDifficulty(Difficulty::Demanding);
+        Reopen(place);
+    }
+
+    /// Opens the place anew, with the conditions added first.
+    void Reopen(const TString& place, const std::vector<TString>& conditions = {})
+    {
+        for (const TString& condition : conditions) {
+            Game().AddCondition(condition);
+        }
         OpenLevel("level/story/" + place + ".lua");
         // The place fades in.
         StepTime(2000);
@@ -64,6 +75,24 @@ TEST_F(StoryPlaces, TheLibrarysDrawersHoldLostAndFoundAndItsDeskTheSearch)
     const TPoint drawers{512, 495};
     Click(drawers);
     WaitForState("lost_property");
+}
+
+TEST_F(StoryPlaces, TheUrnHoldsNoLightOnceItsMoonflowerIsPicked)
+{
+    // Over the urn's mouth, where the flower's light stands while it grows there.
+    const TRect aboveTheUrn{452, 330, 572, 420};
+    Open("glasshouse");
+    Draw();
+    const float dry = Brightness(aboveTheUrn);
+
+    Reopen("glasshouse", {"level/story/glasshouse@urn_1"});
+    Draw();
+    EXPECT_GT(Brightness(aboveTheUrn), dry + 10) << "the moonflower does not stand in its light";
+    ClickOn("moonflower");
+    ASSERT_TRUE(StepUntil([] { return Game().GetCondition("_zkt_item_@moonflower"); }));
+    StepTime(60'000);
+    Draw();
+    EXPECT_NEAR(Brightness(aboveTheUrn), dry, 2) << "a light stays over the empty urn";
 }
 
 } // namespace

@@ -273,7 +273,9 @@ def make_chart_scraps(out):
 
 def make_glasshouse(out):
     scene = SceneFiles(out, "glasshouse", glasshouse())
-    scene.target("urn", before=(452, 420, 120, 60), after=glow(512, 400, 90, MIST, 0.7))
+    scene.target("urn", before=(452, 420, 120, 60))
+    # The moonflower's own pale light, which goes with it when it is picked.
+    scene.picture("moonflower_light", glow(512, 400, 90, MIST, 0.7))
     scene.item("moonflower", 512, 392, size=110)
     scene.write()
 
