@@ -534,7 +534,7 @@ protected:
         Go("square", "square");
         Photograph("story_square");
         Go("well", "well");
-        ClickOn("rope_1");
+        ClickOn("crank_1");
         ClickOn("moss_1");
         Take("watering_can");
         ReturnTo("square");
