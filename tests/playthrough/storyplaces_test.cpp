@@ -1,5 +1,8 @@
+#include "core/foundation/files/file.h"
 #include "tests/support/quillmerefixture.h"
 
+#include <regex>
+#include <string>
 #include <vector>
 
 namespace ZKT::Test {
@@ -93,6 +96,22 @@ TEST_F(StoryPlaces, TheUrnHoldsNoLightOnceItsMoonflowerIsPicked)
     StepTime(60'000);
     Draw();
     EXPECT_NEAR(Brightness(aboveTheUrn), dry, 2) << "a light stays over the empty urn";
+}
+
+TEST_F(StoryPlaces, NoLineCallsThePlayerByATitleThatSaysWhoTheyAre)
+{
+    ReachMainMenu();
+    const std::optional<std::string> table = TF50::ReadFileText("strings.xml");
+    ASSERT_TRUE(table);
+    const std::regex row("<Row><Cell><Data>([^<]*)</Data></Cell><Cell><Data>([^<]*)</Data>");
+    const std::regex title(R"(\b(miss|missus|madam|ma'am|sir|lass|lassie|lad|laddie|lady|girl|boy|son)\b)",
+                           std::regex::icase);
+    int lines = 0;
+    for (auto match = std::sregex_iterator(table->begin(), table->end(), row);
+         match != std::sregex_iterator(); ++match, ++lines) {
+        EXPECT_FALSE(std::regex_search((*match)[2].str(), title)) << (*match)[1] << ": " << (*match)[2];
+    }
+    EXPECT_GT(lines, 100);
 }
 
 } // namespace
