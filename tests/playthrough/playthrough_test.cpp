@@ -207,6 +207,7 @@ protected:
         ReachMainMenu();
         ClickOn("btn_play");
         WaitForState("difficulty");
+        EXPECT_FALSE(IsShown("anew"));
         ClickOn("btn_" + difficulty);
         WaitForState("cutscene");
         StepTime(4000);
@@ -682,9 +683,11 @@ protected:
         EXPECT_EQ(Find<Core::SimpleButton>("btn_play").GetStateLabel(Core::VisualState::Up),
                   TPlatform::Instance()->GetStringTable().GetString("menu_play_again"));
 
-        // Leaving the choice of difficulty keeps the finished story.
+        // The choice says that it begins the story anew, and leaving it keeps the finished story.
         ClickOn("btn_play");
         WaitForState("difficulty");
+        Photograph("story_over_difficulty");
+        EXPECT_TRUE(IsShown("anew"));
         ClickOn("btn_close");
         WaitForState("mainmenu");
         EXPECT_TRUE(Game().GetCondition("level/story/ending"));
