@@ -43,7 +43,7 @@ local steps = {
     Do("library", "chart_scraps", Finished("chart_scraps")),
     Use("library", "chart_stand", "chart"),
     Do("square", "well", Finished("well")),
-    Do("well", "rope", Changed("well", "rope")),
+    Do("well", "crank", Changed("well", "crank")),
     Do("well", "moss", Changed("well", "moss")),
     Take("well", "watering_can"),
     Use("square", "gate", "key"),

@@ -79,6 +79,26 @@ function MiniGame.Ending()
     return "finished"
 end
 
+-- The story remembers a game that the player skipped, so that it tells of no solve afterwards.
+function MiniGame.KeepEnding(ending)
+    if ending == "skipped" and current and not MiniGame.InPuzzleRoom() then
+        AddCondition(Progress.Skipped(string.match(current.script, "^(.*)%.lua$")))
+    end
+end
+
+-- Whether the player skipped the story's game of that scene. While that game is open, which it is when its end
+-- writes the diary, its own ending tells; afterwards, what its complete screen kept.
+function MiniGame.SkippedInStory(scene)
+    if current and current.script == Progress.Finished(scene) .. ".lua" and IsMinigameSkipped ~= nil then
+        -- A game that has closed answers nothing.
+        local skipped = IsMinigameSkipped()
+        if skipped ~= nil then
+            return skipped
+        end
+    end
+    return GetCondition(Progress.Skipped(scene))
+end
+
 -- A screen-sized picture of the game's fixed parts.
 function MiniGame.Board(image)
     return UI.Backdrop(image)

@@ -10,6 +10,11 @@ function Progress.Finished(scene)
     return string.find(scene, "/", 1, true) and scene or "level/story/" .. scene
 end
 
+-- The player skipped the story's game of that scene, which was then not seen solved.
+function Progress.Skipped(scene)
+    return Progress.Finished(scene) .. "@skipped"
+end
+
 -- The player has the item or tool now.
 function Progress.Owns(item)
     return (kTools[item] and "_zkt_tool_@" or "_zkt_item_@") .. item

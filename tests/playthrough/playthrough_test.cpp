@@ -2,6 +2,8 @@
 #include "core/foundation/stringtable.h"
 #include "core/render/textures/texture.h"
 #include "framework/display/bitmap.h"
+#include "framework/display/descendants.h"
+#include "framework/display/text.h"
 #include "framework/display/widgets/simplebutton.h"
 #include "game/scenes/book/dynamicbook.h"
 #include "game/scenes/hidden/hogmanager.h"
@@ -205,6 +207,7 @@ protected:
         ReachMainMenu();
         ClickOn("btn_play");
         WaitForState("difficulty");
+        EXPECT_FALSE(IsShown("anew"));
         ClickOn("btn_" + difficulty);
         WaitForState("cutscene");
         StepTime(4000);
@@ -534,7 +537,7 @@ protected:
         Go("square", "square");
         Photograph("story_square");
         Go("well", "well");
-        ClickOn("rope_1");
+        ClickOn("crank_1");
         ClickOn("moss_1");
         Take("watering_can");
         ReturnTo("square");
@@ -602,6 +605,8 @@ protected:
         ExpectDrawn("maker_plate_after");
         EXPECT_TRUE(Game().GetCondition("level/story/lantern_room@plate_read"));
         Photograph("story_lantern_room_read");
+        // With the diary made, as it is once the player has looked in it, the game's end writes its page.
+        (void)Game().GetDiaryBook();
         PlayGame("lenses", "lantern_room");
         // Its prize has gone from the inventory into the Vantor's lamp.
         EXPECT_FALSE(Owns("star"));
@@ -617,6 +622,7 @@ protected:
         ClickOn("toggle_diary_panel_visibility");
         WaitForState("diary");
         Photograph("story_diary");
+        ExpectDiaryTellsHowTheGamesEnded();
         ClickOn("btn_close");
         WaitForState("lantern_room");
         // The Vantor is seen waking before the last pages begin.
@@ -638,6 +644,33 @@ protected:
         WaitForState("credits");
     }
 
+    /// Turns back through the open diary: its pages of the story's games tell of a solve where the game was
+    /// solved, at the demanding difficulty, and of a skip where it was skipped.
+    void ExpectDiaryTellsHowTheGamesEnded()
+    {
+        std::vector<TString> words;
+        for (int sheet = 0; sheet <= kDiaryPages / 2; ++sheet) {
+            for (const Core::Text* const text :
+                 Core::GetDescendantsOfKind<Core::Text>(CurrentScene().GetRootContainer())) {
+                if (text->IsVisibleInHierarchy()) {
+                    words.push_back(text->GetLabel());
+                }
+            }
+            if (!IsShown("btn_back_diary")) {
+                break;
+            }
+            ClickOn("btn_back_diary");
+        }
+        const auto& strings = TPlatform::Instance()->GetStringTable();
+        const auto tells = [&](const TString& label) {
+            return std::ranges::find(words, strings.GetString(label)) != words.end();
+        };
+        for (const char* const page : {"diary_9", "diary_14", "diary_18", "diary_22"}) {
+            EXPECT_EQ(tells(page), m_demanding) << page;
+            EXPECT_EQ(tells(TString(page) + "_skipped"), !m_demanding) << page;
+        }
+    }
+
     /// From the credits, the main menu of a story that is over: the Vantor burns, and the story begins anew.
     void PlayAgainFromTheMenu()
     {
@@ -650,9 +683,11 @@ protected:
         EXPECT_EQ(Find<Core::SimpleButton>("btn_play").GetStateLabel(Core::VisualState::Up),
                   TPlatform::Instance()->GetStringTable().GetString("menu_play_again"));
 
-        // Leaving the choice of difficulty keeps the finished story.
+        // The choice says that it begins the story anew, and leaving it keeps the finished story.
         ClickOn("btn_play");
         WaitForState("difficulty");
+        Photograph("story_over_difficulty");
+        EXPECT_TRUE(IsShown("anew"));
         ClickOn("btn_close");
         WaitForState("mainmenu");
         EXPECT_TRUE(Game().GetCondition("level/story/ending"));

@@ -114,18 +114,28 @@ TEST_F(StoryPictures, TheMendedOarLiesInTheBoatWithTheWayAcrossMarkedBesideIt)
     EXPECT_FALSE(arrows.Overlaps(oar));
 }
 
-TEST_F(StoryPictures, TheWellsRopeEndsAtTheBucketAndTheCanStandsWhereTheMossWas)
+TEST_F(StoryPictures, TheWellsCrankHaulsItsBucketAndTheCanStandsWhereTheMossWas)
 {
-    Visit("well");
+    Visit("square");
+    EXPECT_TRUE(IsShown("well_rope"));
+    EXPECT_FALSE(IsShown("well_hauled"));
+    ClickOn("well");
+    WaitForState("well");
     EXPECT_TRUE(IsShown("rope_down"));
-    EXPECT_FALSE(IsShown("rope_after"));
     const TRect moss = BoundsOf("moss_1");
-    ClickOn("rope_1");
-    EXPECT_FALSE(IsShown("rope_down"));
-    EXPECT_TRUE(IsShown("rope_after"));
+    // The handle of the crank, on the right of the roller.
+    Click(TPoint{748, 302});
+    Step(5);
+    EXPECT_FALSE(IsShown("rope_down")) << "the crank does not wind the rope";
     ClickOn("moss_1");
     ASSERT_TRUE(IsShown("watering_can"));
     EXPECT_TRUE(Holds(moss, BoundsOf("watering_can")));
+
+    // The square shows the well as the close-up left it.
+    ClickOn("watering_can");
+    WaitForState("square");
+    EXPECT_FALSE(IsShown("well_rope"));
+    EXPECT_TRUE(IsShown("well_hauled"));
 }
 
 TEST_F(StoryPictures, TheStillsCloseUpShowsItsLitBurnerBeforeItCloses)

@@ -1,4 +1,9 @@
+#include "core/foundation/files/file.h"
 #include "tests/support/quillmerefixture.h"
+
+#include <regex>
+#include <string>
+#include <vector>
 
 namespace ZKT::Test {
 namespace {
@@ -10,6 +15,15 @@ protected:
     {
         ReachMainMenu();
         SetDifficulty(Difficulty::Demanding);
+        Reopen(place);
+    }
+
+    /// Opens the place anew, with the conditions added first.
+    void Reopen(const TString& place, const std::vector<TString>& conditions = {})
+    {
+        for (const TString& condition : conditions) {
+            Game().AddCondition(condition);
+        }
         OpenLevel("level/story/" + place + ".lua");
         // The place fades in.
         StepTime(2000);
@@ -64,6 +78,40 @@ TEST_F(StoryPlaces, TheLibrarysDrawersHoldLostAndFoundAndItsDeskTheSearch)
     const TPoint drawers{512, 495};
     Click(drawers);
     WaitForState("lost_property");
+}
+
+TEST_F(StoryPlaces, TheUrnHoldsNoLightOnceItsMoonflowerIsPicked)
+{
+    // Over the urn's mouth, where the flower's light stands while it grows there.
+    const TRect aboveTheUrn{452, 330, 572, 420};
+    Open("glasshouse");
+    Draw();
+    const float dry = Brightness(aboveTheUrn);
+
+    Reopen("glasshouse", {"level/story/glasshouse@urn_1"});
+    Draw();
+    EXPECT_GT(Brightness(aboveTheUrn), dry + 10) << "the moonflower does not stand in its light";
+    ClickOn("moonflower");
+    ASSERT_TRUE(StepUntil([] { return Game().GetCondition("_zkt_item_@moonflower"); }));
+    StepTime(60'000);
+    Draw();
+    EXPECT_NEAR(Brightness(aboveTheUrn), dry, 2) << "a light stays over the empty urn";
+}
+
+TEST_F(StoryPlaces, NoLineCallsThePlayerByATitleThatSaysWhoTheyAre)
+{
+    ReachMainMenu();
+    const std::optional<std::string> table = TF50::ReadFileText("strings.xml");
+    ASSERT_TRUE(table);
+    const std::regex row("<Row><Cell><Data>([^<]*)</Data></Cell><Cell><Data>([^<]*)</Data>");
+    const std::regex title(R"(\b(miss|missus|madam|ma'am|sir|lass|lassie|lad|laddie|lady|girl|boy|son)\b)",
+                           std::regex::icase);
+    int lines = 0;
+    for (auto match = std::sregex_iterator(table->begin(), table->end(), row);
+         match != std::sregex_iterator(); ++match, ++lines) {
+        EXPECT_FALSE(std::regex_search((*match)[2].str(), title)) << (*match)[1] << ": " << (*match)[2];
+    }
+    EXPECT_GT(lines, 100);
 }
 
 } // namespace

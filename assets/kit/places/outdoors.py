@@ -155,8 +155,9 @@ def jetty():
     return painting
 
 
-def square():
-    """The library's door is at (454, 360, 116, 160), the garden gate at (838, 400, 120, 150), the well at (250, 610)."""
+def square(with_rope=True):
+    """The library's door is at (454, 360, 116, 160), the garden gate at (838, 400, 120, 150), the well at (250, 610).
+    Without its rope, the well's rope is left for `well_rope` to lay over the square as it stands."""
     painting = Painting(MOONLIGHT)
     painting.add_glowing(night_sky(500, 800, 96), hills(502, 250, "#3d4877", 2))
     far = [
@@ -233,7 +234,8 @@ def square():
                 (350, 285, AMBER),
             )
         ),
-        _well(290, 628),
+        _well(*SQUARE_WELL),
+        well_rope() if with_rope else "",
         contact(700, 630, 50),
         beam(694, 380, 11, 250, IRON),
         path("M682 632l8 -44h19l8 44Z", cylinder(IRON)),
@@ -258,8 +260,25 @@ def _garden_path():
     )
 
 
+# The middle of the foot of the well in the square.
+SQUARE_WELL = (290, 628)
+_ROPE = "#cdb07a"
+
+
+def well_rope(hauled=False):
+    """The rope of the square's well: down into its shaft, or wound up short with the bucket on its end."""
+    if hauled:
+        bucket = group(prop("bucket", 0, -103, 34), filter=shadow(1.5, 2))
+        drawing = line("M0 -126V-116", _ROPE, 3) + bucket
+    else:
+        drawing = line("M0 -126V-60", _ROPE, 3)
+    return place(drawing, *SQUARE_WELL)
+
+
 def _well(x, y):
+    """The well with its roller and crank, but not its rope."""
     drum = "M-70 -62V-6Q0 22 70 -6V-62Z"
+    crank = "M56 -132H70V-112"
     return place(
         contact(0, 2, 130)
         + beam(-62, -176, 12, 120)
@@ -272,8 +291,10 @@ def _well(x, y):
         )
         + ellipse(0, -62, 72, 17, lit(STONE), stroke=INK)
         + ellipse(0, -63, 55, 10, INK)
-        + line("M0 -138V-60", "#cdb07a", 3)
-        + line("M-14 -131H14", "#cdb07a", 17, stroke_dasharray="3 1", stroke_linecap="butt")
+        + line(crank, INK, 5)
+        + line(crank, IRON, 3)
+        + rect(67, -114, 6, 12, cylinder(WALNUT), 2, stroke=INK, stroke_width=1)
+        + line("M-14 -131H14", _ROPE, 17, stroke_dasharray="3 1", stroke_linecap="butt")
         + shingles("M-88 -160L-56 -208H56L88 -160Z", -88, -208, 176, 50, WINE, 13),
         x,
         y,

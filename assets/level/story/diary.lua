@@ -1,4 +1,4 @@
--- The heroine's diary, from the status bar: two pages at a time of what she has lived so far.
+-- The player's diary, from the status bar: two pages at a time of what they have lived so far.
 MakeState{
     type = "StateDynamicDiary",
     name = "diary",

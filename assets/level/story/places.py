@@ -19,7 +19,7 @@ from kit.places.indoors import (
     lantern_room,
     library,
 )
-from kit.places.outdoors import garden_gate, island, jetty, square
+from kit.places.outdoors import garden_gate, island, jetty, square, well_rope
 from kit.prop import prop
 from kit.scenefiles import SceneFiles
 
@@ -84,8 +84,10 @@ def make_boathouse(out):
 
 
 def make_square(out):
-    scene = SceneFiles(out, "square", square())
+    scene = SceneFiles(out, "square", square(with_rope=False))
     scene.target("gate", before=garden_gate())
+    scene.picture("well_rope", well_rope())
+    scene.picture("well_hauled", well_rope(hauled=True))
     scene.write()
 
 
@@ -201,7 +203,8 @@ def _hauled_bucket():
 def make_well(out):
     scene = SceneFiles(out, "well", _well_close_up(), close_up=True)
     scene.picture("rope_down", _rope_into_the_well())
-    scene.target("rope", before=(462, 226, 100, 200), after=_hauled_bucket())
+    # The crank winds the roller, and the roller the rope.
+    scene.target("crank", before=(696, 222, 72, 110), after=_hauled_bucket())
     moss = (
         foliage(644, 398, 72, 46, "#4b7a55", 15)
         + vine(600, 416, 60, "#4b7a55")
@@ -273,7 +276,9 @@ def make_chart_scraps(out):
 
 def make_glasshouse(out):
     scene = SceneFiles(out, "glasshouse", glasshouse())
-    scene.target("urn", before=(452, 420, 120, 60), after=glow(512, 400, 90, MIST, 0.7))
+    scene.target("urn", before=(452, 420, 120, 60))
+    # The moonflower's own pale light, which goes with it when it is picked.
+    scene.picture("moonflower_light", glow(512, 400, 90, MIST, 0.7))
     scene.item("moonflower", 512, 392, size=110)
     scene.write()
 

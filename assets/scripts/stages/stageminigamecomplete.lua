@@ -11,6 +11,7 @@ local again = MiniGame.InPuzzleRoom()
 -- Only a game that was seen solved is congratulated.
 local ending = MiniGame.Ending()
 local solved = ending == "finished"
+MiniGame.KeepEnding(ending)
 
 UI.Dialog{
     name = "minigame_complete",
