@@ -357,6 +357,20 @@ TEST_F(StoryPictures, OdileStaysAtHerLecternWhileHerChartIsGathered)
     EXPECT_FALSE(IsShown("vase"));
 }
 
+TEST_F(StoryPictures, TheTowerDoorLooksTheSameWhileTheCrestIsGathered)
+{
+    // The tower from the carving over the door down to the step, with the crest's seat and the lock between.
+    const TRect door{440, 170, 590, 550};
+    Visit("island");
+    StepTime(2000);
+    Draw();
+    const Image island = Screenshot();
+    Visit("crest_pieces");
+    StepTime(2000);
+    Draw();
+    EXPECT_LT(ChangedShare(island, Screenshot(), door), 0.01);
+}
+
 TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
 {
     Visit("square",

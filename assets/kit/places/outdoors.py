@@ -4,7 +4,7 @@ from kit.cast import tower
 from kit.furniture import *
 from kit.masonry import *
 from kit.nature import *
-from kit.ornament import gear, heron, wire
+from kit.ornament import gear, wire
 from kit.painting import Painting
 from kit.prop import prop
 
@@ -330,7 +330,6 @@ def island():
         door(432, 300, 160, 250, SAPPHIRE),
         circle(512, 384, 36, radial(INK, NIGHT), stroke=BRASS, stroke_width=6),
         window(484, 60, 56, 110, vertical(INK, NIGHT), STONE),
-        place(heron(lit(shade(STONE, 0.3)), stroke=INK), 516, 232, 0.72),
         steps,
         *(vine(x, -4, length) for x, length in ((306, 400), (330, 260), (356, 150), (690, 200), (714, 340))),
         foliage(290, 530, 76, 54),

@@ -6,8 +6,6 @@ local pictured = Progress.Photographed("door_carving")
 Scenes.Place{
     ambient = "audio/ambience/wind.ogg",
     back = "jetty",
-    Scenes.Show{ picture = "carving" },
-    Scenes.Show{ picture = "lamp_lock" },
     Scenes.Look{ at = "crest_pieces", area = { 60, 560, 260, 90 } },
     Scenes.Use{ target = "seat", item = "crest" },
     Scenes.Show{ picture = "door_open", when = { Progress.Finished("door_lamps") } },
