@@ -1,6 +1,7 @@
 #include "adventure/inventory/uiitems.h"
 #include "adventure/states/interactivelevel.h"
 #include "adventure/thought.h"
+#include "core/foundation/stringtable.h"
 #include "core/render/text/textgraphic.h"
 #include "framework/display/descendants.h"
 #include "framework/display/text.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ZKT::Test {
@@ -370,6 +372,31 @@ TEST_F(StoryPictures, TheTowerDoorLooksTheSameWhileTheCrestIsGathered)
     Draw();
     EXPECT_LT(ChangedShare(island, Screenshot(), door), 0.01);
 }
+
+/// Before the lock of the tower door can be tried, a click on it says what is still to be done.
+class DoorLock : public StoryPictures,
+                 public testing::WithParamInterface<std::pair<std::vector<TString>, const char*>> {};
+
+TEST_P(DoorLock, SaysWhatItStillWants)
+{
+    const auto& [conditions, thought] = GetParam();
+    // The middle of the lamps on the door.
+    const TPoint lock{512, 478};
+    Visit("island", conditions);
+    StepTime(2000);
+    Click(lock);
+    StepTime(500);
+    EXPECT_EQ(ShownThought(), TPlatform::Instance()->GetStringTable().GetString(thought));
+    EXPECT_TRUE(IsInState("island"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeforeItIsReady, DoorLock,
+    testing::Values(std::pair<std::vector<TString>, const char*>{{}, "msg_thoughts_door_lock"},
+                    std::pair<std::vector<TString>, const char*>{{"_CAMERA_PHOTO_@door_carving"},
+                                                                 "msg_thoughts_door_lock_crest"},
+                    std::pair<std::vector<TString>, const char*>{{"level/story/island@seat_1"},
+                                                                 "msg_thoughts_door_lock_key"}));
 
 TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
 {

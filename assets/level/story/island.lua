@@ -2,6 +2,7 @@
 -- key is carved over the door too faintly to remember without a photograph.
 local seated = Progress.Changed("island", "seat")
 local pictured = Progress.Photographed("door_carving")
+local kLock = { 462, 428, 100, 100 }
 
 Scenes.Place{
     ambient = "audio/ambience/wind.ogg",
@@ -16,7 +17,11 @@ Scenes.Place{
         area = { 456, 178, 120, 120 },
         unless = { pictured },
     },
-    Scenes.Look{ at = "door_lamps", area = { 462, 428, 100, 100 }, when = { seated, pictured } },
+    -- Until both are done, the lock says which of them is still to do.
+    Scenes.Spot{ thought = "door_lock", area = kLock, unless = { seated, pictured } },
+    Scenes.Spot{ thought = "door_lock_crest", area = kLock, when = { pictured }, unless = { seated } },
+    Scenes.Spot{ thought = "door_lock_key", area = kLock, when = { seated }, unless = { pictured } },
+    Scenes.Look{ at = "door_lamps", area = kLock, when = { seated, pictured } },
     Scenes.Exit{
         to = "lantern_room",
         area = { 432, 300, 160, 250 },
