@@ -5,6 +5,7 @@
 #include "core/render/text/textgraphic.h"
 #include "framework/display/descendants.h"
 #include "framework/display/text.h"
+#include "game/hud/statusbar.h"
 #include "game/scenes/map/mapplace.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "tests/minigames/solvers.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -397,6 +399,33 @@ INSTANTIATE_TEST_SUITE_P(
                                                                  "msg_thoughts_door_lock_crest"},
                     std::pair<std::vector<TString>, const char*>{{"level/story/island@seat_1"},
                                                                  "msg_thoughts_door_lock_key"}));
+
+/// The dialog that shows a gathered item whole stands over the inventory, with nothing left of the
+/// gathering's panel to be seen around it, whichever kind of gathering it was.
+class GatheringDone : public StoryPictures,
+                      public testing::WithParamInterface<std::tuple<const char*, const char*, int>> {};
+
+TEST_P(GatheringDone, LeavesNoPanelBehindItsDialog)
+{
+    const auto [gathering, item, count] = GetParam();
+    Visit(gathering);
+    for (int part = 0; part < count; ++part) {
+        ClickOn(TString(item) + "_" + std::to_string(part));
+        Step(10);
+    }
+    WaitForState("item_assembled");
+    Draw();
+    const Image shown = Screenshot();
+    Game().GetStatusBar()->FindChildByName("BoxContainer")->SetVisible(false);
+    Draw();
+    const TRect inventory{0, 640, 1024, 768};
+    EXPECT_EQ(ChangedShare(shown, Screenshot(), inventory), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PiecesAndParts, GatheringDone,
+                         testing::Values(std::tuple{"crest_pieces", "crest", 4},
+                                         std::tuple{"chart_scraps", "chart", 6},
+                                         std::tuple{"heart_parts", "heart", 4}));
 
 TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
 {
