@@ -137,6 +137,8 @@ def make(out):
     make_stone_clock(out)
     name_plate(out)
     out.png("strip", strip())
+    # The middle of the strip to its foot, on which the inventory lies, so that it hides the box beneath it.
+    out.png("strip_middle", out.render(strip()).crop((228, 24, 796, 130)))
     out.png("slots", slots())
     out.png("box_parchment", middle(parchment))
     out.png("box_lacquer", middle(lacquer))

@@ -41,6 +41,7 @@ end
 -- The tab that is selected is the disabled one.
 local inventoryOrTasks = ZktContainer{
     name = "MainInventoryPanel",
+    Hud.Picture{ image = "hud/strip_middle", x = 228, y = 662 },
     Button(ZktCheckBox, "toggle_item_panel_visibility", "satchel", 237, 668, Hud.ShowInventory, { enabled = false }),
     Button(ZktCheckBox, "show_all_sympathy_btn", "heart", 237, 712, Hud.ShowTasks),
     -- The first card, or the slots, cover this.
@@ -59,7 +60,7 @@ local inventoryOrTasks = ZktContainer{
     },
 }
 
--- Slides up over the inventory during a search. Its first child is always shown.
+-- Slides up in the inventory's place during a search, and away beneath it after. Its first child is always shown.
 local contentBox = ZktContainer{
     name = "BoxContainer",
     visible = false,
@@ -121,8 +122,8 @@ MakeDisplayHierarchy{
         BigButton("menu_btn", "menu", 42, OpenPauseMenu),
         BigButton("map_btn", "map", 112, LoadMap),
         BigButton("toggle_diary_panel_visibility", "diary", 182, function() OpenDiary() end),
-        inventoryOrTasks,
         contentBox,
+        inventoryOrTasks,
         Tool(ZktCheckBox, "tool_lantern", "lantern", 832, 687),
         Tool(ZktButton, "mgnf_lens_1", "magnifier", 832, 739),
         Tool(ZktButton, "tool_phcmra", "camera", 879, 713),

@@ -1,9 +1,11 @@
 #include "adventure/inventory/uiitems.h"
 #include "adventure/states/interactivelevel.h"
 #include "adventure/thought.h"
+#include "core/foundation/stringtable.h"
 #include "core/render/text/textgraphic.h"
 #include "framework/display/descendants.h"
 #include "framework/display/text.h"
+#include "game/hud/statusbar.h"
 #include "game/scenes/map/mapplace.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "tests/minigames/solvers.h"
@@ -13,6 +15,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace ZKT::Test {
@@ -366,6 +370,72 @@ TEST_F(StoryPictures, OdileStaysAtHerLecternWhileHerChartIsGathered)
     EXPECT_TRUE(IsShown("vase_after"));
     EXPECT_FALSE(IsShown("vase"));
 }
+
+TEST_F(StoryPictures, TheTowerDoorLooksTheSameWhileTheCrestIsGathered)
+{
+    // The tower from the carving over the door down to the step, with the crest's seat and the lock between.
+    const TRect door{440, 170, 590, 550};
+    Visit("island");
+    StepTime(2000);
+    Draw();
+    const Image island = Screenshot();
+    Visit("crest_pieces");
+    StepTime(2000);
+    Draw();
+    EXPECT_LT(ChangedShare(island, Screenshot(), door), 0.01);
+}
+
+/// Before the lock of the tower door can be tried, a click on it says what is still to be done.
+class DoorLock : public StoryPictures,
+                 public testing::WithParamInterface<std::pair<std::vector<TString>, const char*>> {};
+
+TEST_P(DoorLock, SaysWhatItStillWants)
+{
+    const auto& [conditions, thought] = GetParam();
+    // The middle of the lamps on the door.
+    const TPoint lock{512, 478};
+    Visit("island", conditions);
+    StepTime(2000);
+    Click(lock);
+    StepTime(500);
+    EXPECT_EQ(ShownThought(), TPlatform::Instance()->GetStringTable().GetString(thought));
+    EXPECT_TRUE(IsInState("island"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeforeItIsReady, DoorLock,
+    testing::Values(std::pair<std::vector<TString>, const char*>{{}, "msg_thoughts_door_lock"},
+                    std::pair<std::vector<TString>, const char*>{{"_CAMERA_PHOTO_@door_carving"},
+                                                                 "msg_thoughts_door_lock_crest"},
+                    std::pair<std::vector<TString>, const char*>{{"level/story/island@seat_1"},
+                                                                 "msg_thoughts_door_lock_key"}));
+
+/// The dialog that shows a gathered item whole stands over the inventory, with nothing left of the
+/// gathering's panel to be seen around it, whichever kind of gathering it was.
+class GatheringDone : public StoryPictures,
+                      public testing::WithParamInterface<std::tuple<const char*, const char*, int>> {};
+
+TEST_P(GatheringDone, LeavesNoPanelBehindItsDialog)
+{
+    const auto [gathering, item, count] = GetParam();
+    Visit(gathering);
+    for (int part = 0; part < count; ++part) {
+        ClickOn(TString(item) + "_" + std::to_string(part));
+        Step(10);
+    }
+    WaitForState("item_assembled");
+    Draw();
+    const Image shown = Screenshot();
+    Game().GetStatusBar()->FindChildByName("BoxContainer")->SetVisible(false);
+    Draw();
+    const TRect inventory{0, 640, 1024, 768};
+    EXPECT_EQ(ChangedShare(shown, Screenshot(), inventory), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PiecesAndParts, GatheringDone,
+                         testing::Values(std::tuple{"crest_pieces", "crest", 4},
+                                         std::tuple{"chart_scraps", "chart", 6},
+                                         std::tuple{"heart_parts", "heart", 4}));
 
 TEST_F(StoryPictures, NoNameOnTheMapLiesOnARoadOrTheFerrysRoute)
 {

@@ -4,7 +4,7 @@ from kit.cast import tower
 from kit.furniture import *
 from kit.masonry import *
 from kit.nature import *
-from kit.ornament import gear, heron, wire
+from kit.ornament import gear, wire
 from kit.painting import Painting
 from kit.prop import prop
 
@@ -311,6 +311,22 @@ def garden_gate():
     )
 
 
+# The heron raised on the crest (props/story.svg), and the size at which the crest sits in its seat.
+_CREST_HERON = (
+    "M-28 -18L-12 -24Q-4 -32 3 -23L12 -26L3 -18Q-6 -8 2 -6Q20 0 24 18L6 13V30H2V12C-16 4 -16 -8 -7 -18Z"
+)
+_CREST_IN_SEAT = 0.66
+
+
+def _crest_seat(x, y):
+    """A round brass cup in the door, with the crest's heron sunk into its floor; its lower edges catch the
+    light."""
+    hollow = place(path(_CREST_HERON, INK), x, y, _CREST_IN_SEAT)
+    rim = place(path(_CREST_HERON, shade(BRASS, -0.2)), x + 1.5, y + 1.5, _CREST_IN_SEAT)
+    floor = radial(shade(TEAL, -0.45), shade(NIGHT, -0.3))
+    return circle(x, y, 36, floor, stroke=BRASS, stroke_width=6) + rim + hollow
+
+
 def island():
     """The tower's door is at (432, 300, 160, 250), with a round seat for the crest at (512, 384)."""
     painting = Painting(MOONLIGHT)
@@ -349,9 +365,8 @@ def island():
         ),
         doorway(432, 300, 160, 250),
         door(432, 300, 160, 250, SAPPHIRE),
-        circle(512, 384, 36, radial(INK, NIGHT), stroke=BRASS, stroke_width=6),
+        _crest_seat(512, 384),
         window(484, 60, 56, 110, vertical(INK, NIGHT), STONE),
-        place(heron(lit(shade(STONE, 0.3)), stroke=INK), 516, 232, 0.72),
         steps,
         *(vine(x, -4, length) for x, length in ((306, 400), (330, 260), (356, 150), (690, 200), (714, 340))),
         foliage(290, 530, 76, 54),

@@ -2,12 +2,11 @@
 -- key is carved over the door too faintly to remember without a photograph.
 local seated = Progress.Changed("island", "seat")
 local pictured = Progress.Photographed("door_carving")
+local kLock = { 462, 428, 100, 100 }
 
 Scenes.Place{
     ambient = "audio/ambience/wind.ogg",
     back = "jetty",
-    Scenes.Show{ picture = "carving" },
-    Scenes.Show{ picture = "lamp_lock" },
     Scenes.Look{ at = "crest_pieces", area = { 60, 560, 260, 90 } },
     Scenes.Use{ target = "seat", item = "crest" },
     Scenes.Show{ picture = "door_open", when = { Progress.Finished("door_lamps") } },
@@ -18,7 +17,11 @@ Scenes.Place{
         area = { 456, 178, 120, 120 },
         unless = { pictured },
     },
-    Scenes.Look{ at = "door_lamps", area = { 462, 428, 100, 100 }, when = { seated, pictured } },
+    -- Until both are done, the lock says which of them is still to do.
+    Scenes.Spot{ thought = "door_lock", area = kLock, unless = { seated, pictured } },
+    Scenes.Spot{ thought = "door_lock_crest", area = kLock, when = { pictured }, unless = { seated } },
+    Scenes.Spot{ thought = "door_lock_key", area = kLock, when = { seated }, unless = { pictured } },
+    Scenes.Look{ at = "door_lamps", area = kLock, when = { seated, pictured } },
     Scenes.Exit{
         to = "lantern_room",
         area = { 432, 300, 160, 250 },

@@ -418,10 +418,15 @@ def _lamp_lock():
     return group(face + lamps, filter=shadow(2, 2))
 
 
+def _island():
+    """The island as it stands until its door opens: the carving over the door and the lock on it."""
+    painting = island()
+    painting.add(_carving(), _lamp_lock())
+    return painting
+
+
 def make_island(out):
-    scene = SceneFiles(out, "island", island())
-    scene.picture("carving", _carving())
-    scene.picture("lamp_lock", _lamp_lock())
+    scene = SceneFiles(out, "island", _island())
     crest = glow(512, 384, 50, AMBER, 0.6) + prop("crest", 512, 384, 66)
     scene.target("seat", before=(472, 344, 80, 80), after=crest)
     scene.picture("door_open", _open_door())
@@ -430,7 +435,7 @@ def make_island(out):
 
 
 def make_crest_pieces(out):
-    scene = SceneFiles(out, "crest_pieces", island())
+    scene = SceneFiles(out, "crest_pieces", _island())
     spots = [(190, 560, -30), (880, 540, 20), (320, 470, 12), (760, 590, -14)]
     for index, (x, y, angle) in enumerate(spots[: piece_count("crest")]):
         scene.part("crest", _scrap("crest", index, x, y, angle, 150))
