@@ -4,8 +4,9 @@ dofile(kFolder .. "boardlayout.lua")
 local board = MozaicBoardLayout
 board.transformMatrix = { x = board.x, y = board.y }
 board.x, board.y = nil, nil
--- A tile is tried on the hexagons that lie this close to the pointer.
-board.minimumDistance = 60
+-- A tile is tried on the hexagons that lie this close to the pointer: half the distance between two
+-- neighbours, so that it is only ever the nearest, and a tile is laid no further from where it is held.
+board.minimumDistance = board.xOffsetPosition / 2
 
 -- The rack's own y is also that of its tiles inside it, so they stand twice as low on the screen. The first
 -- tile is the rightmost, and new ones slide in from the rack's left end.
