@@ -157,7 +157,7 @@ TEST_F(GlassMosaic, TheShippedWindowIsMadeWholeByClicksAndEndsWithDone)
     Photograph("mg_mozaic");
     ASSERT_NE(Mosaic().GetBoard(), nullptr);
     ASSERT_NE(Mosaic().GetBar(), nullptr);
-    ASSERT_EQ(Rack().GetPieces().size(), 5u);
+    ASSERT_EQ(Rack().GetPieces().size(), 4u);
     for (int tile = 0; tile < 60 && !IsWhole(); ++tile) {
         PlaceATile();
         if (tile == 4) {
@@ -276,8 +276,8 @@ TEST_F(GlassMosaic, TheRackClosesUpAndTheTrashTakesTheWholeClick)
 {
     OpenGame<StateMGMozaic>("mozaic");
     const std::vector<TVec2> slots = RackPlaces();
-    ASSERT_EQ(slots.size(), 5u);
-    EXPECT_GT(slots[0].x, slots[4].x);
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_GT(slots[0].x, slots[3].x);
 
     const Core::ObjectRef<Piece> second(Rack().GetPieces()[1]);
     ClickOn(*Rack().GetPieces().front());
@@ -330,6 +330,29 @@ TEST_F(GlassMosaic, ATileInHandGoesBackToTheRackWhenDoneIsPressed)
     FinishGame();
 }
 
+TEST_F(GlassMosaic, NoTwoTilesInTheRackMeet)
+{
+    Game().GetRandom().Seed(1);
+    OpenGame<StateMGMozaic>("mozaic");
+    bool sawAStraightThree = false;
+    for (int thrown = 0; thrown < 16; ++thrown) {
+        const std::vector<Piece*> tiles = Rack().GetPieces();
+        for (size_t first = 0; first < tiles.size(); ++first) {
+            const std::vector<Hexagon*> hexagons = tiles[first]->GetHexagons();
+            sawAStraightThree |=
+                hexagons.size() == 3 &&
+                std::ranges::all_of(hexagons, [](const Hexagon* each) { return each->GetPosition().y == 0; });
+            for (size_t second = first + 1; second < tiles.size(); ++second) {
+                EXPECT_FALSE(tiles[first]->HitTestObject(*tiles[second])) << first << " and " << second;
+            }
+        }
+        ClickOn(*tiles.front());
+        ClickWithTile(kOverTheTrash);
+        Step(30);
+    }
+    EXPECT_TRUE(sawAStraightThree) << "the widest tile came";
+}
+
 TEST_F(GlassMosaic, SurvivesLeavingOrRestartingWithATileInHandAndCanBeSkipped)
 {
     OpenGame<StateMGMozaic>("mozaic");
@@ -346,7 +369,7 @@ TEST_F(GlassMosaic, SurvivesLeavingOrRestartingWithATileInHandAndCanBeSkipped)
     ClickOn("btn_restart");
     WaitForState("mg_mozaic");
     EXPECT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), nullptr);
-    EXPECT_EQ(Rack().GetPieces().size(), 5u);
+    EXPECT_EQ(Rack().GetPieces().size(), 4u);
     ClickSkip();
     FinishGame();
 }

@@ -18,7 +18,8 @@ GLAZE, GLAZE_OPACITY = SEPIA, 0.36
 BED = (104, 86, 816, 452)  # behind the board, whose origin is at BOARD
 BOARD = (176, 160)
 # A tile's origin is its first hexagon, and a tile of two rows hangs below it: the shelf holds both.
-RACK_Y, SLOT_XS = 590, (732, 602, 472, 342, 212)
+# Four places, as far apart as the widest tile is wide in the rack and a little more, so that no two touch.
+RACK_Y, SLOT_XS = 590, (665, 505, 345, 185)
 SHELF = (150, 556, 640, 106)
 TRASH = (830, 556, 954, 664)
 IVORY = "#f2ead8"

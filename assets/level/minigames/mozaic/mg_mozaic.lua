@@ -19,9 +19,9 @@ MiniGame.Level{
     MozaicMap(board),
     UI.Picture{ image = kFolder .. "glaze", x = 512, y = 384 },
     MozaicPieceBar{
-        transformMatrix = { x = 82, y = 295 },
-        piecesNumber = 5,
-        piecesXOffset = 130,
+        transformMatrix = { x = 25, y = 295 },
+        piecesNumber = 4,
+        piecesXOffset = 160,
         trashX1 = 830,
         trashY1 = 556,
         trashX2 = 954,
