@@ -148,7 +148,8 @@ end
 --   done    true gives a game that cannot tell when it is solved a button with which the player says so
 --   nothingToSolve  true for a game that is only there to be looked at: it has the Done button too, and its
 --           ending neither congratulates nor says that a solve was missed
---   reward  { x, y, item }: where the game's reward appears, and which it is outside the story
+--   reward  { x, y, item, scale }: where the game's reward appears, and which it is outside the story; a
+--           "scale" below 1 fits it into a corner of the desk where the board leaves too little room
 --   ui      objects for "UIContainer"
 --   mainAt  { x, y }: where the origin of "MainContainer" lies on the screen, for a game whose native parts
 --           stand at fixed places that would meet the desk's own
@@ -185,7 +186,8 @@ function MiniGame.Level(description)
     local reward = description.reward
     if reward then
         state.AvailableItems = kFrame .. "rewards/" .. (options.reward or reward.item or "star") .. "_list.xml"
-        main[table.maxn(main) + 1] = UI.Group{ name = "AvailableAssetsContainer", x = reward.x, y = reward.y }
+        main[table.maxn(main) + 1] =
+            UI.Group{ name = "AvailableAssetsContainer", x = reward.x, y = reward.y, scale = reward.scale }
     end
 
     state[1], state[2], state[3] = Desk(description.id, options.instructions), ZktContainer(main), Controls(description)

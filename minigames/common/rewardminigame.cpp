@@ -1,5 +1,8 @@
 #include "minigames/common/rewardminigame.h"
 
+#include "framework/display/stage.h"
+#include "framework/display/text.h"
+#include "framework/utilities.h"
 #include "game/shell/nuvragame.h"
 
 namespace ZKT::MiniGames {
@@ -20,6 +23,28 @@ void RewardMiniGame::Enter(Object& owner)
 {
     StateMiniGame::Enter(owner);
     SetAction([this](InteractiveLevel&, LevelEvent) { OnRewardCollected(); }, LevelEvent::AllItemsFound);
+}
+
+void RewardMiniGame::Update(Object& owner)
+{
+    StateMiniGame::Update(owner);
+    // Whichever way a game uncovers its reward, and even when it does so on being entered again; once it is
+    // taken, the words that the game began with come back.
+    const bool waiting = AnyAvailableItemVisible();
+    if (waiting == m_rewardWaiting) {
+        return;
+    }
+    m_rewardWaiting = waiting;
+    auto* const instructions = GetRootContainer().FindChildByName<Core::Text>("instructions");
+    if (!instructions) {
+        return;
+    }
+    if (waiting) {
+        m_instructions = instructions->GetLabel();
+        instructions->SetLabel(Core::GetLocalizedText("minigame_take_reward"));
+    } else {
+        instructions->SetLabel(m_instructions);
+    }
 }
 
 void RewardMiniGame::OfferReward(const TString& condition)

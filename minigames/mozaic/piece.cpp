@@ -53,6 +53,21 @@ void Piece::SlideTo(TVec2 slot)
     m_glide.MoveTo(slot, m_commonSpeed);
 }
 
+void Piece::PutBack(TVec2 slot)
+{
+    if (IsTurning()) {
+        m_leftTurn->Stop(); // at its last frame: the sides have turned already
+    }
+    if (MiniGames::IsDragged(*this)) {
+        StopDrag();
+    }
+    m_glide.Stop();
+    m_snapPoint.reset();
+    SetScale(kScaleInBar);
+    m_slot = slot;
+    PlaceAt(slot);
+}
+
 void Piece::PostChildrenInit(const TWindowStyle& style)
 {
     HexagonComposition::PostChildrenInit(style);

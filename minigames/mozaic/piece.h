@@ -39,6 +39,8 @@ public:
     void PlaceAt(TVec2 place);
     /// Has it slide to its place in the bar, and stay there.
     void SlideTo(TVec2 slot);
+    /// Puts a carried tile down in its place in the bar, small again, with the turns it was given.
+    void PutBack(TVec2 slot);
 
     void PostChildrenInit(const TWindowStyle& style) override;
     void Update() override;

@@ -3,6 +3,7 @@
 #include "core/foundation/random.h"
 #include "core/script/windowstyle.h"
 #include "framework/states/game.h"
+#include "minigames/common/dragging.h"
 #include "minigames/common/lookup.h"
 #include "minigames/mozaic/piece.h"
 #include "minigames/mozaic/statemgmozaic.h"
@@ -87,6 +88,15 @@ void PieceBar::RemovePiece(Piece& piece)
         last->PlaceAt({last->GetPosition().x, GetPosition().y});
     }
     ShiftPieces(removed);
+}
+
+void PieceBar::PutBackCarried()
+{
+    for (size_t slot = 0; slot < m_pieces.size(); ++slot) {
+        if (Piece* const piece = m_pieces[slot].Get(); piece && MiniGames::IsDragged(*piece)) {
+            piece->PutBack(SlotPosition(slot));
+        }
+    }
 }
 
 void PieceBar::ShiftPieces(size_t first)

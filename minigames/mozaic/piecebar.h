@@ -23,6 +23,8 @@ public:
     /// A tile has left the rack; another takes its place, and those behind it close up.
     void RemovePiece(Piece& piece);
     std::vector<Piece*> GetPieces() const;
+    /// A tile that is being carried goes back to its place.
+    void PutBackCarried();
     bool IsOverTrash(const TPoint& point) const;
 
     void PostChildrenInit(const TWindowStyle& style) override;

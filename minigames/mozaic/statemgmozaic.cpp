@@ -34,6 +34,17 @@ bool StateMGMozaic::IsSolved() const
     return m_board && std::ranges::all_of(m_board->GetHexagons(), isCovered);
 }
 
+void StateMGMozaic::Pause(Object& owner)
+{
+    StateMiniGame::Pause(owner);
+    if (m_bar) {
+        m_bar->PutBackCarried();
+    }
+    if (m_board) {
+        m_board->ClearHighlights();
+    }
+}
+
 void StateMGMozaic::PlayEffectOf(MozaicEvent event)
 {
     const char* sound = nullptr;

@@ -24,6 +24,8 @@ public:
 
     void PlayEffectOf(MozaicEvent event);
     bool IsSolved() const override;
+    /// A tile in hand goes back to the rack, so that it does not hang over whatever opens above the game.
+    void Pause(Object& owner) override;
 
 private:
     Core::ObjectRef<Map> m_board;

@@ -1,4 +1,5 @@
 #include "adventure/inventory/uiitems.h"
+#include "framework/display/text.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/hintflight.h"
 #include "tests/minigames/minigamefixture.h"
@@ -59,6 +60,26 @@ TEST_F(MiniGameFrame, ARewardLyingOnTheBoardStaysHiddenUntilItIsEarned)
         Step(5);
         EXPECT_FALSE(game.AnyAvailableItemVisible()) << id;
         LeaveGame();
+    }
+}
+
+TEST_F(MiniGameFrame, ARewardThatWaitsToBeTakenSaysSo)
+{
+    // The games whose skip shows them solved and leaves the reward to be taken.
+    for (const char* id : {"potions", "freepharaoh", "parkingzone", "library", "chinesecheckers", "pipes",
+                           "pushmarbles", "spell"}) {
+        OpenGame(id);
+        const auto& instructions = Find<Core::Text>("instructions");
+        const TString before = instructions.GetLabel();
+        ClickSkip();
+        ASSERT_TRUE(StepUntil(IsRewardOffered)) << id;
+        Step();
+        EXPECT_NE(before, instructions.GetLabel()) << id;
+        EXPECT_EQ(instructions.GetLabel(), "The prize is yours: click it to take it.") << id;
+        CollectReward();
+        Step();
+        EXPECT_EQ(instructions.GetLabel(), before) << id;
+        FinishGame();
     }
 }
 

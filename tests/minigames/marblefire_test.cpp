@@ -252,6 +252,8 @@ TEST_F(MarbleShooter, TheShippedLevelIsWonByShotsAndEndsAfterItsAnimation)
     auto& game = OpenGame<StateMGMarbleFire>("marblefire");
     StepTime(300);
     Photograph("mg_marblefire_intro");
+    EXPECT_TRUE(IsShown("intro_animation"));
+    EXPECT_FALSE(Find("intro_animation").HitTestObject(*game.GetCanon())) << "the turret stays in sight";
     EXPECT_FALSE(IsArmed(game));
     WaitUntilArmed(game);
     EXPECT_TRUE(Game().GetCondition(kIntroPlayed));

@@ -157,7 +157,7 @@ TEST_F(GlassMosaic, TheShippedWindowIsMadeWholeByClicksAndEndsWithDone)
     Photograph("mg_mozaic");
     ASSERT_NE(Mosaic().GetBoard(), nullptr);
     ASSERT_NE(Mosaic().GetBar(), nullptr);
-    ASSERT_EQ(Rack().GetPieces().size(), 5u);
+    ASSERT_EQ(Rack().GetPieces().size(), 4u);
     for (int tile = 0; tile < 60 && !IsWhole(); ++tile) {
         PlaceATile();
         if (tile == 4) {
@@ -231,12 +231,53 @@ TEST_F(GlassMosaic, ACarriedTileLightsWhatItCoversTurnsWhereItDoesNotFitAndHides
     EXPECT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), nullptr);
 }
 
+TEST_F(GlassMosaic, OnlyTheNearestPlaceShinesWhiteUnderACarriedTileAndTakesIt)
+{
+    OpenGame<StateMGMozaic>("mozaic");
+    // Glass of any colour fits on a coloured pane, and a white pane would look like one that shines.
+    const std::vector<Hexagon*> hexagons = Board().GetHexagons();
+    for (const Hexagon* const hexagon : hexagons) {
+        EXPECT_EQ(hexagon->GetSides(), hexagons.front()->GetSides());
+        EXPECT_FALSE(ShowsWhite(*hexagon));
+    }
+    ASSERT_NE(hexagons.front()->GetSides()[0], kWhite);
+
+    // Two neighbours in the middle of the longest row: a new tile fits with its first glass on either.
+    const Hexagon* const leftmost = *std::ranges::min_element(
+        hexagons, {}, [](const Hexagon* hexagon) { return hexagon->GetStagePosition().x; });
+    std::vector<const Hexagon*> row;
+    for (const Hexagon* const hexagon : hexagons) {
+        if (hexagon->GetStagePosition().y == leftmost->GetStagePosition().y) {
+            row.push_back(hexagon);
+        }
+    }
+    ASSERT_GE(row.size(), 5u);
+    const Hexagon& nearer = *row[2];
+    const TVec2 between = nearer.GetStagePosition() + TVec2{55, 0};
+    ASSERT_LT(Distance(row[3]->GetStagePosition(), between), 60.0f) << "the later one is close too";
+
+    Piece& tile = *Rack().GetPieces().front();
+    ClickOn(tile);
+    MouseMove(ToPoint(between));
+    Step();
+    ASSERT_EQ(tile.GetSnapPoint(), nearer.GetStagePosition());
+    const std::vector<Hexagon*> covered = Board().GetHighlighted();
+    EXPECT_NE(std::ranges::find(covered, &nearer), covered.end());
+    for (const Hexagon* const hexagon : hexagons) {
+        EXPECT_EQ(ShowsWhite(*hexagon), std::ranges::find(covered, hexagon) != covered.end());
+    }
+    Click(ToPoint(between));
+    EXPECT_TRUE(tile.IsLaid());
+    EXPECT_EQ(tile.GetStagePosition(), nearer.GetStagePosition());
+    EXPECT_TRUE(nearer.GetSides().IsEmpty());
+}
+
 TEST_F(GlassMosaic, TheRackClosesUpAndTheTrashTakesTheWholeClick)
 {
     OpenGame<StateMGMozaic>("mozaic");
     const std::vector<TVec2> slots = RackPlaces();
-    ASSERT_EQ(slots.size(), 5u);
-    EXPECT_GT(slots[0].x, slots[4].x);
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_GT(slots[0].x, slots[3].x);
 
     const Core::ObjectRef<Piece> second(Rack().GetPieces()[1]);
     ClickOn(*Rack().GetPieces().front());
@@ -263,6 +304,55 @@ TEST_F(GlassMosaic, TheRackClosesUpAndTheTrashTakesTheWholeClick)
     EXPECT_EQ(RackPlaces(), slots);
 }
 
+TEST_F(GlassMosaic, ATileInHandGoesBackToTheRackWhenDoneIsPressed)
+{
+    OpenGame<StateMGMozaic>("mozaic");
+    const Map& board = Board();
+    const std::vector<TVec2> slots = RackPlaces();
+    Piece& tile = *Rack().GetPieces()[1];
+    ClickOn(tile);
+    ClickWithTile(kOffTheBoard);
+    const HexSides turned = tile.GetHexagons().front()->GetSides();
+    MouseMove(ToPoint(Board().GetHexagons().front()->GetStagePosition()));
+    Step();
+    ASSERT_FALSE(Board().GetHighlighted().empty());
+
+    ClickOn("btn_done"); // under the tile
+    WaitForState("minigame_complete");
+    Photograph("mg_mozaic_done_with_a_tile");
+    EXPECT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), nullptr);
+    EXPECT_EQ(tile.GetPosition(), slots[1]);
+    EXPECT_EQ(tile.GetScale(), TVec2(Piece::kScaleInBar, Piece::kScaleInBar));
+    EXPECT_EQ(tile.GetHexagons().front()->GetSides(), turned);
+    EXPECT_TRUE(board.GetHighlighted().empty());
+    EXPECT_TRUE(
+        std::ranges::none_of(board.GetHexagons(), [](const Hexagon* each) { return ShowsWhite(*each); }));
+    FinishGame();
+}
+
+TEST_F(GlassMosaic, NoTwoTilesInTheRackMeet)
+{
+    Game().GetRandom().Seed(1);
+    OpenGame<StateMGMozaic>("mozaic");
+    bool sawAStraightThree = false;
+    for (int thrown = 0; thrown < 16; ++thrown) {
+        const std::vector<Piece*> tiles = Rack().GetPieces();
+        for (size_t first = 0; first < tiles.size(); ++first) {
+            const std::vector<Hexagon*> hexagons = tiles[first]->GetHexagons();
+            sawAStraightThree |=
+                hexagons.size() == 3 &&
+                std::ranges::all_of(hexagons, [](const Hexagon* each) { return each->GetPosition().y == 0; });
+            for (size_t second = first + 1; second < tiles.size(); ++second) {
+                EXPECT_FALSE(tiles[first]->HitTestObject(*tiles[second])) << first << " and " << second;
+            }
+        }
+        ClickOn(*tiles.front());
+        ClickWithTile(kOverTheTrash);
+        Step(30);
+    }
+    EXPECT_TRUE(sawAStraightThree) << "the widest tile came";
+}
+
 TEST_F(GlassMosaic, SurvivesLeavingOrRestartingWithATileInHandAndCanBeSkipped)
 {
     OpenGame<StateMGMozaic>("mozaic");
@@ -279,7 +369,7 @@ TEST_F(GlassMosaic, SurvivesLeavingOrRestartingWithATileInHandAndCanBeSkipped)
     ClickOn("btn_restart");
     WaitForState("mg_mozaic");
     EXPECT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), nullptr);
-    EXPECT_EQ(Rack().GetPieces().size(), 5u);
+    EXPECT_EQ(Rack().GetPieces().size(), 4u);
     ClickSkip();
     FinishGame();
 }

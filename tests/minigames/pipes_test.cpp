@@ -262,6 +262,13 @@ TEST_F(PipesGame, TheShippedLevelIsSolvedByDragsAndEndsWithItsReward)
     EXPECT_TRUE(Game().GetCondition("erase_water"));
     StepTime(2000);
     Photograph("mg_pipes_solved");
+    ASSERT_TRUE(IsRewardOffered());
+    const Core::DisplayObject& reward = *FindOfferedReward();
+    const Map& map = *Find<Core::DisplayObjectContainer>("MainContainer").GetChildrenOfKind<Map>().at(0);
+    EXPECT_FALSE(reward.HitTestObject(map)) << "the board stays in sight";
+    for (const Pipe* const pipe : AllPipes()) {
+        EXPECT_FALSE(reward.HitTestObject(*pipe)) << "and so does the tray";
+    }
     CollectReward();
     FinishGame();
 }

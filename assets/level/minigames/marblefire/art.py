@@ -14,6 +14,9 @@ SHRINK = 0.15  # how much nearer the turret it ends
 MARBLES = {1: TEAL, 2: WINE, 3: AMBER, 4: SAPPHIRE}
 BURST_FRAMES = 8
 BURST_SIZE = 96
+# The opening plate, about its middle, which the level sets over the top of the groove: the chain waits while it
+# shows, so it covers nothing in play, and the turret and the pipe stay in sight.
+INTRO_PLATE = (-180, -65, 360, 130)
 
 
 def groove_point(fraction):
@@ -152,6 +155,6 @@ def make(out):
         piece(out, f"marble{number}", 2 * RADIUS + 6, 2 * RADIUS + 6, marble(colour))
     animation(out, "burst", [burst(i / (BURST_FRAMES - 1)) for i in range(BURST_FRAMES)], BURST_SIZE, 45)
     piece(out, "ending", 560, 560, ending())
-    piece(out, "intro", 440, 220, panel(-200, -90, 400, 180, corners=0.6))
+    piece(out, "intro", 400, 170, panel(*INTRO_PLATE, corners=0.6))
     marbles = "".join(place(marble(MARBLES[1 + i % 4]), x, y) for i, (x, y) in enumerate(points[::5][:14]))
     thumbnail(out, 512, 392, 760, tray(), groove(points), marbles, base(), place(turret(), *CANON, angle=-40))

@@ -1,5 +1,7 @@
 local kFolder = "level/minigames/marblefire/"
 local kCanon = { x = 512, y = 392 }
+-- Over the top of the groove, which is empty while the plate shows, clear of the turret and of the pipe.
+local kPlate = { x = 512, y = 186 }
 
 -- A marble shows the same glass whichever way it rolls.
 local function MarbleType(number)
@@ -16,7 +18,7 @@ local smoothly = { { type = "FunctionEase", functionName = "Sine", easingMethod 
 local function Intro()
     return ZktMovieClip{
         name = "intro_animation",
-        transformMatrix = kCanon,
+        transformMatrix = kPlate,
         ZktContainer{
             animation = {
                 keyframes = {
@@ -27,7 +29,7 @@ local function Intro()
                 },
             },
             UI.Picture{ image = kFolder .. "intro" },
-            UI.Text{ label = "mg_marblefire_intro", style = "title", x = -180, y = -70, w = 360, h = 140 },
+            UI.Text{ label = "mg_marblefire_intro", style = "title", x = -170, y = -58, w = 340, h = 116 },
         },
     }
 end

@@ -18,10 +18,12 @@ GLAZE, GLAZE_OPACITY = SEPIA, 0.36
 BED = (104, 86, 816, 452)  # behind the board, whose origin is at BOARD
 BOARD = (176, 160)
 # A tile's origin is its first hexagon, and a tile of two rows hangs below it: the shelf holds both.
-RACK_Y, SLOT_XS = 590, (732, 602, 472, 342, 212)
+# Four places, as far apart as the widest tile is wide in the rack and a little more, so that no two touch.
+RACK_Y, SLOT_XS = 590, (665, 505, 345, 185)
 SHELF = (150, 556, 640, 106)
 TRASH = (830, 556, 954, 664)
 IVORY = "#f2ead8"
+GLASS_OPACITY = 0.8
 
 # What a tint makes of the wedge's ivory, as the engine multiplies it, and then the glaze over it.
 TINTS = {0: (1, 1, 1), 1: (1, 1, 0), 2: (0, 0, 1), 3: (1, 0, 0), 4: (0, 1, 0)}
@@ -67,7 +69,7 @@ def pattern_wedge(colour=IVORY):
     """A pane of the window that no tile covers yet: the pale drawing of its colour on the backing, which the
     engine tints, so that only the laid glass shines."""
     points = wedge_points(0.9)
-    return polygon(points, colour, opacity=0.28) + polygon(points, "none", stroke=colour, stroke_width=2.2)
+    return polygon(points, colour, opacity=0.4) + polygon(points, "none", stroke=colour, stroke_width=2.2)
 
 
 def pattern(sides):
@@ -106,7 +108,8 @@ def tile_picture(piece):
         )
         for column, row, _ in piece
     )
-    return group(glass, gloss, filter=shadow(3, 4)), (left, top, right, bottom)
+    # The glass lets the panes under a carried tile show through, where they shine white if it fits.
+    return group(group(glass, opacity=GLASS_OPACITY), gloss, filter=shadow(3, 4)), (left, top, right, bottom)
 
 
 def piece_file(index, piece, box):
@@ -180,12 +183,16 @@ def glaze():
     return document(1024, 768, wash, clipped(rect(x + 4, y + 4, width - 8, height - 8, "#000", 6), sheen))
 
 
-BOARD_TYPES = {"w": [W] * 6, "y": [Y] * 6, "b": [B] * 6, "r": [R] * 6, "g": [G] * 6}
+# Every pane of the window is of one colour. Glass of any colour fits on a coloured pane, so panes of several
+# colours would ask for a picture that the rule does not hold the player to; and a white pane would look the
+# same as one that shines white under a carried tile.
+PANE = B
+BOARD_TYPES = {"p": [PANE] * 6}
 BOARD_ROWS = [
-    {2: "b", 4: "w", 6: "y", 8: "y", 10: "g"},
-    {1: "b", 3: "b", 5: "w", 7: "y", 9: "g", 11: "g"},
-    {0: "b", 2: "w", 4: "b", 6: "r", 8: "w", 10: "g", 12: "g"},
-    {1: "b", 3: "b", 5: "r", 7: "r", 9: "w", 11: "g"},
+    {column: "p" for column in (2, 4, 6, 8, 10)},
+    {column: "p" for column in (1, 3, 5, 7, 9, 11)},
+    {column: "p" for column in (0, 2, 4, 6, 8, 10, 12)},
+    {column: "p" for column in (1, 3, 5, 7, 9, 11)},
 ]
 
 

@@ -35,7 +35,8 @@ local splashing = {
 MiniGame.Level{
     id = "pipes",
     type = "StateMGPipes",
-    reward = { x = 845, y = 396 },
+    -- In the desk's corner above the tray, which the board and the tray leave free.
+    reward = { x = 880, y = 137, scale = 0.55 },
     ui = ZktMovieClip{
         name = "dirty_water",
         autoPlay = false,
