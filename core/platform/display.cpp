@@ -1,18 +1,18 @@
 #include "core/platform/display.h"
 
+#include "core/platform/desktopresources.h"
 #include "core/platform/system.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace TF50 {
 namespace {
 
 constexpr int kFirstDisplay = 0;
 constexpr PixelSize kOffscreenDesktop{1920, 1080};
-constexpr int kOffscreenPixelsPerInch = 96;
+constexpr int kOrdinaryPixelsPerInch = 96;
 
 } // namespace
 
@@ -55,14 +55,17 @@ std::vector<PixelSize> GetDisplaySizes()
 std::optional<int> GetPixelsPerInch()
 {
     if (IsOffscreen()) {
-        return kOffscreenPixelsPerInch;
+        return kOrdinaryPixelsPerInch;
     }
-    float horizontal = 0;
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 ||
-        SDL_GetDisplayDPI(kFirstDisplay, nullptr, &horizontal, nullptr) != 0 || horizontal <= 0) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         return std::nullopt;
     }
-    return static_cast<int>(std::lround(horizontal));
+    // The monitor's own density, which SDL reports, is not what the player's display scaling chose.
+    const std::optional<std::string> resources = ReadDesktopResources();
+    if (!resources) {
+        return std::nullopt;
+    }
+    return PixelsPerInchFromResources(*resources).value_or(kOrdinaryPixelsPerInch);
 }
 
 } // namespace TF50

@@ -33,8 +33,9 @@ std::optional<PixelSize> GetDesktopSize();
 /// The distinct sizes that the first display can show, largest first.
 std::vector<PixelSize> GetDisplaySizes();
 
-/// The horizontal density of the first display, in pixels per inch; nothing when the display does not say.
-/// Off-screen drawing counts as an ordinary screen of 96.
+/// The density that the desktop's scaling sets, in pixels per logical inch: the desktop's "Xft.dpi", or an
+/// ordinary 96 when the desktop sets none. Nothing before a `DisplayWindow` exists or without an X display.
+/// Off-screen drawing counts as an ordinary screen.
 std::optional<int> GetPixelsPerInch();
 
 } // namespace TF50

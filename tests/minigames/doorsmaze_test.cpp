@@ -139,6 +139,9 @@ TEST_F(DoorMaze, TheShippedLevelIsSolvedByClicksAndEndsWithItsReward)
     EXPECT_TRUE(Game().GetCondition("mg_doorsmaze_solved"));
     StepTime(1000);
     Photograph("mg_doorsmaze_solved");
+    ASSERT_TRUE(IsRewardOffered());
+    EXPECT_FALSE(FindOfferedReward()->HitTestObject(Find<Core::DisplayObject>("board")))
+        << "the garden stays in sight";
     CollectReward();
     FinishGame();
 }

@@ -222,6 +222,11 @@ TEST_F(SlidingPharaoh, TheThreeShippedChambersAreClearedByDragsAndEndWithTheRewa
     StepTime(1000);
     Photograph("mg_freepharaoh_solved");
     EXPECT_FALSE(game.IsCompleted());
+    ASSERT_TRUE(IsRewardOffered());
+    const auto& chamber = Find<Core::DisplayObjectContainer>("gameMainContainer");
+    for (const Nodes* const cell : chamber.GetChildrenOfKind<Nodes>()) {
+        EXPECT_FALSE(FindOfferedReward()->HitTestObject(*cell)) << "the chamber stays in sight";
+    }
     CollectReward();
     EXPECT_TRUE(Game().GetCondition(TString(kScene) + "_picked"));
     FinishGame();

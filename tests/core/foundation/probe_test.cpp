@@ -104,11 +104,33 @@ TEST_F(ProbeProcess, GetsClicksAndKeysFromARealDisplay)
                           "[pad key 13+0][pad key 128+0][full screen 1]"));
 }
 
+TEST_F(ProbeProcess, TakesTheDensityThatTheDesktopSets)
+{
+    const struct {
+        const char* resources;
+        const char* reported;
+    } cases[] = {
+        {"", "[density 96]"},
+        {"Xft.antialias:\t1\n", "[density 96]"},
+        {"Xft.antialias:\t1\nXft.dpi:\t192\n", "[density 192]"},
+    };
+    for (const auto& [resources, reported] : cases) {
+        const std::string setResources =
+            std::string("xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'") + resources +
+            "'\n";
+        const std::string commands = (*resources ? setResources : "") + "./probe -quitafterframe:1\n";
+        // Without "-noreset" the server would forget the resources once xprop leaves it.
+        ASSERT_TRUE(Shell(commands, "xvfb-run -a -s '-screen 0 1280x960x24 -noreset'"))
+            << Output() << LogText();
+        EXPECT_THAT(Reports(LogText()), HasSubstr(reported)) << resources;
+    }
+}
+
 TEST_F(ProbeProcess, RunsAGivenNumberOfEqualFrames)
 {
     ASSERT_TRUE(Shell("SDL_VIDEODRIVER=offscreen ./probe -quitafterframe:6 -constantframetime:0.0125"))
         << Output();
-    EXPECT_EQ(Reports(LogText()), "[stopped at 75]");
+    EXPECT_EQ(Reports(LogText()), "[density 96][stopped at 75]");
 }
 
 TEST_F(ProbeProcess, SaysSoWhenThereIsNoDisplay)

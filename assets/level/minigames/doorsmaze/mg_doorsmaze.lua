@@ -72,7 +72,8 @@ local firstX, firstY = CentreOf(1, 1)
 MiniGame.Level{
     id = "doorsmaze",
     type = "StateMGDoorsMaze",
-    reward = { x = 392, y = 376, item = "key" },
+    -- Below the arrows, where the garden stays in sight.
+    reward = { x = 780, y = 585, item = "key", scale = 0.6 },
 
     MiniGame.Board(kFolder .. "board"),
     DoorsMazeMap{

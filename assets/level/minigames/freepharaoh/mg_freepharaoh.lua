@@ -2,7 +2,9 @@
 MiniGame.Level{
     id = "freepharaoh",
     type = "MGFreePharaon",
-    reward = { x = 512, y = 372, item = "key" },
+    -- In the desk's corner beside the doorway, where the chamber stays in sight.
+    -- In the desk's corner beside the doorway, where the chamber stays in sight.
+    reward = { x = 912, y = 175, item = "key", scale = 0.6 },
 
     MiniGame.Board("level/minigames/freepharaoh/board"),
     UI.Group{ name = "mainContainer", UI.Group{ name = "gameMainContainer", x = 232, y = 92 } },

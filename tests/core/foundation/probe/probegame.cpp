@@ -2,6 +2,7 @@
 
 #include "core/foundation/log.h"
 #include "core/foundation/platform.h"
+#include "core/platform/display.h"
 #include "core/render/renderer.h"
 #include "core/script/windows/windowmanager.h"
 
@@ -30,7 +31,13 @@ private:
 bool Init(TPlatform& platform)
 {
     platform.GetWindowManager()->RegisterWindowType("Probe", [] { return std::make_shared<ProbeWindow>(); });
-    return platform.SetDisplayMode(640, 480, false) && GetWindowScript()->RunScript("scripts/mainloop.lua");
+    if (!platform.SetDisplayMode(640, 480, false)) {
+        return false;
+    }
+    if (const std::optional<int> pixelsPerInch = GetPixelsPerInch()) {
+        Log("[density %d]", *pixelsPerInch);
+    }
+    return GetWindowScript()->RunScript("scripts/mainloop.lua");
 }
 
 } // namespace
