@@ -48,8 +48,9 @@ TEST(ProbeGame, AScriptInAPackOpensAWindowThatGetsClicksAndKeysOffScreen)
     engine.Click(130, 70);
     engine.Type("aé");
     engine.PressKey(Key::kLeft, Modifier::kCtrl);
-    EXPECT_EQ(Reports(engine.LogText()),
-              "[pad down 30,20][pad up 30,20][pad key 65+0][pad char a][pad char é][pad key 130+2]");
+    EXPECT_EQ(
+        Reports(engine.LogText()),
+        "[density 96][pad down 30,20][pad up 30,20][pad key 65+0][pad char a][pad char é][pad key 130+2]");
 
     engine.Draw();
     EXPECT_EQ(engine.Pixel(100, 50), TColor32(0, 255, 0));
