@@ -142,9 +142,13 @@ TEST_F(StoryPictures, TheWellsCrankHaulsItsBucketAndTheCanStandsWhereTheMossWas)
     EXPECT_TRUE(IsShown("well_hauled"));
 }
 
-TEST_F(StoryPictures, TheStillsCloseUpShowsItsLitBurnerBeforeItCloses)
+TEST_F(StoryPictures, TheStillsLitBurnerShowsInItsCloseUpAndThenInTheGlasshouse)
 {
     Visit("glasshouse", {"_zkt_item_@matches"});
+    EXPECT_FALSE(IsShown("still_lit"));
+    const TRect still = BoundsOf("still");
+    Draw();
+    const Image cold = Screenshot();
     ClickOn("still");
     WaitForState("still");
     UseOn("matches", "burner_1");
@@ -154,6 +158,11 @@ TEST_F(StoryPictures, TheStillsCloseUpShowsItsLitBurnerBeforeItCloses)
     WaitForState("glasshouse");
     EXPECT_TRUE(Game().GetCondition("level/story/still"));
     EXPECT_TRUE(IsShown("still_pipes"));
+    ASSERT_TRUE(IsShown("still_lit"));
+    const TRect flame = BoundsOf("still_lit");
+    EXPECT_TRUE(Holds(still, flame));
+    Draw();
+    EXPECT_GT(ChangedShare(cold, Screenshot(), flame), 0.3);
 }
 
 /// The words of the maker's plate, read under the magnifier, are a remark on the moment: they go when the

@@ -274,8 +274,21 @@ def make_chart_scraps(out):
     scene.write()
 
 
+def _flame(x, base, height):
+    """A burner's flame standing `height` tall on (x, base), in its own glow."""
+    tip = base - height
+    side = f"{x + 0.5 * height} {tip + 0.44 * height} {x + 0.56 * height} {tip + 0.81 * height}"
+    back = f"{x - 0.56 * height} {tip + 0.81 * height} {x - 0.5 * height} {tip + 0.44 * height}"
+    tongue = f"M{x} {tip}C{side} {x} {base}C{back} {x} {tip}Z"
+    return glow(x, base - 0.44 * height, 2 * height, AMBER) + path(
+        tongue, radial("#fffbe6", AMBER, EMBER, y=0.7, radius=0.7)
+    )
+
+
 def make_glasshouse(out):
     scene = SceneFiles(out, "glasshouse", glasshouse())
+    # Under the still's pot, on its burner, once the close-up has lit it.
+    scene.picture("still_lit", _flame(824, 472, 26))
     scene.target("urn", before=(452, 420, 120, 60))
     # The moonflower's own pale light, which goes with it when it is picked.
     scene.picture("moonflower_light", glow(512, 400, 90, MIST, 0.7))
@@ -365,10 +378,7 @@ def _still_close_up():
 def make_still(out):
     scene = SceneFiles(out, "still", _still_close_up(), close_up=True)
     x, y = _STILL
-    tongue = f"M{x} {y + 2}C{x + 16} {y + 16} {x + 18} {y + 28} {x} {y + 34}"
-    tongue += f"C{x - 18} {y + 28} {x - 16} {y + 16} {x} {y + 2}Z"
-    flame = glow(x, y + 20, 64, AMBER) + path(tongue, radial("#fffbe6", AMBER, EMBER, y=0.7, radius=0.7))
-    scene.target("burner", before=(x - 46, y + 6, 92, 72), after=flame)
+    scene.target("burner", before=(x - 46, y + 6, 92, 72), after=_flame(x, y + 34, 32))
     scene.write()
 
 
