@@ -6,6 +6,9 @@
 #include "framework/display/descendants.h"
 #include "framework/display/text.h"
 #include "game/hud/statusbar.h"
+#include "game/scenes/hidden/hogmanager.h"
+#include "game/scenes/hidden/hogplane.h"
+#include "game/scenes/hidden/nuvralevel.h"
 #include "game/scenes/map/mapplace.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "tests/minigames/solvers.h"
@@ -307,6 +310,27 @@ TEST_F(StoryPictures, TheKeepersDrawersStandOpenOnceTheLockOfSumsIsSolvedAndTheH
     StepTime(500);
     EXPECT_TRUE(IsShown("drawers_open"));
     EXPECT_EQ(ShownThought(), TString());
+}
+
+TEST_F(StoryPictures, TheKeepersBenchOpenedByTheLockOfSumsHangsNoPadlockOnItsDrawers)
+{
+    Visit("lantern_room", {"level/story/bench_drawers", "level/story/lantern_room@drawers_opened"});
+    StepTime(2000);
+    ClickOn("keepers_bench");
+    // The search begins by teaching a word, in a dialog over it.
+    ASSERT_TRUE(StepUntil([this] {
+        if (IsShown("btn_ok")) {
+            ClickOn("btn_ok");
+        }
+        return IsInState("keepers_bench");
+    }));
+    // The chest of drawers under the bench begins below its beam.
+    constexpr int kDrawersTop = 574;
+    StepTime(600);
+    const auto* const padlock =
+        CurrentScene<Nuvra::States::NuvraLevel>().GetManager()->FindChildByName<Nuvra::HOGPlane>("padlock");
+    ASSERT_TRUE(padlock);
+    EXPECT_LE(padlock->GetGlobalBounds().bottom, kDrawersTop);
 }
 
 /// The lenses in the globe of the Vantor's lamp: a click on the lamp before they can be set says what is
