@@ -333,6 +333,30 @@ TEST_F(StoryPictures, TheKeepersBenchOpenedByTheLockOfSumsHangsNoPadlockOnItsDra
     EXPECT_LE(padlock->GetGlobalBounds().bottom, kDrawersTop);
 }
 
+TEST_F(StoryPictures, TheHeartsPartsLieClearOfTheLanternRoomsThings)
+{
+    Visit("lantern_room");
+    std::vector<TRect> things;
+    for (const char* thing : {"gear_1", "maker_plate_1", "vantor_1", "bench_drawers"}) {
+        things.push_back(BoundsOf(thing));
+    }
+    Visit("lantern_room", {"level/story/bench_drawers"});
+    // The workbench, with its oil can and its tools.
+    things.push_back(BoundsOf("keepers_bench"));
+
+    Visit("heart_parts");
+    for (int index = 0; index < 4; ++index) {
+        const TString part = TString::Format("heart_%d", index);
+        ASSERT_TRUE(IsShown(part));
+        const TRect box = BoundsOf(part);
+        for (const TRect& thing : things) {
+            EXPECT_FALSE(box.Overlaps(thing))
+                << part.Str() << " at " << box.left << "," << box.top << " lies on " << thing.left << ","
+                << thing.top << "," << thing.right << "," << thing.bottom;
+        }
+    }
+}
+
 /// The lenses in the globe of the Vantor's lamp: a click on the lamp before they can be set says what is
 /// still missing, and once they can, it opens them. Each case gives the conditions of the room, and the words
 /// that the click brings, or none where it opens the lenses.

@@ -597,7 +597,8 @@ def make_lantern_room(out):
 
 def make_heart_parts(out):
     scene = SceneFiles(out, "heart_parts", _wound_room())
-    spots = [(810, 440, 0.6), (240, 600, 0.5), (980, 250, 0.45), (420, 300, 0.5)]
+    # On the floor, in the window and on the wall, clear of the room's own gears, tools and bench.
+    spots = [(320, 600, 0.6), (698, 616, 0.5), (980, 250, 0.45), (420, 300, 0.5)]
     for part, (x, y, scale) in zip(PARTS["heart"], spots):
         scene.part("heart", group(place(part, x, y, scale), filter=shadow(2, 3)))
     scene.write()
