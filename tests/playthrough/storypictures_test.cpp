@@ -560,5 +560,14 @@ TEST_F(StoryPictures, TheLensesSayThatTheStarsOfTheirThreadsAreTheLenses)
     EXPECT_NE(words.Find("star"), -1) << words.Str();
 }
 
+TEST_F(StoryPictures, TheStillsPipesSpeakOfItsOilAndItsJar)
+{
+    Visit("still_pipes", {"level/story/still"});
+    const TString words = Find<Core::Text>("instructions").GetLabel();
+    EXPECT_NE(words.Find("oil"), -1) << words.Str();
+    EXPECT_NE(words.Find("jar"), -1) << words.Str();
+    EXPECT_EQ(words.Find("cistern"), -1) << words.Str();
+}
+
 } // namespace
 } // namespace ZKT::Test
