@@ -75,13 +75,19 @@ protected:
         return bar && bar->IsVisibleInHierarchy() && bar->GetAlpha() > 0 ? thoughts->GetText() : TString();
     }
 
-    /// The share of the pixels of the box that differ between the two screens.
-    static double ChangedShare(const Image& before, const Image& after, const TRect& box)
+    /// The share of the pixels of the box that differ between the two screens, in some channel by more than
+    /// `least` levels.
+    static double ChangedShare(const Image& before, const Image& after, const TRect& box, int least = 0)
     {
+        const auto differs = [least](TColor32 first, TColor32 second) {
+            return std::abs(first.GetRed() - second.GetRed()) > least ||
+                   std::abs(first.GetGreen() - second.GetGreen()) > least ||
+                   std::abs(first.GetBlue() - second.GetBlue()) > least;
+        };
         int changed = 0;
         for (int y = box.top; y < box.bottom; ++y) {
             for (int x = box.left; x < box.right; ++x) {
-                changed += before.View().At(x, y) != after.View().At(x, y);
+                changed += differs(before.View().At(x, y), after.View().At(x, y));
             }
         }
         return static_cast<double>(changed) / (box.Width() * box.Height());
@@ -191,6 +197,25 @@ INSTANTIATE_TEST_SUITE_P(
     GatheringAndDiary, PlateWords,
     testing::Values(std::array<const char*, 3>{"heart_parts", "heart_parts", "backButton"},
                     std::array<const char*, 3>{"toggle_diary_panel_visibility", "diary", "btn_close"}));
+
+TEST_F(StoryPictures, TheReadMakersPlateShinesPlainlyInTheRoom)
+{
+    Visit("lantern_room", {"level/story/lantern_room@gear_1", "level/story/lantern_room@gear_wound",
+                           "_zkt_tool_@mgnf_lens_1"});
+    const TRect plate = Grown(BoundsOf("maker_plate_1"), kShadow);
+    Draw();
+    const Image unread = Screenshot();
+    UseOn("mgnf_lens_1", "maker_plate_1");
+    StepTime(500);
+    ASSERT_TRUE(IsShown("maker_plate_after"));
+    // Moved off the plate, so that the pointer hides nothing of it.
+    MouseMove({512, 100});
+    Step();
+    Draw();
+    // A change of this many levels is one that the eye sees from the room.
+    constexpr int kPlain = 24;
+    EXPECT_GT(ChangedShare(unread, Screenshot(), plate, kPlain), 0.3);
+}
 
 TEST_F(StoryPictures, WindingTheGearSaysThatItsSpringIsWoundOnce)
 {

@@ -474,9 +474,10 @@ def _plate():
 
 
 def _read_plate():
-    """The plate once it has been read: its engraving catches the light."""
+    """The plate once it has been read: it shines with a light of its own, which the room's dusk does not dim."""
     x, y, width, height = _PLATE
-    return glow(x + width / 2, y + height / 2, 44, AMBER, 0.5) + _plate()
+    middle = (x + width / 2, y + height / 2)
+    return glow(*middle, 100, AMBER, 1.0, squash=0.5) + glow(*middle, 56, CANDLE, 1.0, squash=0.5) + _plate()
 
 
 def _crank_on_gear():
@@ -576,7 +577,9 @@ def _wound_room(awake=False):
     painting = lantern_room(awake)
     # The lamp rises with the head that it hangs from.
     rise = [lifted - asleep for lifted, asleep in zip(vantor_lamp(awake), VANTOR_LAMP)]
-    painting.add(_drawers_open(), _crank_on_gear(), _read_plate(), place(_star_in_lamp(), *rise))
+    painting.add(_drawers_open(), _crank_on_gear())
+    painting.add_glowing(_read_plate())
+    painting.add(place(_star_in_lamp(), *rise))
     return painting
 
 
@@ -591,7 +594,8 @@ def make_lantern_room(out):
     scene.backdrop("vantor_after", _wound_room(awake=True))
     scene.picture("maker_plate", _plate())
     x, y, width, height = _PLATE
-    scene.target("maker_plate", before=(x - 10, y - 10, width + 20, height + 20), after=_read_plate())
+    box = (x - 10, y - 10, width + 20, height + 20)
+    scene.target("maker_plate", before=box, after=_read_plate(), after_is_lit=False)
     scene.write()
 
 
