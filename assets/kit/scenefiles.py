@@ -51,8 +51,9 @@ class SceneFiles:
         self.picture(name, shadow + _lying(name, x, y, size, angle))
         self._items.append(name)
 
-    def target(self, name, before, after=None):
-        """Something to use an item on. `before` is a drawing, or the (x, y, width, height) of a painted spot."""
+    def target(self, name, before, after=None, after_is_lit=True):
+        """Something to use an item on. `before` is a drawing, or the (x, y, width, height) of a painted spot. An
+        `after` that gives light of its own is not lit by the painting."""
         primary = f"{name}_1"
         if isinstance(before, str):
             self.picture(primary, before)
@@ -62,7 +63,7 @@ class SceneFiles:
             self._boxes[primary] = (x, y, x + width, y + height)
         self._targets.append(primary)
         if after:
-            self.picture(f"{name}_after", after)
+            self.picture(f"{name}_after", after, is_lit=after_is_lit)
 
     def part(self, item, drawing):
         """The next part, or piece, of an item that the player gathers."""

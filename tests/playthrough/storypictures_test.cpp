@@ -6,6 +6,9 @@
 #include "framework/display/descendants.h"
 #include "framework/display/text.h"
 #include "game/hud/statusbar.h"
+#include "game/scenes/hidden/hogmanager.h"
+#include "game/scenes/hidden/hogplane.h"
+#include "game/scenes/hidden/nuvralevel.h"
 #include "game/scenes/map/mapplace.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "tests/minigames/solvers.h"
@@ -72,13 +75,19 @@ protected:
         return bar && bar->IsVisibleInHierarchy() && bar->GetAlpha() > 0 ? thoughts->GetText() : TString();
     }
 
-    /// The share of the pixels of the box that differ between the two screens.
-    static double ChangedShare(const Image& before, const Image& after, const TRect& box)
+    /// The share of the pixels of the box that differ between the two screens, in some channel by more than
+    /// `least` levels.
+    static double ChangedShare(const Image& before, const Image& after, const TRect& box, int least = 0)
     {
+        const auto differs = [least](TColor32 first, TColor32 second) {
+            return std::abs(first.GetRed() - second.GetRed()) > least ||
+                   std::abs(first.GetGreen() - second.GetGreen()) > least ||
+                   std::abs(first.GetBlue() - second.GetBlue()) > least;
+        };
         int changed = 0;
         for (int y = box.top; y < box.bottom; ++y) {
             for (int x = box.left; x < box.right; ++x) {
-                changed += before.View().At(x, y) != after.View().At(x, y);
+                changed += differs(before.View().At(x, y), after.View().At(x, y));
             }
         }
         return static_cast<double>(changed) / (box.Width() * box.Height());
@@ -142,9 +151,13 @@ TEST_F(StoryPictures, TheWellsCrankHaulsItsBucketAndTheCanStandsWhereTheMossWas)
     EXPECT_TRUE(IsShown("well_hauled"));
 }
 
-TEST_F(StoryPictures, TheStillsCloseUpShowsItsLitBurnerBeforeItCloses)
+TEST_F(StoryPictures, TheStillsLitBurnerShowsInItsCloseUpAndThenInTheGlasshouse)
 {
     Visit("glasshouse", {"_zkt_item_@matches"});
+    EXPECT_FALSE(IsShown("still_lit"));
+    const TRect still = BoundsOf("still");
+    Draw();
+    const Image cold = Screenshot();
     ClickOn("still");
     WaitForState("still");
     UseOn("matches", "burner_1");
@@ -154,6 +167,11 @@ TEST_F(StoryPictures, TheStillsCloseUpShowsItsLitBurnerBeforeItCloses)
     WaitForState("glasshouse");
     EXPECT_TRUE(Game().GetCondition("level/story/still"));
     EXPECT_TRUE(IsShown("still_pipes"));
+    ASSERT_TRUE(IsShown("still_lit"));
+    const TRect flame = BoundsOf("still_lit");
+    EXPECT_TRUE(Holds(still, flame));
+    Draw();
+    EXPECT_GT(ChangedShare(cold, Screenshot(), flame), 0.3);
 }
 
 /// The words of the maker's plate, read under the magnifier, are a remark on the moment: they go when the
@@ -179,6 +197,25 @@ INSTANTIATE_TEST_SUITE_P(
     GatheringAndDiary, PlateWords,
     testing::Values(std::array<const char*, 3>{"heart_parts", "heart_parts", "backButton"},
                     std::array<const char*, 3>{"toggle_diary_panel_visibility", "diary", "btn_close"}));
+
+TEST_F(StoryPictures, TheReadMakersPlateShinesPlainlyInTheRoom)
+{
+    Visit("lantern_room", {"level/story/lantern_room@gear_1", "level/story/lantern_room@gear_wound",
+                           "_zkt_tool_@mgnf_lens_1"});
+    const TRect plate = Grown(BoundsOf("maker_plate_1"), kShadow);
+    Draw();
+    const Image unread = Screenshot();
+    UseOn("mgnf_lens_1", "maker_plate_1");
+    StepTime(500);
+    ASSERT_TRUE(IsShown("maker_plate_after"));
+    // Moved off the plate, so that the pointer hides nothing of it.
+    MouseMove({512, 100});
+    Step();
+    Draw();
+    // A change of this many levels is one that the eye sees from the room.
+    constexpr int kPlain = 24;
+    EXPECT_GT(ChangedShare(unread, Screenshot(), plate, kPlain), 0.3);
+}
 
 TEST_F(StoryPictures, WindingTheGearSaysThatItsSpringIsWoundOnce)
 {
@@ -298,6 +335,51 @@ TEST_F(StoryPictures, TheKeepersDrawersStandOpenOnceTheLockOfSumsIsSolvedAndTheH
     StepTime(500);
     EXPECT_TRUE(IsShown("drawers_open"));
     EXPECT_EQ(ShownThought(), TString());
+}
+
+TEST_F(StoryPictures, TheKeepersBenchOpenedByTheLockOfSumsHangsNoPadlockOnItsDrawers)
+{
+    Visit("lantern_room", {"level/story/bench_drawers", "level/story/lantern_room@drawers_opened"});
+    StepTime(2000);
+    ClickOn("keepers_bench");
+    // The search begins by teaching a word, in a dialog over it.
+    ASSERT_TRUE(StepUntil([this] {
+        if (IsShown("btn_ok")) {
+            ClickOn("btn_ok");
+        }
+        return IsInState("keepers_bench");
+    }));
+    // The chest of drawers under the bench begins below its beam.
+    constexpr int kDrawersTop = 574;
+    StepTime(600);
+    const auto* const padlock =
+        CurrentScene<Nuvra::States::NuvraLevel>().GetManager()->FindChildByName<Nuvra::HOGPlane>("padlock");
+    ASSERT_TRUE(padlock);
+    EXPECT_LE(padlock->GetGlobalBounds().bottom, kDrawersTop);
+}
+
+TEST_F(StoryPictures, TheHeartsPartsLieClearOfTheLanternRoomsThings)
+{
+    Visit("lantern_room");
+    std::vector<TRect> things;
+    for (const char* thing : {"gear_1", "maker_plate_1", "vantor_1", "bench_drawers"}) {
+        things.push_back(BoundsOf(thing));
+    }
+    Visit("lantern_room", {"level/story/bench_drawers"});
+    // The workbench, with its oil can and its tools.
+    things.push_back(BoundsOf("keepers_bench"));
+
+    Visit("heart_parts");
+    for (int index = 0; index < 4; ++index) {
+        const TString part = TString::Format("heart_%d", index);
+        ASSERT_TRUE(IsShown(part));
+        const TRect box = BoundsOf(part);
+        for (const TRect& thing : things) {
+            EXPECT_FALSE(box.Overlaps(thing))
+                << part.Str() << " at " << box.left << "," << box.top << " lies on " << thing.left << ","
+                << thing.top << "," << thing.right << "," << thing.bottom;
+        }
+    }
 }
 
 /// The lenses in the globe of the Vantor's lamp: a click on the lamp before they can be set says what is
@@ -501,6 +583,15 @@ TEST_F(StoryPictures, TheLensesSayThatTheStarsOfTheirThreadsAreTheLenses)
     const TString words = Find<Core::Text>("instructions").GetLabel();
     EXPECT_NE(words.Find("lenses"), -1) << words.Str();
     EXPECT_NE(words.Find("star"), -1) << words.Str();
+}
+
+TEST_F(StoryPictures, TheStillsPipesSpeakOfItsOilAndItsJar)
+{
+    Visit("still_pipes", {"level/story/still"});
+    const TString words = Find<Core::Text>("instructions").GetLabel();
+    EXPECT_NE(words.Find("oil"), -1) << words.Str();
+    EXPECT_NE(words.Find("jar"), -1) << words.Str();
+    EXPECT_EQ(words.Find("cistern"), -1) << words.Str();
 }
 
 } // namespace

@@ -346,5 +346,6 @@ def keepers_bench():
         ("cheese", 286, 514, 54, 0),
         ("fork", 570, 524, 66, 82),
         ("acorn", 752, 506, 32, 30),
-        ("padlock", 772, 612, 46, 0),
+        # Taken off the drawers, whose lock of sums has opened them, it lies on its side on the boards.
+        ("padlock", 712, 526, 40, 78),
     ]

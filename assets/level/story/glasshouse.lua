@@ -5,6 +5,7 @@ local watered = Progress.Changed("glasshouse", "urn")
 Scenes.Place{
     ambient = "audio/ambience/wind.ogg",
     back = "square",
+    Scenes.Show{ picture = "still_lit", when = { Progress.Finished("still") } },
     Scenes.Use{ target = "urn", item = "watering_can" },
     Scenes.Show{ picture = "moonflower_light", when = { watered }, unless = { Progress.Took("moonflower") } },
     Scenes.PickUp{ item = "moonflower", when = { watered } },

@@ -274,8 +274,21 @@ def make_chart_scraps(out):
     scene.write()
 
 
+def _flame(x, base, height):
+    """A burner's flame standing `height` tall on (x, base), in its own glow."""
+    tip = base - height
+    side = f"{x + 0.5 * height} {tip + 0.44 * height} {x + 0.56 * height} {tip + 0.81 * height}"
+    back = f"{x - 0.56 * height} {tip + 0.81 * height} {x - 0.5 * height} {tip + 0.44 * height}"
+    tongue = f"M{x} {tip}C{side} {x} {base}C{back} {x} {tip}Z"
+    return glow(x, base - 0.44 * height, 2 * height, AMBER) + path(
+        tongue, radial("#fffbe6", AMBER, EMBER, y=0.7, radius=0.7)
+    )
+
+
 def make_glasshouse(out):
     scene = SceneFiles(out, "glasshouse", glasshouse())
+    # Under the still's pot, on its burner, once the close-up has lit it.
+    scene.picture("still_lit", _flame(824, 472, 26))
     scene.target("urn", before=(452, 420, 120, 60))
     # The moonflower's own pale light, which goes with it when it is picked.
     scene.picture("moonflower_light", glow(512, 400, 90, MIST, 0.7))
@@ -365,10 +378,7 @@ def _still_close_up():
 def make_still(out):
     scene = SceneFiles(out, "still", _still_close_up(), close_up=True)
     x, y = _STILL
-    tongue = f"M{x} {y + 2}C{x + 16} {y + 16} {x + 18} {y + 28} {x} {y + 34}"
-    tongue += f"C{x - 18} {y + 28} {x - 16} {y + 16} {x} {y + 2}Z"
-    flame = glow(x, y + 20, 64, AMBER) + path(tongue, radial("#fffbe6", AMBER, EMBER, y=0.7, radius=0.7))
-    scene.target("burner", before=(x - 46, y + 6, 92, 72), after=flame)
+    scene.target("burner", before=(x - 46, y + 6, 92, 72), after=_flame(x, y + 34, 32))
     scene.write()
 
 
@@ -464,9 +474,10 @@ def _plate():
 
 
 def _read_plate():
-    """The plate once it has been read: its engraving catches the light."""
+    """The plate once it has been read: it shines with a light of its own, which the room's dusk does not dim."""
     x, y, width, height = _PLATE
-    return glow(x + width / 2, y + height / 2, 44, AMBER, 0.5) + _plate()
+    middle = (x + width / 2, y + height / 2)
+    return glow(*middle, 100, AMBER, 1.0, squash=0.5) + glow(*middle, 56, CANDLE, 1.0, squash=0.5) + _plate()
 
 
 def _crank_on_gear():
@@ -566,7 +577,9 @@ def _wound_room(awake=False):
     painting = lantern_room(awake)
     # The lamp rises with the head that it hangs from.
     rise = [lifted - asleep for lifted, asleep in zip(vantor_lamp(awake), VANTOR_LAMP)]
-    painting.add(_drawers_open(), _crank_on_gear(), _read_plate(), place(_star_in_lamp(), *rise))
+    painting.add(_drawers_open(), _crank_on_gear())
+    painting.add_glowing(_read_plate())
+    painting.add(place(_star_in_lamp(), *rise))
     return painting
 
 
@@ -581,13 +594,15 @@ def make_lantern_room(out):
     scene.backdrop("vantor_after", _wound_room(awake=True))
     scene.picture("maker_plate", _plate())
     x, y, width, height = _PLATE
-    scene.target("maker_plate", before=(x - 10, y - 10, width + 20, height + 20), after=_read_plate())
+    box = (x - 10, y - 10, width + 20, height + 20)
+    scene.target("maker_plate", before=box, after=_read_plate(), after_is_lit=False)
     scene.write()
 
 
 def make_heart_parts(out):
     scene = SceneFiles(out, "heart_parts", _wound_room())
-    spots = [(810, 440, 0.6), (240, 600, 0.5), (980, 250, 0.45), (420, 300, 0.5)]
+    # On the floor, in the window and on the wall, clear of the room's own gears, tools and bench.
+    spots = [(320, 600, 0.6), (698, 616, 0.5), (980, 250, 0.45), (420, 300, 0.5)]
     for part, (x, y, scale) in zip(PARTS["heart"], spots):
         scene.part("heart", group(place(part, x, y, scale), filter=shadow(2, 3)))
     scene.write()
