@@ -106,6 +106,7 @@ bool StateMachine::IsCurrentKindOf(TClassId id) const
 void StateMachine::Place(const std::shared_ptr<State>& state, StateStatus status)
 {
     m_states.push_back(state);
+    ++s_topChanges;
     state->m_status = status;
     state->m_machine = m_self;
     state->Enter(m_owner);
@@ -116,6 +117,7 @@ bool StateMachine::ExitTop(StateStatus status)
     const std::weak_ptr self = m_self;
     const size_t index = m_states.size() - 1;
     const std::shared_ptr<State> leaving = m_states[index];
+    ++s_topChanges;
     leaving->m_status = status;
     leaving->Exit(m_owner);
     if (self.expired()) {

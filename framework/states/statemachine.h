@@ -53,10 +53,16 @@ public:
     bool IsInState(const std::shared_ptr<State>& state) const;
     bool IsCurrentKindOf(TClassId id) const;
 
+    /// Counts the states that any machine has entered or let go from its top, so that the game can tell,
+    /// by comparing two readings, whether a screen has come up or gone in the meantime.
+    static unsigned GetTopChangeCount() { return s_topChanges; }
+
 private:
     void Place(const std::shared_ptr<State>& state, StateStatus status);
     /// False when the machine did not survive the state's exit.
     [[nodiscard]] bool ExitTop(StateStatus status);
+
+    static inline unsigned s_topChanges = 0;
 
     Object& m_owner;
     const std::shared_ptr<StateMachine*> m_self; // weak copies tell whether the machine still exists

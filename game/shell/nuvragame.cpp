@@ -320,7 +320,16 @@ void NuvraGame::Update()
     }
     AnnounceNewConditions();
     ServePauseMenuRequest();
-    if (std::exchange(m_pointerRefreshRequested, false)) {
+    // A screen that came up or went may leave a button under a pointer that stands still, as when the click
+    // that closed the last one fell where it lies: no movement would then tell the button, and the first
+    // click on it would be lost.
+    const unsigned screenChanges = Core::StateMachine::GetTopChangeCount();
+    if (std::exchange(m_seenScreenChanges, screenChanges) != screenChanges) {
+        m_pointerRefreshRequested = true;
+    }
+    // Pointer events wait for the transitions, and so does the refresh.
+    if (m_pointerRefreshRequested && !IsInputBlocked() && !GetTransition()) {
+        m_pointerRefreshRequested = false;
         RefreshPointer();
     }
 }
@@ -362,10 +371,6 @@ void NuvraGame::ServePauseMenuRequest()
     m_pauseMenuRequested = false;
     if (IsCurrentLevelAScene()) {
         PushNavLevel("level/menus/pausemenu.lua");
-        // The menu may open under a pointer that stands still, as when the focus went elsewhere: no movement
-        // would then tell its buttons that the pointer is over one of them, and the first click would be
-        // lost.
-        m_pointerRefreshRequested = true;
     }
 }
 

@@ -168,6 +168,7 @@ private:
     bool m_userDataLoaded = false;
     bool m_pauseMenuRequested = false;
     bool m_pointerRefreshRequested = false;
+    unsigned m_seenScreenChanges = 0;
     bool m_moviePlaying = false;
     bool m_reactivationArmed = false;
 };

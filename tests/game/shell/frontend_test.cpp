@@ -1,9 +1,12 @@
+#include "core/sound/sound.h"
+#include "core/sound/soundinstance.h"
 #include "core/sound/soundmanager.h"
 #include "framework/display/text.h"
 #include "framework/display/widgets/checkbox.h"
 #include "framework/display/widgets/simplebutton.h"
 #include "framework/display/widgets/slider.h"
 #include "framework/settings.h"
+#include "framework/wndgame.h"
 #include "tests/support/quillmerefixture.h"
 
 namespace ZKT::Test {
@@ -67,6 +70,44 @@ TEST_F(FrontEnd, LeadsANewPlayerFromTheSplashScreenIntoTheStory)
     EXPECT_EQ(WelcomedName(), "Wren");
     EXPECT_EQ(PlayLabel(), "Continue");
     EXPECT_TRUE(Progress().IsDemandingMode());
+}
+
+TEST_F(FrontEnd, TakesTheFirstClickOnAPageThatOpensUnderAStillPointer)
+{
+    // The click that ends the cut-scene falls where the opening page's Done button will be, and the pointer
+    // stays there: no movement tells the page what lies under it.
+    ReachMainMenu();
+    ClickOn("btn_play");
+    ClickOn("btn_relaxed");
+    WaitForState("cutscene");
+    const TPoint window = Core::WndGame::Find()->GetPosition();
+    const TPoint onDone{window.x + 512, window.y + 706};
+    Click(onDone);
+    WaitForState("opening");
+    const auto& done = Find<Core::SimpleButton>("btn_done");
+    ASSERT_TRUE(done.GetGlobalBounds().Contains({onDone.x - window.x, onDone.y - window.y}));
+    EXPECT_EQ(done.GetVisualState(), Core::VisualState::Over);
+
+    // The button rolled over once; the pointer that then moves within it does not roll it over again.
+    const auto overSounds = [] {
+        std::vector<std::shared_ptr<TSoundInstance>> playing;
+        for (auto& instance : TSoundManager::Instance()->GetInstances()) {
+            if (!instance->IsDonePlaying() &&
+                instance->GetSound()->GetFileName().Contains("fx_button_over")) {
+                playing.push_back(std::move(instance));
+            }
+        }
+        return playing;
+    };
+    const auto rolledOver = overSounds();
+    ASSERT_EQ(rolledOver.size(), 1u);
+    MouseMove({onDone.x + 2, onDone.y});
+    Step();
+    EXPECT_TRUE(overSounds() == rolledOver) << "the over sound was played again";
+
+    MouseDown(onDone);
+    MouseUp(onDone);
+    WaitForState("jetty");
 }
 
 TEST_F(FrontEnd, KeepsThePlayersProgressApart)
