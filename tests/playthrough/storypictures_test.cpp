@@ -10,6 +10,7 @@
 #include "game/scenes/hidden/hogplane.h"
 #include "game/scenes/hidden/nuvralevel.h"
 #include "game/scenes/map/mapplace.h"
+#include "minigames/lightsout/statemglightsout.h"
 #include "minigames/mathtriangle/mgmathtriangle.h"
 #include "tests/minigames/solvers.h"
 #include "tests/support/quillmerefixture.h"
@@ -465,6 +466,42 @@ TEST_F(StoryPictures, TheTowerDoorLooksTheSameWhileTheCrestIsGathered)
     StepTime(2000);
     Draw();
     EXPECT_LT(ChangedShare(island, Screenshot(), door), 0.01);
+}
+
+TEST_F(StoryPictures, TheDoorsLockShowsTheLampsItsGameOpensWithLit)
+{
+    Visit("island");
+    StepTime(2000);
+    Draw();
+    const Image door = Screenshot();
+    Visit("door_lamps");
+    StepTime(2000);
+    const auto& lock = CurrentScene<LightsOutMG::StateMGLightsOut>();
+    const MiniGames::GridSize side(5, 5);
+    int lit = 0;
+    for (const MiniGames::Cell cell : side.Cells()) {
+        // The little lamps of the door's panel lie 13 pixels apart, from the upper left one at (486, 452);
+        // a board counts its rows and columns from 1.
+        const TPoint lamp{486 + (cell.column - 1) * 13, 452 + (cell.row - 1) * 13};
+        int brightness = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const TColor32 pixel = door.View().At(lamp.x + dx, lamp.y + dy);
+                brightness += (pixel.GetRed() * 3 + pixel.GetGreen() * 6 + pixel.GetBlue()) / 10;
+            }
+        }
+        brightness /= 9;
+        const bool on = lock.GetBoard().IsOn(cell);
+        lit += on;
+        if (on) {
+            EXPECT_GT(brightness, 180) << "row " << cell.row << ", column " << cell.column;
+        } else {
+            EXPECT_LT(brightness, 110) << "row " << cell.row << ", column " << cell.column;
+        }
+    }
+    // Neither a board already put out nor one wholly lit.
+    EXPECT_GT(lit, 0);
+    EXPECT_LT(lit, side.Count());
 }
 
 /// Before the lock of the tower door can be tried, a click on it says what is still to be done.

@@ -7,6 +7,18 @@ DOOR_KEY_SIDE = 5
 DOOR_KEY = ((0, 1), (1, 3), (2, 0), (3, 2), (4, 4))
 
 
+def door_lit_lamps():
+    """The lamps lit on the locked door: pressing a lamp switches it and the lamps beside it, and the lock was
+    made by pressing the key lamps on a dark board, so pressing them again puts every lamp out."""
+    lit = set()
+    for row, column in DOOR_KEY:
+        for step_row, step_column in ((0, 0), (0, -1), (0, 1), (-1, 0), (1, 0)):
+            cell = (row + step_row, column + step_column)
+            if 0 <= cell[0] < DOOR_KEY_SIDE and 0 <= cell[1] < DOOR_KEY_SIDE:
+                lit ^= {cell}
+    return lit
+
+
 def door_key_lamps(x, y, pitch, radius, key, other):
     """The grid of lamps around (x, y): the key lamps filled and rayed, the others as rings."""
     first = -(DOOR_KEY_SIDE - 1) / 2
@@ -35,9 +47,19 @@ def door_key_lamps(x, y, pitch, radius, key, other):
 
 
 def door_key_script():
-    """The key for the lock's script: { row, column } from 0."""
+    """The key for the lock's script, { row, column } from 0, and the lock's board as it opens, row by row:
+    0 for a lit lamp, 1 for a dark one."""
     cells = ", ".join(f"{{ {row}, {column} }}" for row, column in DOOR_KEY)
-    return f"-- Made with the carving over the tower door.\ndoorKey = {{ {cells} }}\n"
+    lit = door_lit_lamps()
+    board = ", ".join(
+        str(0 if (row, column) in lit else 1)
+        for row in range(DOOR_KEY_SIDE)
+        for column in range(DOOR_KEY_SIDE)
+    )
+    return (
+        "-- Made with the carving over the tower door and the lamps lit on the door.\n"
+        f"doorKey = {{ {cells} }}\ndoorLocked = {{ {board} }}\n"
+    )
 
 
 def carving_photo():

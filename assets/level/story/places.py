@@ -23,7 +23,7 @@ from kit.places.outdoors import garden_gate, island, jetty, square, well_rope
 from kit.prop import prop
 from kit.scenefiles import SceneFiles
 
-from _doorkey import DOOR_KEY_SIDE, door_key_lamps, door_key_script
+from _doorkey import DOOR_KEY_SIDE, door_key_lamps, door_key_script, door_lit_lamps
 
 
 class _Scene(SceneFiles):
@@ -418,14 +418,22 @@ def _carving():
 
 
 def _lamp_lock():
-    """The brass panel of twenty-five little lamps on the door, beneath the crest's seat."""
+    """The brass panel of twenty-five little lamps on the door, beneath the crest's seat, lit as the lock
+    stands: the lamps lit that its game opens with, the others dark glass."""
     face = rect(472, 438, 80, 80, BRASS_METAL, 6, stroke=INK, stroke_width=1.5)
-    lamps = "".join(
-        circle(486 + column * 13, 452 + row * 13, 4.2, sphere("#41546b"), stroke=BRASS_EDGE, stroke_width=1)
-        for row in range(DOOR_KEY_SIDE)
-        for column in range(DOOR_KEY_SIDE)
-    )
-    return group(face + lamps, filter=shadow(2, 2))
+    lit = door_lit_lamps()
+    flame = radial((0, CANDLE), (0.5, AMBER), (1, shade(AMBER, -0.3)))
+    glows = ""
+    lamps = ""
+    for row in range(DOOR_KEY_SIDE):
+        for column in range(DOOR_KEY_SIDE):
+            x, y = 486 + column * 13, 452 + row * 13
+            if (row, column) in lit:
+                glows += glow(x, y, 10, AMBER, 0.8)
+                lamps += circle(x, y, 4.2, flame, stroke=BRASS_EDGE, stroke_width=1)
+            else:
+                lamps += circle(x, y, 4.2, sphere("#2c3a4c"), stroke=BRASS_EDGE, stroke_width=1)
+    return group(face, filter=shadow(2, 2)) + glows + lamps
 
 
 def _island():
