@@ -17,6 +17,8 @@ class SpellDisc : public Core::DisplayObjectContainer {
 public:
     int GetDegrees() const { return m_currentDegrees; }
     int GetType() const { return m_discType; }
+    /// The turn of one click, in degrees.
+    int GetStep() const { return m_rotationDegrees; }
     /// Hides the other pictures.
     void ShowActive();
 

@@ -1,7 +1,7 @@
 local kFolder = "level/minigames/spell/"
 local kSeal = { x = 512, y = 372 }
 
--- Each disc is back in place after a few clicks; the star only joins up when all of them are.
+-- Each disc is back in place after a few clicks; the stream only runs whole when all of them are.
 local function Disc(name, step, start)
     local function Look(look, visible)
         return UI.Picture{ name = look, image = kFolder .. name .. "_" .. ({
