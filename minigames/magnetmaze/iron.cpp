@@ -1,16 +1,18 @@
 #include "minigames/magnetmaze/iron.h"
 
 #include "core/script/windowstyle.h"
+#include "minigames/common/lookup.h"
 #include "minigames/magnetmaze/magnet.h"
 #include "minigames/magnetmaze/maze.h"
 
 namespace ZKT::MagnetMaze {
 
-void Iron::Link(Magnet* magnet, Maze* maze, Core::DisplayObject* exitPoint)
+void Iron::Link(Magnet* magnet, Maze* maze, Core::DisplayObject* exitPoint, Core::DisplayObject* home)
 {
     m_magnet = magnet;
     m_maze = maze;
     m_exitPoint = exitPoint;
+    m_home = home;
 }
 
 void Iron::PostChildrenInit(const TWindowStyle& style)
@@ -25,6 +27,7 @@ void Iron::Update()
     m_physics.ResolveCollision([this] { return IsFree(); });
     if (m_exitPoint && HitTestObject(*m_exitPoint)) {
         SetVisible(false);
+        MiniGames::SetVisibleIfPresent(m_home, true);
     }
     m_physics.Move();
     if (m_magnet) {

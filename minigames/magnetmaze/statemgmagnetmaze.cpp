@@ -19,6 +19,7 @@ void StateMGMagnetMaze::PostChildrenInit(const TWindowStyle& style)
     Maze* const maze = RequireChild<Maze>(stage, "Maze");
     auto* const magnet = RequireChild<Magnet>(stage, "Magnet");
     Iron* const iron = RequireChild<Iron>(stage, "Iron");
+    Core::DisplayObject* const home = MiniGames::FindChild(stage, "IronHome");
     if (maze) {
         maze->SetObstacle(obstacle);
     }
@@ -26,7 +27,7 @@ void StateMGMagnetMaze::PostChildrenInit(const TWindowStyle& style)
         magnet->Link(maze, iron);
     }
     if (iron) {
-        iron->Link(magnet, maze, exitPoint);
+        iron->Link(magnet, maze, exitPoint, home);
         m_iron = iron;
     }
 }

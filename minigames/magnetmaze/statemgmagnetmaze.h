@@ -9,7 +9,8 @@ class Iron;
 
 /// The magnet maze: the player draws an iron through a maze with a magnet, to the way out. The scene's
 /// "Magnet", "Iron", "Maze", "Obstacle" and "ExitPoint" play by themselves once linked. The iron vanishes at
-/// the way out, and the level gives the player a way to say that the game is over.
+/// the way out, where the scene's hidden "IronHome", if it has one, is shown in its place; the level gives
+/// the player a way to say that the game is over.
 class StateMGMagnetMaze : public Nuvra::States::StateMiniGame {
     TF50_CLASS(StateMGMagnetMaze, StateMiniGame);
 

@@ -63,6 +63,7 @@ void Piece::PutBack(TVec2 slot)
     }
     m_glide.Stop();
     m_snapPoint.reset();
+    ShowGlassWhereItWouldLie();
     SetScale(kScaleInBar);
     m_slot = slot;
     PlaceAt(slot);
@@ -82,6 +83,9 @@ void Piece::PostChildrenInit(const TWindowStyle& style)
     m_leftTurn = MakeTurn(style, "leftRotationAnimation");
     m_rightTurn = MakeTurn(style, "rightRotationAnimation");
     m_centre = {style.GetFloat("centerX"), style.GetFloat("centerY")};
+    if (const auto* const picture = FindChildByName<Core::Bitmap>("pieceBitmap")) {
+        m_glassPlace = picture->GetPosition();
+    }
 }
 
 std::unique_ptr<Core::Tweening::Animator> Piece::MakeTurn(const TWindowStyle& style, const TString& key)
@@ -109,6 +113,17 @@ void Piece::RebindAnimators()
     }
 }
 
+void Piece::ShowGlassWhereItWouldLie()
+{
+    auto* const picture = FindChildByName<Core::Bitmap>("pieceBitmap");
+    if (!picture) {
+        return;
+    }
+    // The tile's origin is at its own (0, 0), so the place it would be laid at, in its own coordinates, is
+    // how far the glass must stand from where the file puts it. The tile may have been turned.
+    picture->SetPosition(m_snapPoint ? m_glassPlace + GlobalToLocal(*m_snapPoint) : m_glassPlace);
+}
+
 void Piece::Update()
 {
     DisplayObjectContainer::Update();
@@ -122,6 +137,7 @@ void Piece::Update()
         auto* const game = MiniGames::RequireOwner<StateMGMozaic>(*this);
         Map* const board = game ? game->GetBoard() : nullptr;
         m_snapPoint = board ? board->FindFit(*this) : std::nullopt;
+        ShowGlassWhereItWouldLie();
         return;
     }
     if (m_slot && (arrived || Distance(GetPosition(), *m_slot) < m_offsetLength)) {
@@ -204,6 +220,7 @@ void Piece::Lay()
     }
     if (auto* const picture = FindChildByName<Core::Bitmap>("pieceBitmap")) {
         picture->SetOrigin(m_centre);
+        picture->SetPosition(m_glassPlace); // the tile itself goes where its glass was drawn
     }
     if (const DisplayObjectContainer* const parent = GetParent()) {
         const TMat3 toParent = InvertAffineMatrix(parent->GetConcatenatedDrawInfo().transform);

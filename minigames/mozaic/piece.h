@@ -16,6 +16,8 @@ class PieceBar;
 /// A tile of the hexagon mosaic. It waits small in the bar; a click picks it up, and then each click turns it
 /// by a sixth of a turn, unless it fits where it is, when it is laid, or unless it is over the bar's trash,
 /// when it is thrown away. Scripts know it as "MozaicPiece", and its picture as its child "pieceBitmap".
+/// While it is carried, the board measures its places from the tile, which stays under the pointer, but its
+/// picture is drawn where a click would lay it, over the panes that shine white.
 class Piece : public HexagonComposition {
     TF50_CLASS(Piece, HexagonComposition);
 
@@ -52,11 +54,13 @@ private:
     void Rotate();
     void Lay();
     void RebindAnimators();
+    void ShowGlassWhereItWouldLie();
     std::unique_ptr<Core::Tweening::Animator> MakeTurn(const TWindowStyle& style, const TString& key);
 
     Core::ObjectRef<PieceBar> m_bar;
     std::optional<TVec2> m_snapPoint;
     TVec2 m_centre;
+    TVec2 m_glassPlace; // where its picture stands in it, as its file puts it
     bool m_laid = false;
     std::optional<TVec2> m_slot;
     MiniGames::Glide m_glide{*this};

@@ -115,6 +115,38 @@ protected:
                                      std::to_string(at.y));
         }
     }
+
+    /// Draws the iron along the ways from its start, and over the way out, where it vanishes.
+    void BringTheIronHome()
+    {
+        Pull({650, 190}, {588, 190});
+        Pull({588, 500}, {588, 448});
+        Pull({250, 448}, {312, 448});
+        Pull({312, 650}, {312, 588});
+        Pull({930, 588}, {868, 588});
+        Pull({650, 500}, {712, 0}, true, false);
+        Pull({712, 110}, {712, 172});
+        EXPECT_TRUE(IsShown("Iron"));
+        MouseMove({930, 172});
+        Step();
+        MouseDown({930, 172});
+        EXPECT_TRUE(StepUntil([] { return !IsShown("Iron"); }, 10'000));
+        MouseUp({930, 172});
+    }
+
+    /// The colours of the screen about that point, on the face of a nut that lay there: between its hole and
+    /// its edges.
+    std::vector<TColor32> NutFaceAt(TVec2 middle)
+    {
+        Draw();
+        const Image screen = Screenshot();
+        std::vector<TColor32> face;
+        for (const TVec2 offset : {TVec2{-13, 0}, TVec2{13, 0}, TVec2{0, -13}, TVec2{0, 13}, TVec2{9, 9}}) {
+            const TPoint spot = ToPoint(middle + offset);
+            face.push_back(screen.pixels[spot.y * screen.width + spot.x]);
+        }
+        return face;
+    }
 };
 
 TEST_F(MagnetMazeGame, TheShippedMazeIsWalkedByTheMouseAndEndedWithDone)
@@ -130,23 +162,30 @@ TEST_F(MagnetMazeGame, TheShippedMazeIsWalkedByTheMouseAndEndedWithDone)
     StepTime(500);
     EXPECT_LT(Distance(TheIron().GetPosition(), start), 2) << "the magnet lay in a groove, and did not pull";
 
-    Pull({650, 190}, {588, 190});
-    Pull({588, 500}, {588, 448});
-    Pull({250, 448}, {312, 448});
-    Pull({312, 650}, {312, 588});
-    Pull({930, 588}, {868, 588});
-    Pull({650, 500}, {712, 0}, true, false);
-    Pull({712, 110}, {712, 172});
-    EXPECT_TRUE(IsShown("Iron"));
-    MouseMove({930, 172});
-    Step();
-    MouseDown({930, 172});
-    EXPECT_TRUE(StepUntil([] { return !IsShown("Iron"); }, 10'000));
-    MouseUp({930, 172});
+    BringTheIronHome();
     Photograph("mg_magnetmaze_out");
     ClickOn("btn_done");
     EXPECT_EQ(EndingTitle(), "Puzzle Finished");
     FinishGame();
+}
+
+TEST_F(MagnetMazeGame, TheNutIsSeenSeatedOnTheRingOnceItIsHome)
+{
+    OpenGame("magnetmaze");
+    const std::vector<TColor32> nut = NutFaceAt(TheIron().GetGlobalPosition());
+    BringTheIronHome();
+    Step();
+    Photograph("mg_magnetmaze_home");
+    const std::vector<TColor32> seen = NutFaceAt(Find("ExitPoint").GetGlobalPosition());
+    for (size_t spot = 0; spot < nut.size(); ++spot) {
+        const TColor32 want = nut[spot];
+        const TColor32 got = seen[spot];
+        const int apart =
+            std::max({std::abs(got.GetRed() - want.GetRed()), std::abs(got.GetGreen() - want.GetGreen()),
+                      std::abs(got.GetBlue() - want.GetBlue())});
+        EXPECT_LE(apart, 24) << "spot " << spot << " of the ring shows " << std::hex << got.value
+                             << ", the nut " << want.value;
+    }
 }
 
 TEST_F(MagnetMazeGame, TheObstacleStopsTheIronInsideTheWaysAndThePlayerMayLeaveMidPull)

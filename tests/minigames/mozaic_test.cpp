@@ -8,6 +8,10 @@
 #include "tests/minigames/minigamefixture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <ranges>
+#include <sstream>
 
 namespace ZKT::Test {
 namespace {
@@ -126,6 +130,9 @@ protected:
 
     static constexpr TPoint kOffTheBoard{980, 400};
     static constexpr TPoint kOverTheTrash{890, 610};
+    /// How far apart, out of 255, the channels of coloured glass lie at the least; the channels of a pane
+    /// that shines white with no glass over it lie much nearer each other.
+    static constexpr int kGlassSpread = 60;
 
     static std::vector<Core::Bitmap*> Wedges(const Hexagon& hexagon)
     {
@@ -137,6 +144,26 @@ protected:
         return std::ranges::all_of(Wedges(hexagon), [](const Core::Bitmap* wedge) {
             return wedge->GetDrawInfo().tint == TColor{1, 1, 1, 1};
         });
+    }
+
+    /// The spots, one in each wedge of the hexagons that shine white, where no coloured glass is seen.
+    static std::vector<TPoint> LitSpotsWithoutGlass(const Image& screen)
+    {
+        std::vector<TPoint> bare;
+        for (const Hexagon* const hexagon : Board().GetHighlighted()) {
+            for (int wedge = 0; wedge < HexSides::kCount; ++wedge) {
+                const float angle = static_cast<float>(wedge) * std::numbers::pi_v<float> / 3;
+                const TPoint spot =
+                    ToPoint(hexagon->GetStagePosition() + TVec2{std::cos(angle), std::sin(angle)} * 22.0f);
+                const TColor32 seen = screen.pixels[spot.y * screen.width + spot.x];
+                const int most = std::max({seen.GetRed(), seen.GetGreen(), seen.GetBlue()});
+                const int least = std::min({seen.GetRed(), seen.GetGreen(), seen.GetBlue()});
+                if (most - least <= kGlassSpread) {
+                    bare.push_back(spot);
+                }
+            }
+        }
+        return bare;
     }
 
     static std::vector<TVec2> RackPlaces()
@@ -270,6 +297,64 @@ TEST_F(GlassMosaic, OnlyTheNearestPlaceShinesWhiteUnderACarriedTileAndTakesIt)
     EXPECT_TRUE(tile.IsLaid());
     EXPECT_EQ(tile.GetStagePosition(), nearer.GetStagePosition());
     EXPECT_TRUE(nearer.GetSides().IsEmpty());
+}
+
+TEST_F(GlassMosaic, TheGlassInHandCoversThePanesThatShineUnderIt)
+{
+    Game().GetRandom().Seed(1);
+    OpenGame<StateMGMozaic>("mozaic");
+    // A tile of several coloured hexagons, whose glass cannot be taken for a pane that shines white.
+    const auto isColouredAndLong = [](const Piece* tile) {
+        const std::vector<Hexagon*> hexagons = tile->GetHexagons();
+        return hexagons.size() > 1 && std::ranges::none_of(hexagons, [](const Hexagon* hexagon) {
+                   const HexSides sides = hexagon->GetSides();
+                   return std::ranges::any_of(std::views::iota(0, HexSides::kCount),
+                                              [&](int side) { return sides[side] == kWhite; });
+               });
+    };
+    for (int thrown = 0; thrown < 20 && !isColouredAndLong(Rack().GetPieces().front()); ++thrown) {
+        ClickOn(*Rack().GetPieces().front());
+        ClickWithTile(kOverTheTrash);
+        Step(30);
+    }
+    Piece& tile = *Rack().GetPieces().front();
+    ASSERT_TRUE(isColouredAndLong(&tile));
+    ClickOn(tile);
+
+    // Held near a place, above it, below it or beside it; or where only a later hexagon of the tile fits on
+    // the nearest place, and the tile lies a whole hexagon from the pointer; as it comes, and turned.
+    const TVec2 offsets[] = {{0, 40}, {0, -40}, {45, 20}};
+    int fits = 0;
+    int shifted = 0;
+    std::vector<std::string> bare;
+    for (int turn = 0; turn < 2; ++turn) {
+        for (const Hexagon* const place : Board().GetHexagons()) {
+            for (const TVec2 offset : offsets) {
+                const TPoint pointer = ToPoint(place->GetStagePosition() + offset);
+                MouseMove(pointer);
+                Step();
+                if (!tile.GetSnapPoint()) {
+                    continue;
+                }
+                ++fits;
+                shifted +=
+                    Distance(*tile.GetSnapPoint(), ToVec2(pointer)) > Board().GetHalfColumnOffset() + 10;
+                Draw();
+                for (const TPoint spot : LitSpotsWithoutGlass(Screenshot())) {
+                    std::ostringstream seen;
+                    seen << "held at " << pointer.x << "," << pointer.y << ", a lit pane at " << spot.x << ","
+                         << spot.y;
+                    bare.push_back(seen.str());
+                }
+            }
+        }
+        ClickWithTile(kOffTheBoard);
+    }
+    EXPECT_TRUE(bare.empty()) << bare.size() << " spots show no glass, such as\n"
+                              << bare.front() << "\n"
+                              << bare.back();
+    EXPECT_GT(fits, 40);
+    EXPECT_GT(shifted, 0);
 }
 
 TEST_F(GlassMosaic, TheRackClosesUpAndTheTrashTakesTheWholeClick)

@@ -90,10 +90,16 @@ def way_out():
     )
 
 
+def iron_home():
+    """The nut seated on the ring, lit by it, where the game shows it once it is home."""
+    return glow(0, 0, 34, CANDLE, 0.55) + iron()
+
+
 def make(out):
     board(out, board_picture())
     piece(out, "textures/iron", 44, 44, iron())
     piece(out, "textures/magnet", 58, 46, place(magnet(), scale=0.7))
     piece(out, "textures/obstacle", OBSTACLE[2], OBSTACLE[3], obstacle())
     piece(out, "textures/exit", 56, 56, way_out())
+    piece(out, "textures/iron_home", 68, 68, iron_home())
     thumbnail(out, 560, 260, 280, board_picture(), place(iron(), 540, 190), place(magnet(), 650, 190))

@@ -1,7 +1,7 @@
 local kTextures = "level/minigames/magnetmaze/textures/"
 
--- The board as art.py draws it. The game cannot tell when the nut has come out, so the player says so with
--- the button "Done".
+-- The board as art.py draws it. The nut vanishes as it reaches the ring, and in its place "IronHome" shows it
+-- seated there, so that the player sees it home and says so with the button "Done".
 MiniGame.Level{
     id = "magnetmaze",
     type = "StateMGMagnetMaze",
@@ -20,6 +20,7 @@ MiniGame.Level{
         MiniGame.Board("level/minigames/magnetmaze/board"),
     },
     UI.Picture{ name = "ExitPoint", image = kTextures .. "exit", x = 850, y = 190 },
+    UI.Picture{ name = "IronHome", image = kTextures .. "iron_home", x = 850, y = 190, visible = false },
     UI.Picture{ name = "Obstacle", image = kTextures .. "obstacle", x = 845, y = 380 },
     MagnetMazeIron{
         name = "Iron",
