@@ -57,6 +57,10 @@ protected:
     /// Takes the item or the tool, and clicks with it on the target.
     void UseOn(const TString& item, const TString& target)
     {
+        // A character's card may stand where the inventory was, as it does once a task is done.
+        if (TryFind("ItemPanel") && !IsShown("ItemPanel")) {
+            ClickOn("toggle_item_panel_visibility");
+        }
         const Core::DisplayObject* const held = Game().GetItemsBar().GetItemBox().FindChildByName(item);
         ClickOn(held ? *held : Find(item));
         const TPoint point = PointOn(Find(target));
@@ -453,6 +457,47 @@ TEST_F(StoryPictures, OdileStaysAtHerLecternWhileHerChartIsGathered)
     EXPECT_TRUE(IsShown("vase_after"));
     EXPECT_FALSE(IsShown("vase"));
 }
+
+/// Odile thanks the player as soon as the last of her two wishes is granted, whichever it is, with no click
+/// on her: her words tell where the story goes next. Each case is the wish granted before, the item that
+/// grants the other and what it is used on.
+class OdilesThanks : public StoryPictures, public testing::WithParamInterface<std::array<const char*, 3>> {};
+
+TEST_P(OdilesThanks, ComeAsHerLastWishIsGranted)
+{
+    const auto [granted, item, target] = GetParam();
+    Visit("library", {"level/story/odile_meet", granted, TString("_zkt_item_@") + item});
+    Settle();
+    UseOn(item, target);
+    Step();
+    ASSERT_TRUE(Game().GetCondition(TString("level/story/library@") + target));
+    // Long enough to see what the gift changed, and no longer.
+    ASSERT_TRUE(StepUntil([] { return IsInState("odile_thanks"); }, 3000));
+    Settle();
+    Photograph(std::string("story_odile_thanks_after_") + item);
+    const auto& strings = TPlatform::Instance()->GetStringTable();
+    std::string words;
+    for (int line = 1; IsInState("odile_thanks"); ++line) {
+        ASSERT_LE(line, 3);
+        EXPECT_TRUE(IsShown(TString::Format("line_%d", line)));
+        words += strings.GetString(TString::Format("odile_thanks_%d", line)).Str();
+        ClickOn("btn_next");
+        Step(10);
+    }
+    for (const char* const told : {"crest", "heart", "island"}) {
+        EXPECT_NE(words.find(told), std::string::npos) << told;
+    }
+    WaitForState("library");
+    EXPECT_TRUE(Game().GetCondition("level/story/odile_thanks"));
+    EXPECT_TRUE(Game().GetCondition("task1@chart"));
+    EXPECT_TRUE(Game().GetCondition("task2@moonflower"));
+    EXPECT_FALSE(IsShown("odile_thanks"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FlowerOrChartLast, OdilesThanks,
+    testing::Values(std::array<const char*, 3>{"level/story/library@chart_stand_1", "moonflower", "vase_1"},
+                    std::array<const char*, 3>{"level/story/library@vase_1", "chart", "chart_stand_1"}));
 
 TEST_F(StoryPictures, TheTowerDoorLooksTheSameWhileTheCrestIsGathered)
 {
