@@ -4,6 +4,7 @@
 #include "core/foundation/stringtable.h"
 #include "core/render/text/textgraphic.h"
 #include "framework/display/descendants.h"
+#include "framework/display/movieclip.h"
 #include "framework/display/text.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/hidden/hogmanager.h"
@@ -674,6 +675,64 @@ TEST_F(StoryPictures, TheStillsPipesSpeakOfItsOilAndItsJar)
     EXPECT_NE(words.Find("oil"), -1) << words.Str();
     EXPECT_NE(words.Find("jar"), -1) << words.Str();
     EXPECT_EQ(words.Find("cistern"), -1) << words.Str();
+}
+
+/// Whether the box of the screen is, on the whole, the amber of lamp oil: warm, bright and far from blue.
+bool LooksAmber(const Image& screen, const TRect& box)
+{
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const TColor32 pixel = screen.View().At(x, y);
+            red += pixel.GetRed();
+            green += pixel.GetGreen();
+            blue += pixel.GetBlue();
+        }
+    }
+    const double count = box.Width() * box.Height();
+    red /= count;
+    green /= count;
+    blue /= count;
+    return red > 140 && red >= green && red - blue > 70;
+}
+
+/// The story's game of pipes is the still's: its title speaks of the oil, its glass tank holds amber oil, and
+/// once the pipes are joined the oil runs into the jar under the outlet. The puzzle room's keeps its own name
+/// and its murky water, which drains away.
+TEST_F(StoryPictures, TheStillsPipesShowItsOilRunningFromTheTankIntoTheJar)
+{
+    // Inside the glass tank, and inside the jar under the outlet, where the puzzle room has its drain.
+    const TRect tank{184, 112, 296, 166};
+    const TRect jar{540, 648, 580, 668};
+    const struct {
+        const char* script;
+        const char* title;
+        bool oil;
+    } cases[] = {{"level/story/still_pipes.lua", "still_pipes_title", true},
+                 {"level/minigames/pipes/mg_pipes.lua", "mg_pipes_title", false}};
+    const auto& strings = TPlatform::Instance()->GetStringTable();
+    Game().AddCondition("level/story/still");
+    for (const auto& [script, title, oil] : cases) {
+        OpenLevel(script);
+        StepTime(1000);
+        const TString named = Find<Core::Text>("title").GetLabel();
+        EXPECT_EQ(named, strings.GetString(title));
+        EXPECT_EQ(named.Find("oil", TStringFlags::IgnoreCase) != -1, oil) << named.Str();
+        EXPECT_EQ(named == "Clear Water", !oil) << named.Str();
+        Draw();
+        const Image before = Screenshot();
+        EXPECT_EQ(LooksAmber(before, tank), oil) << script;
+        EXPECT_FALSE(LooksAmber(before, jar)) << script;
+
+        Find<Core::MovieClip>("dirty_water").Play();
+        StepTime(2500);
+        Photograph(std::string("pipes_run_") + (oil ? "oil" : "water"));
+        const Image after = Screenshot();
+        EXPECT_FALSE(LooksAmber(after, tank)) << script;
+        EXPECT_EQ(LooksAmber(after, jar), oil) << script;
+    }
 }
 
 } // namespace
