@@ -34,9 +34,19 @@ end
 --   keys        keys of the level to add or replace, such as "music"
 --   beside      objects that the story lays on the desk beside the game, such as a clue to it
 --   instructions  the label of the words that tell the player, in the story's terms, what to do
+--   title   the label of the game's name where the story gives it another, with instructions and a look to
+--           match
+--   look    the name of the pictures, among those that the game's level has, that show the game as the story
+--           has it
 function MiniGame.InStory(id, options)
     storyOptions = options or {}
     dofile(MiniGame.ScriptOf(id))
+end
+
+-- The look that the story asks of the level being built, or nil for the game's own. A level script asks this
+-- before it calls MiniGame.Level.
+function MiniGame.Look()
+    return storyOptions.look
 end
 
 function MiniGame.Leave()
@@ -131,12 +141,15 @@ local function Controls(description)
     }
 end
 
-local function Desk(id, instructions)
+local function Desk(id, options)
     return ZktContainer{
         UI.Backdrop(kFrame .. "desk"),
-        UI.Text{ name = "title", label = "mg_" .. id .. "_title", style = "title", x = 292, y = 14, w = 440, h = 54 },
         UI.Text{
-            name = "instructions", label = instructions or "mg_" .. id .. "_instructions",
+            name = "title", label = options.title or "mg_" .. id .. "_title",
+            style = "title", x = 292, y = 14, w = 440, h = 54,
+        },
+        UI.Text{
+            name = "instructions", label = options.instructions or "mg_" .. id .. "_instructions",
             font = { "fonts/italic.mvec", 21, UI.colours.sepia }, x = 206, y = 686, w = 612, h = 66,
         },
     }
@@ -190,7 +203,7 @@ function MiniGame.Level(description)
             UI.Group{ name = "AvailableAssetsContainer", x = reward.x, y = reward.y, scale = reward.scale }
     end
 
-    state[1], state[2], state[3] = Desk(description.id, options.instructions), ZktContainer(main), Controls(description)
+    state[1], state[2], state[3] = Desk(description.id, options), ZktContainer(main), Controls(description)
     MakeState(state)
 end
 

@@ -26,6 +26,8 @@ local kHotspotSize = 100
 local kCloseUp = { x = 192, y = 110, w = 640, h = 440 }
 -- How long a close-up that ends with a use stays open, so that the player sees what the use did.
 local kResultShownMs = 2000
+-- How long a spot that speaks up waits, so that the player sees what the last click changed first.
+local kSpeaksUpMs = 700
 
 local kDirections = {
     right = { 0, NAVIGATION_CURSORRIGHT },
@@ -206,21 +208,26 @@ Scenes.Look = Feature(function(draft, look)
     table.insert(draft.controls, Conditioned(look, Conditioned({ unless = { path } }, { twinkle, button })))
 end)
 
--- An "area", or the place of a "picture", where a click opens the conversation "talk", shows the "thought", or
--- calls "run".
+-- An "area", or the place of a "picture", where a click opens the conversation "talk", shows the "thought",
+-- or calls "run". With "speaksUp", it does so by itself too, a moment after its conditions come to hold, so
+-- that a character who has been given what they asked for answers at once.
 Scenes.Spot = Feature(function(draft, spot)
+    local command = spot.run or function()
+        if spot.talk then
+            PushIntoTopNavLevel(draft:PathOf(spot.talk) .. ".lua")
+        else
+            SetThinkingTip(spot.thought)
+        end
+    end
     local button = Hotspot(draft:Area(spot, spot.picture), {
         name = spot.name or spot.talk or spot.thought,
         cursorId = CALL_TO_ACTION_CURSOR,
-        command = spot.run or function()
-            if spot.talk then
-                PushIntoTopNavLevel(draft:PathOf(spot.talk) .. ".lua")
-            else
-                SetThinkingTip(spot.thought)
-            end
-        end,
+        command = command,
     })
     table.insert(draft.controls, Conditioned(spot, button))
+    if spot.speaksUp then
+        Scenes.Trigger{ when = spot.when, unless = spot.unless, delay = kSpeaksUpMs, run = command }.addTo(draft)
+    end
 end)
 
 -- Calls "run" whenever its conditions come to hold, and on each visit while they do. With "once", a condition

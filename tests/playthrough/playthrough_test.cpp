@@ -221,8 +221,14 @@ protected:
     void Talk(const TString& spot, const TString& place)
     {
         ClickOn(spot);
-        WaitForState(spot);
-        while (IsInState(spot)) {
+        Listen(spot, place);
+    }
+
+    /// Clicks through a conversation that has opened, or opens by itself, to its end.
+    void Listen(const TString& conversation, const TString& place)
+    {
+        WaitForState(conversation);
+        while (IsInState(conversation)) {
             ClickOn("btn_next");
             Step(10);
         }
@@ -570,7 +576,8 @@ protected:
         Go("square", "square");
         Go("library", "library");
         UseOnDrawn("moonflower", "vase");
-        Talk("odile_thanks", "library");
+        // Odile thanks the player as the flower goes into her vase.
+        Listen("odile_thanks", "library");
         Photograph("story_library_done");
 
         Go("square", "square");

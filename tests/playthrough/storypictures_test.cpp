@@ -4,6 +4,7 @@
 #include "core/foundation/stringtable.h"
 #include "core/render/text/textgraphic.h"
 #include "framework/display/descendants.h"
+#include "framework/display/movieclip.h"
 #include "framework/display/text.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/hidden/hogmanager.h"
@@ -57,6 +58,10 @@ protected:
     /// Takes the item or the tool, and clicks with it on the target.
     void UseOn(const TString& item, const TString& target)
     {
+        // A character's card may stand where the inventory was, as it does once a task is done.
+        if (TryFind("ItemPanel") && !IsShown("ItemPanel")) {
+            ClickOn("toggle_item_panel_visibility");
+        }
         const Core::DisplayObject* const held = Game().GetItemsBar().GetItemBox().FindChildByName(item);
         ClickOn(held ? *held : Find(item));
         const TPoint point = PointOn(Find(target));
@@ -454,6 +459,47 @@ TEST_F(StoryPictures, OdileStaysAtHerLecternWhileHerChartIsGathered)
     EXPECT_FALSE(IsShown("vase"));
 }
 
+/// Odile thanks the player as soon as the last of her two wishes is granted, whichever it is, with no click
+/// on her: her words tell where the story goes next. Each case is the wish granted before, the item that
+/// grants the other and what it is used on.
+class OdilesThanks : public StoryPictures, public testing::WithParamInterface<std::array<const char*, 3>> {};
+
+TEST_P(OdilesThanks, ComeAsHerLastWishIsGranted)
+{
+    const auto [granted, item, target] = GetParam();
+    Visit("library", {"level/story/odile_meet", granted, TString("_zkt_item_@") + item});
+    Settle();
+    UseOn(item, target);
+    Step();
+    ASSERT_TRUE(Game().GetCondition(TString("level/story/library@") + target));
+    // Long enough to see what the gift changed, and no longer.
+    ASSERT_TRUE(StepUntil([] { return IsInState("odile_thanks"); }, 3000));
+    Settle();
+    Photograph(std::string("story_odile_thanks_after_") + item);
+    const auto& strings = TPlatform::Instance()->GetStringTable();
+    std::string words;
+    for (int line = 1; IsInState("odile_thanks"); ++line) {
+        ASSERT_LE(line, 3);
+        EXPECT_TRUE(IsShown(TString::Format("line_%d", line)));
+        words += strings.GetString(TString::Format("odile_thanks_%d", line)).Str();
+        ClickOn("btn_next");
+        Step(10);
+    }
+    for (const char* const told : {"crest", "heart", "island"}) {
+        EXPECT_NE(words.find(told), std::string::npos) << told;
+    }
+    WaitForState("library");
+    EXPECT_TRUE(Game().GetCondition("level/story/odile_thanks"));
+    EXPECT_TRUE(Game().GetCondition("task1@chart"));
+    EXPECT_TRUE(Game().GetCondition("task2@moonflower"));
+    EXPECT_FALSE(IsShown("odile_thanks"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FlowerOrChartLast, OdilesThanks,
+    testing::Values(std::array<const char*, 3>{"level/story/library@chart_stand_1", "moonflower", "vase_1"},
+                    std::array<const char*, 3>{"level/story/library@vase_1", "chart", "chart_stand_1"}));
+
 TEST_F(StoryPictures, TheTowerDoorLooksTheSameWhileTheCrestIsGathered)
 {
     // The tower from the carving over the door down to the step, with the crest's seat and the lock between.
@@ -629,6 +675,64 @@ TEST_F(StoryPictures, TheStillsPipesSpeakOfItsOilAndItsJar)
     EXPECT_NE(words.Find("oil"), -1) << words.Str();
     EXPECT_NE(words.Find("jar"), -1) << words.Str();
     EXPECT_EQ(words.Find("cistern"), -1) << words.Str();
+}
+
+/// Whether the box of the screen is, on the whole, the amber of lamp oil: warm, bright and far from blue.
+bool LooksAmber(const Image& screen, const TRect& box)
+{
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const TColor32 pixel = screen.View().At(x, y);
+            red += pixel.GetRed();
+            green += pixel.GetGreen();
+            blue += pixel.GetBlue();
+        }
+    }
+    const double count = box.Width() * box.Height();
+    red /= count;
+    green /= count;
+    blue /= count;
+    return red > 140 && red >= green && red - blue > 70;
+}
+
+/// The story's game of pipes is the still's: its title speaks of the oil, its glass tank holds amber oil, and
+/// once the pipes are joined the oil runs into the jar under the outlet. The puzzle room's keeps its own name
+/// and its murky water, which drains away.
+TEST_F(StoryPictures, TheStillsPipesShowItsOilRunningFromTheTankIntoTheJar)
+{
+    // Inside the glass tank, and inside the jar under the outlet, where the puzzle room has its drain.
+    const TRect tank{184, 112, 296, 166};
+    const TRect jar{540, 648, 580, 668};
+    const struct {
+        const char* script;
+        const char* title;
+        bool oil;
+    } cases[] = {{"level/story/still_pipes.lua", "still_pipes_title", true},
+                 {"level/minigames/pipes/mg_pipes.lua", "mg_pipes_title", false}};
+    const auto& strings = TPlatform::Instance()->GetStringTable();
+    Game().AddCondition("level/story/still");
+    for (const auto& [script, title, oil] : cases) {
+        OpenLevel(script);
+        StepTime(1000);
+        const TString named = Find<Core::Text>("title").GetLabel();
+        EXPECT_EQ(named, strings.GetString(title));
+        EXPECT_EQ(named.Find("oil", TStringFlags::IgnoreCase) != -1, oil) << named.Str();
+        EXPECT_EQ(named == "Clear Water", !oil) << named.Str();
+        Draw();
+        const Image before = Screenshot();
+        EXPECT_EQ(LooksAmber(before, tank), oil) << script;
+        EXPECT_FALSE(LooksAmber(before, jar)) << script;
+
+        Find<Core::MovieClip>("dirty_water").Play();
+        StepTime(2500);
+        Photograph(std::string("pipes_run_") + (oil ? "oil" : "water"));
+        const Image after = Screenshot();
+        EXPECT_FALSE(LooksAmber(after, tank)) << script;
+        EXPECT_EQ(LooksAmber(after, jar), oil) << script;
+    }
 }
 
 } // namespace

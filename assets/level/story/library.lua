@@ -14,6 +14,7 @@ Scenes.Place{
         picture = "odile",
         when = { met, charted, flowered },
         unless = { Progress.Finished("odile_thanks") },
+        speaksUp = true,
     },
     Scenes.Look{ at = "lost_property", area = { 420, 445, 186, 102 }, when = { met } },
     Scenes.Look{ at = "reading_desk", area = { 590, 400, 380, 230 }, when = { Progress.Finished("lost_property") } },

@@ -1,4 +1,6 @@
-"""Clear Water: a cistern of murky water above a board of sockets, to be drained through brass pipes."""
+"""Clear Water: a cistern of murky water above a board of sockets, to be drained through brass pipes. The
+story lays the same board in the glasshouse's still, whose glass tank holds amber oil and whose outlet fills a
+jar."""
 
 from kit.puzzle import *
 
@@ -9,6 +11,9 @@ INLET, OUTLET = (1, 2), (6, 7)
 WALLS = ((3, 4), (4, 4), (3, 5))
 TRAY_X, TRAY_Y = (790, 900), (276, 396, 516)
 TANK = (170, 92, 140, 86)
+# The jar under the still's outlet: its width, and the heights of its mouth and its foot, above the
+# instructions.
+JAR_WIDTH, JAR_TOP, JAR_FOOT = 62, 616, 676
 # The cells that each shape joins the middle to, in the order of the pipe types.
 SHAPES = (
     ("up", "down"),
@@ -88,28 +93,76 @@ def drain():
     x, y = middle(*OUTLET)
     top = FIRST_Y + (ROWS - 0.5) * CELL
     return (
-        group(rect(x - 11, top - 4, 22, 40, cylinder(BRASS), 3), filter=shadow(2, 2))
+        outlet_spout(40)
         + ellipse(x, top + 44, 44, 13, INK, stroke=BRASS_EDGE, stroke_width=5)
         + ellipse(x, top + 44, 44, 13, "none", stroke=BRASS_METAL, stroke_width=3)
         + "".join(line(f"M{x + dx} {top + 36}V{top + 52}", BRASS_EDGE, 2) for dx in range(-28, 30, 9))
     )
 
 
-def murky():
-    x, y, width, height = TANK
-    water = rect(
-        -width / 2 + 5,
-        -height / 2 + 16,
-        width - 10,
-        height - 21,
-        vertical(shade(MOSS, -0.2), shade(WALNUT, -0.3)),
-        9,
+def outlet_spout(length):
+    x, _ = middle(*OUTLET)
+    top = FIRST_Y + (ROWS - 0.5) * CELL
+    return group(rect(x - 11, top - 4, 22, length, cylinder(BRASS), 3), filter=shadow(2, 2))
+
+
+def jar():
+    """The still's empty jar of glass, standing under the outlet's spout."""
+    x, _ = middle(*OUTLET)
+    left, height = x - JAR_WIDTH / 2, JAR_FOOT - JAR_TOP
+    glass = dict(stroke=INK, stroke_width=1.4)
+    body = rect(
+        left, JAR_TOP + 8, JAR_WIDTH, height - 8, vertical((0, MIST, 0.45), (1, MIST, 0.25)), 16, **glass
     )
+    rim = rect(left + 8, JAR_TOP, JAR_WIDTH - 16, 10, vertical((0, MIST, 0.7), (1, MIST, 0.4)), 3, **glass)
+    glint = line(f"M{left + 10} {JAR_TOP + 20}V{JAR_FOOT - 14}", "#fffdf2", 3, opacity=0.45)
+    foot = ellipse(x, JAR_FOOT, JAR_WIDTH / 2 + 4, 5, INK, opacity=0.5, filter=blur(2))
+    return foot + body + rim + glint
+
+
+def tank_contents(fill, below_rim):
+    """What the tank holds, from `below_rim` under the tank's top down to its floor, about its middle."""
+    _, _, width, height = TANK
+    return rect(-width / 2 + 5, -height / 2 + below_rim, width - 10, height - below_rim - 5, fill, 9)
+
+
+def murky():
+    _, _, width, height = TANK
+    water = tank_contents(vertical(shade(MOSS, -0.2), shade(WALNUT, -0.3)), 16)
     scum = ellipse(-20, -height / 2 + 18, 38, 4, shade(LEAF, -0.2), opacity=0.7) + "".join(
         circle(dx, dy, 3, shade(MOSS, 0.2), opacity=0.6)
         for dx, dy in ((-30, 6), (14, -4), (34, 14), (-6, 20))
     )
     return water + scum
+
+
+def oil():
+    """The amber oil in the still's tank, which runs out of it as the pipes are joined."""
+    _, _, width, height = TANK
+    body = tank_contents(vertical((0, shade(AMBER, 0.2)), (1, shade(AMBER, -0.3))), 14)
+    surface = ellipse(0, -height / 2 + 15, width / 2 - 9, 3.5, CANDLE, opacity=0.7)
+    bubbles = "".join(
+        circle(dx, dy, 2.5, CANDLE, opacity=0.55) for dx, dy in ((-32, 10), (-12, 22), (18, 4), (36, 18))
+    )
+    return body + surface + bubbles
+
+
+def jar_filling():
+    """The oil that runs from the outlet's spout into the jar and stands in it, about the jar's middle."""
+    middle_y = (JAR_TOP + JAR_FOOT) / 2
+    spout_end = JAR_TOP - 2 - middle_y
+    left, level = -JAR_WIDTH / 2 + 3, JAR_TOP + 24 - middle_y
+    stream = rect(-4, spout_end, 8, level - spout_end + 4, vertical(shade(AMBER, 0.3), AMBER), 3)
+    oil_in_jar = rect(
+        left,
+        level,
+        JAR_WIDTH - 6,
+        JAR_FOOT - JAR_TOP - 27,
+        vertical((0, shade(AMBER, 0.15), 0.95), (1, shade(AMBER, -0.3), 0.95)),
+        13,
+    )
+    surface = ellipse(0, level + 2, JAR_WIDTH / 2 - 6, 3, CANDLE, opacity=0.7)
+    return glow(0, level + 16, 46, AMBER, 0.35) + oil_in_jar + surface + stream
 
 
 def splash():
@@ -133,7 +186,7 @@ def rock():
     return group(group(boulder, moss, filter=texture("0.2", 0.4, 9)), filter=shadow(3, 4))
 
 
-def board_picture():
+def board_picture(outlet=drain, outlet_mark=VERDIGRIS):
     xs = [FIRST_X + CELL * column for column in range(COLUMNS)]
     ys = [FIRST_Y + CELL * row for row in range(ROWS)]
     left, top = xs[0] - CELL / 2, ys[0] - CELL / 2
@@ -141,24 +194,31 @@ def board_picture():
     walls = "".join(wall_block(*middle(*cell)) for cell in WALLS)
     inlet_x, inlet_y = middle(*INLET)
     outlet_x, outlet_y = middle(*OUTLET)
-    marks = glow(inlet_x, inlet_y, 34, AMBER, 0.35) + glow(outlet_x, outlet_y, 34, VERDIGRIS, 0.45)
+    marks = glow(inlet_x, inlet_y, 34, AMBER, 0.35) + glow(outlet_x, outlet_y, 34, outlet_mark, 0.45)
     tray = panel(724, 206, 242, 380, surface=walnut, corners=0.7) + sockets(TRAY_X, TRAY_Y)
     plaques = "".join(
         rect(x + 25, y + 24, 26, 22, lit(NIGHT), 5, stroke=BRASS_EDGE, stroke_width=1.5)
         for x in TRAY_X
         for y in TRAY_Y
     )
-    return grid + walls + marks + cistern() + drain() + tray + plaques
+    return grid + walls + marks + cistern() + outlet() + tray + plaques
+
+
+def still_outlet():
+    return outlet_spout(JAR_TOP + 6 - (FIRST_Y + (ROWS - 0.5) * CELL)) + jar()
 
 
 def make(out):
     board(out, board_picture(), lying("watering_can", 110, 640, 110, -10), lying("funnel", 930, 640, 90, 15))
+    board(out, board_picture(still_outlet, AMBER), lying("funnel", 930, 640, 90, 15), name="still_board")
     for type_, (first, second) in enumerate(SHAPES):
         piece(out, f"textures/pipe{type_}", CELL, CELL, pipe(first, second))
     piece(out, "textures/rock", CELL, CELL, rock())
     _, _, width, height = TANK
     piece(out, "textures/murky", width, height, murky())
     piece(out, "textures/splash", 130, 70, splash())
+    piece(out, "textures/oil", width, height, oil())
+    piece(out, "textures/jar_filling", JAR_WIDTH + 40, 140, jar_filling())
     chain = "".join(
         place(pipe(*SHAPES[type_]), *middle(row, column))
         for type_, row, column in ((0, 1, 2), (2, 2, 2), (1, 2, 3), (4, 2, 4), (0, 3, 4))

@@ -16,6 +16,13 @@ local function Source(type, x, y)
     }
 end
 
+-- The puzzle room's cistern of murky water drains away; the story's still runs its amber oil into a jar.
+local kLooks = {
+    water = { board = "board", tank = "murky", outlet = { image = "splash", x = 560, y = 632 } },
+    oil = { board = "still_board", tank = "oil", outlet = { image = "jar_filling", x = 560, y = 646 } },
+}
+local look = kLooks[MiniGame.Look() or "water"]
+
 local smoothly = { { type = "FunctionEase", functionName = "Sine", easingMethod = "easeInOut" } }
 local draining = {
     keyframes = {
@@ -31,20 +38,26 @@ local splashing = {
     },
 }
 
--- The cells, the cistern and the drain lie where art.py draws them.
+-- The cells, the tank and the outlet lie where art.py draws them.
 MiniGame.Level{
     id = "pipes",
     type = "StateMGPipes",
     -- In the desk's corner above the tray, which the board and the tray leave free.
     reward = { x = 880, y = 137, scale = 0.55 },
+    -- The game plays the clip of this name once the pipes are joined, whatever runs through them.
     ui = ZktMovieClip{
         name = "dirty_water",
         autoPlay = false,
-        UI.Picture{ image = kTextures .. "murky", x = 240, y = 135, animation = draining },
-        UI.Picture{ image = kTextures .. "splash", x = 560, y = 632, animation = splashing },
+        UI.Picture{ image = kTextures .. look.tank, x = 240, y = 135, animation = draining },
+        UI.Picture{
+            image = kTextures .. look.outlet.image,
+            x = look.outlet.x,
+            y = look.outlet.y,
+            animation = splashing,
+        },
     },
 
-    MiniGame.Board("level/minigames/pipes/board"),
+    MiniGame.Board("level/minigames/pipes/" .. look.board),
     PipesMap{
         rows = 6,
         columns = 8,
