@@ -191,6 +191,16 @@ protected:
         MouseUp(place);
         Step(kLookFrames);
     }
+
+    /// Starts a pearl right on the wisp, which breaks it at once.
+    void PressOnTheWisp()
+    {
+        const TPoint onTheWisp = ToPoint(Filler().GetBullets().front()->GetPosition());
+        MouseMove(onTheWisp);
+        MouseDown(onTheWisp);
+        Step();
+        MouseUp(onTheWisp);
+    }
 };
 
 TEST_F(LakePearls, ACarefulPlayerFillsTheShippedTankWithPressesAndWins)
@@ -294,6 +304,53 @@ TEST_F(LakePearls, RefusesPressesOutsideOnAPearlAndBeyondTheAllowance)
     EXPECT_TRUE(Game().OnMouseDown({500, 650}));
     Game().OnMouseUp({500, 650});
     EXPECT_EQ(Filler().GetWeights().size(), 2u);
+}
+
+/// A field with a wisp and no gravity, where `allowance` pearls may be started.
+TString OneWispField(int allowance, float goal)
+{
+    return TString::Format(R"({
+        id = "filler", type = "StateMGFiller", maxWeightNumber = %d, bulletNumber = 1, growfactor = 0.5,
+        areaGoal = %f, x1PlayableArea = 20, y1PlayableArea = 20, x2PlayableArea = 1000, y2PlayableArea = 740 })",
+                           allowance, goal);
+}
+
+TEST_F(LakePearls, APearlThatAWispTouchesIsSeenToBurstWhereItWas)
+{
+    const auto& game = OpenCustomGame<StateMGFiller>(OneWispField(3, 90));
+    const TVec2 where = game.GetBullets().front()->GetPosition();
+    PressOnTheWisp();
+    ASSERT_EQ(game.GetTally().GetDestroyed(), 1);
+    auto* const burst = TryFind("pearlBurst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->IsVisibleInHierarchy());
+    const TRect bounds = burst->GetGlobalBounds();
+    // However small the pearl was, its burst is big enough to see.
+    EXPECT_GE(bounds.Width(), 60);
+    EXPECT_NEAR(bounds.left + bounds.Width() / 2.0f, where.x, 9);
+    EXPECT_NEAR(bounds.top + bounds.Height() / 2.0f, where.y, 9);
+    Photograph("mg_filler_burst");
+    const Image shown = Screenshot();
+    burst->SetVisible(false);
+    Draw();
+    const Image hidden = Screenshot();
+    burst->SetVisible(true);
+    int changed = 0;
+    for (int y = bounds.top; y < bounds.bottom; ++y) {
+        for (int x = bounds.left; x < bounds.right; ++x) {
+            const size_t at = static_cast<size_t>(y * shown.width + x);
+            changed += shown.pixels[at].value != hidden.pixels[at].value ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, bounds.Width() * bounds.Height() / 10);
+
+    // Its frames move on as they are drawn.
+    EXPECT_TRUE(StepUntil(
+        [this] {
+            Draw();
+            return TryFind("pearlBurst") == nullptr;
+        },
+        1000));
 }
 
 TEST_F(LakePearls, SurvivesLeavingOrRestartingWhilePearlsGrowAndFallAndCanBeSkipped)
