@@ -33,6 +33,7 @@ constexpr const char* kSetSound = "level/minigames/filler/sounds/pearl_set.ogg";
 constexpr const char* kBurstImage = "level/minigames/filler/burst";
 constexpr const char* kBurstAnimation = "DoAnim";
 constexpr float kSmallestBurst = 0.4f;
+constexpr const char* kSpentNote = "mg_filler_spent";
 
 struct TextLook {
     int width;
@@ -112,6 +113,7 @@ void StateMGFiller::RemoveWeight(Weight& weight)
     Core::Game::Instance()->DeleteLater(weight);
     m_tally.CountDestroyed();
     GetSounds().Play(kBurstSound);
+    CheckSpent();
 }
 
 void StateMGFiller::AddFilledArea(float area)
@@ -125,6 +127,7 @@ void StateMGFiller::AddFilledArea(float area)
         }
         CompleteScene();
     }
+    CheckSpent();
 }
 
 void StateMGFiller::InitFromLua(const TWindowStyle& style)
@@ -282,6 +285,17 @@ void StateMGFiller::RemoveSpentBursts()
             std::erase(m_bursts, burst);
             Core::Game::Instance()->DeleteLater(*burst);
         }
+    }
+}
+
+void StateMGFiller::CheckSpent()
+{
+    const auto growing = [](const Weight* weight) { return weight->IsGrowing(); };
+    const std::vector<Weight*> weights = GetWeights();
+    const bool spent = m_tally.Remaining(static_cast<int>(weights.size())) <= 0 &&
+                       std::ranges::none_of(weights, growing) && !m_tally.IsWon();
+    if (spent && !m_plaque.IsShown()) {
+        m_plaque.Show(GetRootContainer(), kSpentNote);
     }
 }
 

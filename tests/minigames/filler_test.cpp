@@ -126,6 +126,13 @@ constexpr float kWispBerth = 40;
 class LakePearls : public MiniGameFixture {
 protected:
     static StateMGFiller& Filler() { return CurrentScene<StateMGFiller>(); }
+    /// The game's own, also while the complete screen lies over it.
+    static TString Plaque(const StateMGFiller& game)
+    {
+        const auto* const plaque = game.GetRootContainer().FindChildByName<Core::Text>("instructions");
+        return plaque ? plaque->GetLabel() : TString("(no plaque)");
+    }
+
     /// How free the place looks: room to the sides, the pearls and the wisps, and lower is better, since a
     /// pearl laid on the pile stays where it was grown.
     static float LooksFree(TVec2 point)
@@ -351,6 +358,46 @@ TEST_F(LakePearls, APearlThatAWispTouchesIsSeenToBurstWhereItWas)
             return TryFind("pearlBurst") == nullptr;
         },
         1000));
+}
+
+TEST_F(LakePearls, ThePlaqueSaysWhenThePearlsAreSpentAndHowToGoOn)
+{
+    constexpr const char* kSpent =
+        "The pearls are spent before the tank is full: press Restart to try again.";
+    struct Case {
+        const char* what;
+        int allowance;
+        float goal;
+        bool lastBursts;
+        bool spent;
+    };
+    // Each opens over the one before; the one that ends goes first, and so back to the room.
+    for (const Case& test : {Case{"the last reaching the goal", 1, 0, false, false},
+                             Case{"the last laid short of the goal", 2, 90, false, true},
+                             Case{"the last burst", 2, 90, true, true}}) {
+        const auto& game = OpenCustomGame<StateMGFiller>(OneWispField(test.allowance, test.goal));
+        const TString instructions = Plaque(game);
+        for (int pearl = 1; pearl < test.allowance; ++pearl) {
+            Click(100 + 200 * pearl, 600);
+        }
+        EXPECT_EQ(Plaque(game), instructions) << test.what;
+        if (test.lastBursts) {
+            PressOnTheWisp();
+        } else {
+            Click(500, 200);
+        }
+        Step();
+        EXPECT_EQ(Plaque(game), test.spent ? kSpent : instructions.Str()) << test.what;
+        EXPECT_EQ(IsInState(kComplete), !test.spent) << test.what;
+        if (test.spent) {
+            Photograph("mg_filler_spent");
+            ClickOn("btn_restart");
+            WaitForState("mg_filler");
+            EXPECT_EQ(Plaque(Filler()), instructions) << test.what;
+        } else {
+            FinishGame();
+        }
+    }
 }
 
 TEST_F(LakePearls, SurvivesLeavingOrRestartingWhilePearlsGrowAndFallAndCanBeSkipped)
