@@ -1,8 +1,5 @@
 #include "minigames/common/rewardminigame.h"
 
-#include "framework/display/stage.h"
-#include "framework/display/text.h"
-#include "framework/utilities.h"
 #include "game/shell/nuvragame.h"
 
 namespace ZKT::MiniGames {
@@ -35,15 +32,10 @@ void RewardMiniGame::Update(Object& owner)
         return;
     }
     m_rewardWaiting = waiting;
-    auto* const instructions = GetRootContainer().FindChildByName<Core::Text>("instructions");
-    if (!instructions) {
-        return;
-    }
     if (waiting) {
-        m_instructions = instructions->GetLabel();
-        instructions->SetLabel(Core::GetLocalizedText("minigame_take_reward"));
+        m_plaque.Show(GetRootContainer(), "minigame_take_reward");
     } else {
-        instructions->SetLabel(m_instructions);
+        m_plaque.Withdraw();
     }
 }
 

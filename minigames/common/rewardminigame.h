@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scenes/minigame/stateminigame.h"
+#include "minigames/common/plaquenote.h"
 
 namespace ZKT::MiniGames {
 
@@ -26,7 +27,7 @@ protected:
 
 private:
     bool m_rewardWaiting = false;
-    TString m_instructions; // while the reward waits
+    PlaqueNote m_plaque; // says that the reward waits
 };
 
 } // namespace ZKT::MiniGames

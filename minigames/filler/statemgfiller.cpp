@@ -1,7 +1,9 @@
 #include "minigames/filler/statemgfiller.h"
 
 #include "core/foundation/random.h"
+#include "core/render/textures/animatedtexture.h"
 #include "core/script/windowstyle.h"
+#include "framework/display/bitmap.h"
 #include "framework/display/text.h"
 #include "framework/settings.h"
 #include "framework/states/game.h"
@@ -27,6 +29,11 @@ constexpr int kHitAnyAlpha = 1;
 constexpr const char* kStartSound = "level/minigames/filler/sounds/pearl_start.ogg";
 constexpr const char* kBurstSound = "level/minigames/filler/sounds/pearl_burst.ogg";
 constexpr const char* kSetSound = "level/minigames/filler/sounds/pearl_set.ogg";
+/// Drawn for a full-grown disc. One that breaks small still bursts at this share of that size, to be seen.
+constexpr const char* kBurstImage = "level/minigames/filler/burst";
+constexpr const char* kBurstAnimation = "DoAnim";
+constexpr float kSmallestBurst = 0.4f;
+constexpr const char* kSpentNote = "mg_filler_spent";
 
 struct TextLook {
     int width;
@@ -101,10 +108,12 @@ Weight* StateMGFiller::FindMostOverlappingWeight(const Weight& weight) const
 
 void StateMGFiller::RemoveWeight(Weight& weight)
 {
+    ShowBurst(weight);
     std::erase(m_weights, &weight);
     Core::Game::Instance()->DeleteLater(weight);
     m_tally.CountDestroyed();
     GetSounds().Play(kBurstSound);
+    CheckSpent();
 }
 
 void StateMGFiller::AddFilledArea(float area)
@@ -118,6 +127,7 @@ void StateMGFiller::AddFilledArea(float area)
         }
         CompleteScene();
     }
+    CheckSpent();
 }
 
 void StateMGFiller::InitFromLua(const TWindowStyle& style)
@@ -133,6 +143,7 @@ void StateMGFiller::InitFromLua(const TWindowStyle& style)
     m_field.y1 = style.GetInt("y1PlayableArea");
     m_field.x1 = style.GetInt("x1PlayableArea");
     m_tally = FillTally(allowance, goal, m_field);
+    m_burstImage = TAnimatedTexture::Get(kBurstImage);
     if (const Core::Settings* const settings = Core::Settings::Instance()) {
         m_scale.screenHeight = static_cast<float>(settings->GetWindowSize().y);
     }
@@ -164,6 +175,7 @@ void StateMGFiller::Update(Object& owner)
     if (m_world) {
         m_world->Step(kStepSeconds, kStepIterations);
     }
+    RemoveSpentBursts();
 }
 
 bool StateMGFiller::OnMouseDown(const TPoint& point)
@@ -249,6 +261,41 @@ void StateMGFiller::UpdateAreaText()
     if (m_areaText) {
         m_areaText->SetLabel(TString::Format("Current Area Needed: %2.2f Current Area Filled %2.2f",
                                              m_tally.GetGoal(), m_tally.GetFilled()));
+    }
+}
+
+void StateMGFiller::ShowBurst(const Weight& weight)
+{
+    Core::DisplayObjectContainer* const main = GetMainContainer();
+    if (!main || !m_burstImage) {
+        return;
+    }
+    auto& burst = main->EmplaceChild<Core::Bitmap>();
+    burst.SetName("pearlBurst");
+    burst.SetAnimatedImage(m_burstImage, kBurstAnimation);
+    burst.SetPosition(weight.GetPosition());
+    burst.SetScale(std::max(weight.GetScale().x, kSmallestBurst));
+    m_bursts.emplace_back(burst);
+}
+
+void StateMGFiller::RemoveSpentBursts()
+{
+    for (Core::Bitmap* const burst : MiniGames::LiveObjects(m_bursts)) {
+        if (!burst->IsAnimationPlaying()) {
+            std::erase(m_bursts, burst);
+            Core::Game::Instance()->DeleteLater(*burst);
+        }
+    }
+}
+
+void StateMGFiller::CheckSpent()
+{
+    const auto growing = [](const Weight* weight) { return weight->IsGrowing(); };
+    const std::vector<Weight*> weights = GetWeights();
+    const bool spent = m_tally.Remaining(static_cast<int>(weights.size())) <= 0 &&
+                       std::ranges::none_of(weights, growing) && !m_tally.IsWon();
+    if (spent && !m_plaque.IsShown()) {
+        m_plaque.Show(GetRootContainer(), kSpentNote);
     }
 }
 

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "game/scenes/minigame/stateminigame.h"
+#include "minigames/common/plaquenote.h"
 #include "minigames/filler/fillerrules.h"
 
 #include <memory>
 #include <vector>
 
-namespace ZKT::Core {
-class Text;
+namespace TF50 {
+class TAnimatedTexture;
 }
+
+namespace ZKT::Core {
+class Bitmap;
+class Text;
+} // namespace ZKT::Core
 
 namespace ZKT::Filler {
 
@@ -18,7 +24,8 @@ class Weight;
 
 /// The filler: the player fills a share of the field with discs that fall and pile up, while balls bounce
 /// about and break the discs that they meet as they grow. It completes the scene once the share is beyond
-/// the goal.
+/// the goal. A disc that a ball breaks is seen to burst, and once the discs are spent short of the goal the
+/// plaque says so.
 ///
 /// The level's "counterText" and "areaText" tables, when it has them, place the two readouts and give their
 /// "font" and "flags".
@@ -62,6 +69,10 @@ private:
     void CreateTexts(const TWindowStyle& style);
     void UpdateCounterText();
     void UpdateAreaText();
+    void ShowBurst(const Weight& weight);
+    void RemoveSpentBursts();
+    /// Tells the player when no disc is left to start and none grows, while the goal is still unmet.
+    void CheckSpent();
 
     std::unique_ptr<PhysicsWorld> m_world;
     PhysicsScale m_scale;
@@ -74,6 +85,9 @@ private:
     std::vector<Core::ObjectRef<Bullet>> m_bullets;
     Core::ObjectRef<Core::Text> m_counterText;
     Core::ObjectRef<Core::Text> m_areaText;
+    std::shared_ptr<TAnimatedTexture> m_burstImage;
+    std::vector<Core::ObjectRef<Core::Bitmap>> m_bursts;
+    MiniGames::PlaqueNote m_plaque;
 };
 
 } // namespace ZKT::Filler

@@ -112,18 +112,30 @@ TEST(PhysicsWorld, ABodyOutlivesItsWorldHarmlessly)
     body.Destroy();
 }
 
+/// What a careful player manages, in frames of 1/60 s: taking the pointer to a place chosen by eye, letting
+/// go after seeing a wisp come close, and looking the tank over again once a pearl has settled.
+constexpr int kReachFrames = 24;
+constexpr int kReactionFrames = 15;
+constexpr int kLookFrames = 30;
+/// Places are told apart by eye this far, and a wisp is seen as close within this much of a pearl's rim.
+constexpr int kJudgedTo = 40;
+constexpr float kCloseWisp = 60;
+/// How far from a wisp the player would rather not start.
+constexpr float kWispBerth = 40;
+
 class LakePearls : public MiniGameFixture {
 protected:
     static StateMGFiller& Filler() { return CurrentScene<StateMGFiller>(); }
-
-    static bool IsNear(const TRect& pearl, const TRect& wisp, int margin)
+    /// The game's own, also while the complete screen lies over it.
+    static TString Plaque(const StateMGFiller& game)
     {
-        return pearl.left - margin < wisp.right && wisp.left < pearl.right + margin &&
-               pearl.top - margin < wisp.bottom && wisp.top < pearl.bottom + margin;
+        const auto* const plaque = game.GetRootContainer().FindChildByName<Core::Text>("instructions");
+        return plaque ? plaque->GetLabel() : TString("(no plaque)");
     }
 
-    /// Room for a pearl about the point: to the nearest wall, pearl, or wisp with the way it may come.
-    static float RoomAt(TVec2 point)
+    /// How free the place looks: room to the sides, the pearls and the wisps, and lower is better, since a
+    /// pearl laid on the pile stays where it was grown.
+    static float LooksFree(TVec2 point)
     {
         const PlayableArea& field = Filler().GetPlayableArea();
         float room =
@@ -134,22 +146,19 @@ protected:
             room = std::min(room, Distance(point, disc.centre) - static_cast<float>(disc.width) / 2);
         }
         for (const Bullet* const wisp : Filler().GetBullets()) {
-            const float reach = static_cast<float>(wisp->GetGlobalBounds().Width()) / 2 + 40;
-            room = std::min(room, Distance(point, wisp->GetPosition()) - reach);
+            room = std::min(room, Distance(point, wisp->GetPosition()) - kWispBerth);
         }
-        return room;
+        constexpr float kLowerIsBetter = 0.05f;
+        return room + kLowerIsBetter * point.y;
     }
 
-    static TPoint RoomiestPlace()
+    static TPoint ChoosePlace()
     {
         const PlayableArea& field = Filler().GetPlayableArea();
-        TPoint best{field.x1 + 1, field.y1 + 1};
-        float bestRoom = -1e9f;
-        for (int y = field.y1 + 8; y < field.y2; y += 8) {
-            for (int x = field.x1 + 8; x < field.x2; x += 8) {
-                const float room = RoomAt(ToVec2({x, y}));
-                if (room > bestRoom) {
-                    bestRoom = room;
+        TPoint best{field.x1 + kJudgedTo / 2, field.y1 + kJudgedTo / 2};
+        for (int y = field.y1 + kJudgedTo / 2; y < field.y2; y += kJudgedTo) {
+            for (int x = field.x1 + kJudgedTo / 2; x < field.x2; x += kJudgedTo) {
+                if (LooksFree(ToVec2({x, y})) > LooksFree(ToVec2(best))) {
                     best = {x, y};
                 }
             }
@@ -157,46 +166,76 @@ protected:
         return best;
     }
 
-    /// As a careful player: grows a pearl in the widest gap, and lets go when a wisp comes near.
-    void GrowPearl()
+    static bool WispComesClose(const Weight& pearl)
     {
-        const TPoint place = RoomiestPlace();
+        const Disc disc = pearl.GetDisc();
+        const auto close = [&](const Bullet* wisp) {
+            const float rims = static_cast<float>(disc.width + wisp->GetGlobalBounds().Width()) / 2;
+            return Distance(wisp->GetPosition(), disc.centre) - rims < kCloseWisp;
+        };
+        return std::ranges::any_of(Filler().GetBullets(), close);
+    }
+
+    /// Grows one pearl as a careful player does: the tank has moved on by the time the pointer is where they
+    /// chose, and they let go a reaction after a wisp comes close, if the pearl has not stopped by then.
+    void GrowPearlCarefully()
+    {
+        const TPoint place = ChoosePlace();
+        Step(kReachFrames);
         MouseMove(place);
         MouseDown(place);
         Step();
         const std::vector<Weight*> pearls = Filler().GetWeights();
         const Core::ObjectRef<Weight> pearl(pearls.empty() ? nullptr : pearls.back());
+        std::vector<bool> seenClose;
         while (pearl && pearl->IsGrowing()) {
-            const auto wispNear = [&](const Bullet* wisp) {
-                return IsNear(pearl->GetGlobalBounds(), wisp->GetGlobalBounds(), 30);
-            };
-            if (std::ranges::any_of(Filler().GetBullets(), wispNear)) {
+            seenClose.push_back(WispComesClose(*pearl));
+            if (seenClose.size() > kReactionFrames && seenClose[seenClose.size() - 1 - kReactionFrames]) {
                 break;
             }
             Step();
         }
         MouseUp(place);
-        Step(40);
+        Step(kLookFrames);
+    }
+
+    /// Starts a pearl right on the wisp, which breaks it at once.
+    void PressOnTheWisp()
+    {
+        const TPoint onTheWisp = ToPoint(Filler().GetBullets().front()->GetPosition());
+        MouseMove(onTheWisp);
+        MouseDown(onTheWisp);
+        Step();
+        MouseUp(onTheWisp);
     }
 };
 
-TEST_F(LakePearls, TheShippedLevelIsFilledByPressesAndEnds)
+TEST_F(LakePearls, ACarefulPlayerFillsTheShippedTankWithPressesAndWins)
 {
-    // The wisps' throws follow the game's generator, whatever ran before.
-    Game().GetRandom().Seed(1);
-    const auto& game = OpenGame<StateMGFiller>("filler");
-    Step(30);
-    Photograph("mg_filler");
-    while (!IsInState(kComplete) && game.GetTally().Remaining(game.GetWeights().size()) > 0) {
-        GrowPearl();
-        if (game.GetWeights().size() == 8) {
-            Photograph("mg_filler_half");
+    for (const int seed : {1, 2, 3}) {
+        // The wisps' throws follow the game's generator, whatever ran before.
+        Game().GetRandom().Seed(seed);
+        const auto& game = OpenGame<StateMGFiller>("filler");
+        Step(30);
+        if (seed == 1) {
+            Photograph("mg_filler");
         }
+        while (!IsInState(kComplete) && game.GetTally().Remaining(game.GetWeights().size()) > 0) {
+            GrowPearlCarefully();
+            if (seed == 1 && game.GetWeights().size() == 5) {
+                Photograph("mg_filler_half");
+            }
+        }
+        Step(30);
+        ASSERT_TRUE(game.GetTally().IsWon())
+            << "seed " << seed << ": filled " << game.GetTally().GetFilled() << " of "
+            << game.GetTally().GetGoal() << ", " << game.GetTally().GetDestroyed() << " pearls burst";
+        EXPECT_EQ(game.GetRootContainer().FindChildByName<Core::Text>("areaText")->GetLabel(), "You Rule!");
+        if (seed == 1) {
+            Photograph("mg_filler_solved");
+        }
+        FinishGame();
     }
-    EXPECT_GT(game.GetTally().GetFilled(), game.GetTally().GetGoal());
-    EXPECT_EQ(game.GetRootContainer().FindChildByName<Core::Text>("areaText")->GetLabel(), "You Rule!");
-    Photograph("mg_filler_solved");
-    FinishGame();
 }
 
 // Without balls or gravity, so that the discs stay where they stop.
@@ -272,6 +311,93 @@ TEST_F(LakePearls, RefusesPressesOutsideOnAPearlAndBeyondTheAllowance)
     EXPECT_TRUE(Game().OnMouseDown({500, 650}));
     Game().OnMouseUp({500, 650});
     EXPECT_EQ(Filler().GetWeights().size(), 2u);
+}
+
+/// A field with a wisp and no gravity, where `allowance` pearls may be started.
+TString OneWispField(int allowance, float goal)
+{
+    return TString::Format(R"({
+        id = "filler", type = "StateMGFiller", maxWeightNumber = %d, bulletNumber = 1, growfactor = 0.5,
+        areaGoal = %f, x1PlayableArea = 20, y1PlayableArea = 20, x2PlayableArea = 1000, y2PlayableArea = 740 })",
+                           allowance, goal);
+}
+
+TEST_F(LakePearls, APearlThatAWispTouchesIsSeenToBurstWhereItWas)
+{
+    const auto& game = OpenCustomGame<StateMGFiller>(OneWispField(3, 90));
+    const TVec2 where = game.GetBullets().front()->GetPosition();
+    PressOnTheWisp();
+    ASSERT_EQ(game.GetTally().GetDestroyed(), 1);
+    auto* const burst = TryFind("pearlBurst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->IsVisibleInHierarchy());
+    const TRect bounds = burst->GetGlobalBounds();
+    // However small the pearl was, its burst is big enough to see.
+    EXPECT_GE(bounds.Width(), 60);
+    EXPECT_NEAR(bounds.left + bounds.Width() / 2.0f, where.x, 9);
+    EXPECT_NEAR(bounds.top + bounds.Height() / 2.0f, where.y, 9);
+    Photograph("mg_filler_burst");
+    const Image shown = Screenshot();
+    burst->SetVisible(false);
+    Draw();
+    const Image hidden = Screenshot();
+    burst->SetVisible(true);
+    int changed = 0;
+    for (int y = bounds.top; y < bounds.bottom; ++y) {
+        for (int x = bounds.left; x < bounds.right; ++x) {
+            const size_t at = static_cast<size_t>(y * shown.width + x);
+            changed += shown.pixels[at].value != hidden.pixels[at].value ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, bounds.Width() * bounds.Height() / 10);
+
+    // Its frames move on as they are drawn.
+    EXPECT_TRUE(StepUntil(
+        [this] {
+            Draw();
+            return TryFind("pearlBurst") == nullptr;
+        },
+        1000));
+}
+
+TEST_F(LakePearls, ThePlaqueSaysWhenThePearlsAreSpentAndHowToGoOn)
+{
+    constexpr const char* kSpent =
+        "The pearls are spent before the tank is full: press Restart to try again.";
+    struct Case {
+        const char* what;
+        int allowance;
+        float goal;
+        bool lastBursts;
+        bool spent;
+    };
+    // Each opens over the one before; the one that ends goes first, and so back to the room.
+    for (const Case& test : {Case{"the last reaching the goal", 1, 0, false, false},
+                             Case{"the last laid short of the goal", 2, 90, false, true},
+                             Case{"the last burst", 2, 90, true, true}}) {
+        const auto& game = OpenCustomGame<StateMGFiller>(OneWispField(test.allowance, test.goal));
+        const TString instructions = Plaque(game);
+        for (int pearl = 1; pearl < test.allowance; ++pearl) {
+            Click(100 + 200 * pearl, 600);
+        }
+        EXPECT_EQ(Plaque(game), instructions) << test.what;
+        if (test.lastBursts) {
+            PressOnTheWisp();
+        } else {
+            Click(500, 200);
+        }
+        Step();
+        EXPECT_EQ(Plaque(game), test.spent ? kSpent : instructions.Str()) << test.what;
+        EXPECT_EQ(IsInState(kComplete), !test.spent) << test.what;
+        if (test.spent) {
+            Photograph("mg_filler_spent");
+            ClickOn("btn_restart");
+            WaitForState("mg_filler");
+            EXPECT_EQ(Plaque(Filler()), instructions) << test.what;
+        } else {
+            FinishGame();
+        }
+    }
 }
 
 TEST_F(LakePearls, SurvivesLeavingOrRestartingWhilePearlsGrowAndFallAndCanBeSkipped)

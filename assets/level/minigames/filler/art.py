@@ -10,6 +10,9 @@ FIELD = (56, 96, 676, 656)
 PANEL = (706, 96, 276, 560)
 PEARL_SIZE = 160
 WISP_SIZE = 36
+# A burst is drawn for a full-grown pearl; the game scales it to the pearl that broke.
+BURST_SIZE = 200
+BURST_FRAMES = 10
 
 
 def water():
@@ -93,10 +96,58 @@ def wisp():
     )
 
 
+def burst(progress):
+    """A pearl that a wisp has touched, `progress` of the way from whole to gone: its shell cracks into flakes
+    of nacre that fly apart, and a puff of bubbles rises where it was."""
+    radius = PEARL_SIZE / 2 - 1
+    fade = 1 - progress**1.5
+    nacre = radial((0, "#fffaf0"), (0.6, shade(PARCHMENT, 0.3)), (1, shade(MIST, -0.4)), x=0.35, y=0.3)
+    flake = polygon(
+        [(-14, -7), (0, -11), (15, -5), (9, 7), (-10, 8)], nacre, stroke=shade(MIST, -0.7), stroke_width=1
+    )
+    flakes = "".join(
+        place(
+            flake,
+            *polar(radius * (0.5 + 0.55 * progress), 360 * i / 9 + 15),
+            1.1 - 0.5 * progress,
+            40 * i + 160 * progress,
+        )
+        for i in range(9)
+    )
+    dice = random.Random(3)
+    bubbles = "".join(
+        circle(
+            x * (0.4 + 0.9 * progress),
+            y * (0.4 + 0.9 * progress) - 30 * progress,
+            size,
+            "none",
+            stroke="#fffdf6",
+            stroke_width=1.5,
+            opacity=0.7,
+        )
+        for x, y, size in (
+            (dice.uniform(-70, 70), dice.uniform(-70, 60), dice.uniform(3, 8)) for _ in range(14)
+        )
+    )
+    shell = circle(
+        0,
+        0,
+        radius * (1 + 0.18 * progress),
+        "none",
+        stroke="#fffdf6",
+        stroke_width=6 * (1 - progress) + 1,
+        opacity=0.8,
+    )
+    flash = glow(0, 0, radius * (0.8 + 0.4 * progress), CANDLE, 0.9 * (1 - progress))
+    return group(flash, shell, bubbles, flakes, opacity=fade)
+
+
 def make(out):
     board(out, water(), side_panel(), lying("oilcan", 44, 722, 80), lying("candle", 1000, 640, 90, 10))
     piece(out, "textures/weight", PEARL_SIZE, PEARL_SIZE, pearl())
     piece(out, "textures/bullet", WISP_SIZE, WISP_SIZE, wisp())
+    frames = [burst(i / (BURST_FRAMES - 1)) for i in range(BURST_FRAMES)]
+    animation(out, "burst", frames, BURST_SIZE, 40)
 
     pile = "".join(
         place(pearl(), x, y, size / PEARL_SIZE)

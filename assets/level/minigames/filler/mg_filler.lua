@@ -10,14 +10,16 @@ local function Wall(x, y, halfWidth, halfHeight)
     return WallFiller{ transformMatrix = { x = x, y = y }, width = halfWidth, heigth = halfHeight }
 end
 
+-- Two wisps, and pearls that grow full in two thirds of a second, leave a careful player room between the
+-- wisps' passes; a full pearl fills about a seventeenth of the tank.
 MiniGame.Level{
     id = "filler",
     type = "StateMGFiller",
     maxWeightNumber = 24,
-    bulletNumber = 3,
+    bulletNumber = 2,
     gravitySpeed = 6,
-    growfactor = 0.9,
-    areaGoal = 42,
+    growfactor = 1.5,
+    areaGoal = 40,
     box2DOffsetArea = 220,
     x1PlayableArea = kLeft,
     y1PlayableArea = kTop,
