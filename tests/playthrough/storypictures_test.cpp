@@ -426,6 +426,43 @@ INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheirTime, LampLenses,
                          testing::Values(LampCase{{}, "winding gear"}, LampCase{{kRead}, "winding gear"},
                                          LampCase{{kWound}, "maker's plate"}, LampCase{{kWound, kRead}, ""}));
 
+/// What the lantern room's things say at a click once they have been used: each case gives the conditions of
+/// the room, the picture of the thing as its use left it, and words of its line.
+struct UsedThingCase {
+    std::vector<TString> conditions;
+    const char* thing;
+    const char* words;
+};
+
+void PrintTo(const UsedThingCase& used, std::ostream* out)
+{
+    *out << used.thing;
+}
+
+class UsedThings : public StoryPictures, public testing::WithParamInterface<UsedThingCase> {};
+
+TEST_P(UsedThings, AnswerAClickWithALineOfTheirState)
+{
+    const auto& [conditions, thing, words] = GetParam();
+    Visit("lantern_room", conditions);
+    StepTime(500);
+    ASSERT_TRUE(IsShown(thing));
+    ASSERT_EQ(ShownThought(), TString());
+    ClickOn(thing);
+    StepTime(500);
+    EXPECT_GE(ShownThought().Find(words), 0) << ShownThought().Str();
+}
+
+const TString kWoundSaid = "level/story/lantern_room@gear_wound";
+const TString kReadSaid = "level/story/lantern_room@plate_read";
+INSTANTIATE_TEST_SUITE_P(
+    GearPlateAndLamp, UsedThings,
+    testing::Values(
+        UsedThingCase{{kWound, kWoundSaid}, "gear_after", "wound tight"},
+        UsedThingCase{{kWound, kWoundSaid, kRead, kReadSaid}, "maker_plate_after", "Wind my gear"},
+        UsedThingCase{
+            {kWound, kWoundSaid, kRead, kReadSaid, "level/story/lenses"}, "star_in_lamp", "star of glass"}));
+
 TEST_F(StoryPictures, TheLampsLensesAreDrawnOnTheLampThatOpensThem)
 {
     Visit("lantern_room", {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1"});
