@@ -792,12 +792,15 @@ TEST_F(StoryPictures, TheLanternRoomsMarkStandsOnTheIslandsTower)
         << int(under.GetRed()) << "," << int(under.GetGreen()) << "," << int(under.GetBlue());
 }
 
-TEST_F(StoryPictures, TheLensesSayThatTheStarsOfTheirThreadsAreTheLenses)
+/// The lamp has a few lenses and the chart many stars: the lenses cast the thread, which runs through the
+/// stars.
+TEST_F(StoryPictures, TheLensesSayThatTheirLightRunsThroughEveryStar)
 {
     Visit("lenses", {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1"});
     const TString words = Find<Core::Text>("instructions").GetLabel();
     EXPECT_NE(words.Find("lenses"), -1) << words.Str();
-    EXPECT_NE(words.Find("star"), -1) << words.Str();
+    EXPECT_NE(words.Find("every star"), -1) << words.Str();
+    EXPECT_EQ(words.Find("stars are"), -1) << words.Str();
 }
 
 TEST_F(StoryPictures, TheStillsPipesSpeakOfItsOilAndItsJar)
