@@ -1,3 +1,4 @@
+#include "minigames/nodes/ray.h"
 #include "minigames/nodes/solutionnode.h"
 #include "tests/minigames/minigamefixture.h"
 #include "tests/minigames/solvers.h"
@@ -53,6 +54,16 @@ TEST_F(NodeLinking, TheShippedLevelIsSolvedByDragsAndEndsWithItsReward)
 
     StepTime(5000);
     Photograph("mg_nodes_solved");
+    ASSERT_TRUE(IsRewardOffered());
+    const Core::DisplayObject& reward = *FindOfferedReward();
+    for (const SolutionNode* const star :
+         Find<Core::DisplayObjectContainer>("stars").GetChildrenOfKind<SolutionNode>()) {
+        EXPECT_FALSE(reward.HitTestObject(*star)) << "the lit stars stay in sight";
+    }
+    for (const NodesMG::Ray* const thread :
+         Find<Core::DisplayObjectContainer>("MainContainer").GetChildrenOfKind<NodesMG::Ray>()) {
+        EXPECT_FALSE(reward.HitTestObject(*thread)) << "and so do their threads";
+    }
     CollectReward();
     FinishGame();
 

@@ -3,6 +3,7 @@
 #include "adventure/thought.h"
 #include "core/foundation/stringtable.h"
 #include "core/render/text/textgraphic.h"
+#include "framework/display/bitmap.h"
 #include "framework/display/descendants.h"
 #include "framework/display/movieclip.h"
 #include "framework/display/text.h"
@@ -55,8 +56,8 @@ protected:
 
     static bool Holds(const TRect& outer, const TRect& inner) { return outer.Union(inner) == outer; }
 
-    /// Takes the item or the tool, and clicks with it on the target.
-    void UseOn(const TString& item, const TString& target)
+    /// Takes the item or the tool, and holds it over the target.
+    TPoint HoldOver(const TString& item, const TString& target)
     {
         // A character's card may stand where the inventory was, as it does once a task is done.
         if (TryFind("ItemPanel") && !IsShown("ItemPanel")) {
@@ -67,8 +68,11 @@ protected:
         const TPoint point = PointOn(Find(target));
         MouseMove(point);
         Step();
-        Click(point);
+        return point;
     }
+
+    /// Takes the item or the tool, and clicks with it on the target.
+    void UseOn(const TString& item, const TString& target) { Click(HoldOver(item, target)); }
 
     /// The remark that the place shows, if any is to be seen.
     static TString ShownThought()
@@ -203,6 +207,97 @@ INSTANTIATE_TEST_SUITE_P(
     GatheringAndDiary, PlateWords,
     testing::Values(std::array<const char*, 3>{"heart_parts", "heart_parts", "backButton"},
                     std::array<const char*, 3>{"toggle_diary_panel_visibility", "diary", "btn_close"}));
+
+/// The heights of the dark marks on a bright surface within the box of the screen, such as the letters of
+/// an engraving, each of them a shape of touching pixels darker than most of the surface.
+static std::vector<int> MarkHeights(const Image& screen, const TRect& box)
+{
+    const int width = box.Width();
+    const int height = box.Height();
+    std::vector<int> light;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const TColor32 pixel = screen.View().At(x, y);
+            light.push_back(pixel.GetRed() + pixel.GetGreen() + pixel.GetBlue());
+        }
+    }
+    std::vector<int> sorted = light;
+    std::ranges::nth_element(sorted, sorted.begin() + sorted.size() / 2);
+    // Darker than three quarters of the surface's usual light.
+    const int darkest = sorted[sorted.size() / 2] * 3 / 4;
+    std::vector<bool> seen(light.size());
+    std::vector<int> heights;
+    for (int start = 0; start < static_cast<int>(light.size()); ++start) {
+        if (seen[start] || light[start] >= darkest) {
+            continue;
+        }
+        int top = height;
+        int bottom = 0;
+        std::vector<int> open{start};
+        seen[start] = true;
+        while (!open.empty()) {
+            const int at = open.back();
+            open.pop_back();
+            const int x = at % width;
+            const int y = at / width;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    const int next = ny * width + nx;
+                    if (nx >= 0 && nx < width && ny >= 0 && ny < height && !seen[next] &&
+                        light[next] < darkest) {
+                        seen[next] = true;
+                        open.push_back(next);
+                    }
+                }
+            }
+        }
+        heights.push_back(bottom - top);
+    }
+    return heights;
+}
+
+TEST_F(StoryPictures, TheMagnifierShowsTheWordsEngravedOnTheMakersPlate)
+{
+    Visit("lantern_room", {"level/story/lantern_room@gear_1", "level/story/lantern_room@gear_wound",
+                           "_zkt_tool_@mgnf_lens_1"});
+    const TRect plate = BoundsOf("maker_plate");
+    HoldOver("mgnf_lens_1", "maker_plate");
+    Draw();
+    const Image screen = Screenshot();
+    Photograph("story_lantern_room_magnifier");
+
+    // Where the lens shows the face of the plate, within its rim.
+    const auto& lens =
+        *Find<Core::DisplayObjectContainer>("magnifying_glass_effect").GetChildAt<Core::Bitmap>(0);
+    const TRect shown = lens.GetDrawInfo().sourceRect;
+    const TRect onScreen = lens.GetGlobalBounds();
+    const int enlarged = onScreen.Width() / shown.Width();
+    ASSERT_GE(enlarged, 2);
+    constexpr int kRim = 3;
+    const auto lensPoint = [&](TPoint scene) {
+        return TPoint{onScreen.left + (scene.x - shown.left) * enlarged,
+                      onScreen.top + (scene.y - shown.top) * enlarged};
+    };
+    const TPoint from = lensPoint({plate.left + kRim, plate.top + kRim});
+    const TPoint to = lensPoint({plate.right - kRim, plate.bottom - kRim});
+    ASSERT_TRUE(Holds(onScreen, {from.x, from.y, to.x, to.y}));
+
+    // Letters stand taller than an engraved line: those with a stem rise more than two pixels of the room.
+    const std::vector<int> marks = MarkHeights(screen, {from.x, from.y, to.x, to.y});
+    constexpr int kLineHeight = 2;
+    const auto letters =
+        std::ranges::count_if(marks, [&](int height) { return height > kLineHeight * enlarged; });
+    std::string heights;
+    for (const int height : marks) {
+        heights += std::to_string(height) + " ";
+    }
+    constexpr int kLetters = 10;
+    EXPECT_GE(letters, kLetters) << "marks of these heights: " << heights;
+}
 
 TEST_F(StoryPictures, TheReadMakersPlateShinesPlainlyInTheRoom)
 {
@@ -425,6 +520,43 @@ const TString kRead = "level/story/lantern_room@maker_plate_1";
 INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheirTime, LampLenses,
                          testing::Values(LampCase{{}, "winding gear"}, LampCase{{kRead}, "winding gear"},
                                          LampCase{{kWound}, "maker's plate"}, LampCase{{kWound, kRead}, ""}));
+
+/// What the lantern room's things say at a click once they have been used: each case gives the conditions of
+/// the room, the picture of the thing as its use left it, and words of its line.
+struct UsedThingCase {
+    std::vector<TString> conditions;
+    const char* thing;
+    const char* words;
+};
+
+void PrintTo(const UsedThingCase& used, std::ostream* out)
+{
+    *out << used.thing;
+}
+
+class UsedThings : public StoryPictures, public testing::WithParamInterface<UsedThingCase> {};
+
+TEST_P(UsedThings, AnswerAClickWithALineOfTheirState)
+{
+    const auto& [conditions, thing, words] = GetParam();
+    Visit("lantern_room", conditions);
+    StepTime(500);
+    ASSERT_TRUE(IsShown(thing));
+    ASSERT_EQ(ShownThought(), TString());
+    ClickOn(thing);
+    StepTime(500);
+    EXPECT_GE(ShownThought().Find(words), 0) << ShownThought().Str();
+}
+
+const TString kWoundSaid = "level/story/lantern_room@gear_wound";
+const TString kReadSaid = "level/story/lantern_room@plate_read";
+INSTANTIATE_TEST_SUITE_P(
+    GearPlateAndLamp, UsedThings,
+    testing::Values(
+        UsedThingCase{{kWound, kWoundSaid}, "gear_after", "wound tight"},
+        UsedThingCase{{kWound, kWoundSaid, kRead, kReadSaid}, "maker_plate_after", "Wind my gear"},
+        UsedThingCase{
+            {kWound, kWoundSaid, kRead, kReadSaid, "level/story/lenses"}, "star_in_lamp", "star of glass"}));
 
 TEST_F(StoryPictures, TheLampsLensesAreDrawnOnTheLampThatOpensThem)
 {
@@ -660,12 +792,15 @@ TEST_F(StoryPictures, TheLanternRoomsMarkStandsOnTheIslandsTower)
         << int(under.GetRed()) << "," << int(under.GetGreen()) << "," << int(under.GetBlue());
 }
 
-TEST_F(StoryPictures, TheLensesSayThatTheStarsOfTheirThreadsAreTheLenses)
+/// The lamp has a few lenses and the chart many stars: the lenses cast the thread, which runs through the
+/// stars.
+TEST_F(StoryPictures, TheLensesSayThatTheirLightRunsThroughEveryStar)
 {
     Visit("lenses", {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1"});
     const TString words = Find<Core::Text>("instructions").GetLabel();
     EXPECT_NE(words.Find("lenses"), -1) << words.Str();
-    EXPECT_NE(words.Find("star"), -1) << words.Str();
+    EXPECT_NE(words.Find("every star"), -1) << words.Str();
+    EXPECT_EQ(words.Find("stars are"), -1) << words.Str();
 }
 
 TEST_F(StoryPictures, TheStillsPipesSpeakOfItsOilAndItsJar)

@@ -6,7 +6,7 @@ gSpaceBetweenItems, gVSpaceBetweenItems = 86, 0
 
 -- The size of the magnifying glass, whose frame level/common/items.py paints, and how much it enlarges.
 gMagnifyingGlassX, gMagnifyingGlassY = 200, 150
-gMagnifyingGlassScaleX, gMagnifyingGlassScaleY = 2, 2
+gMagnifyingGlassScaleX, gMagnifyingGlassScaleY = 3, 3
 
 -- The word list of hidden-object scenes, on parchment: plain words, those with an explanation, and the rewards.
 gFont, gFontSize = "fonts/title.mvec", 18

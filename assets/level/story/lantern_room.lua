@@ -18,11 +18,13 @@ Scenes.Place{
     end },
     Scenes.Look{ at = "keepers_bench", area = { 730, 400, 290, 230 }, when = { opened } },
     Scenes.Use{ target = "gear", item = "crank" },
+    Scenes.Spot{ thought = "gear_turned", picture = "gear_1", when = { wound } },
     Scenes.Trigger{ when = { wound }, once = "level/story/lantern_room@gear_wound", run = function()
         SetThinkingTip("gear_wound")
     end },
     Scenes.Show{ picture = "maker_plate" },
     Scenes.Use{ target = "maker_plate", item = "mgnf_lens_1" },
+    Scenes.Spot{ thought = "maker_plate_again", picture = "maker_plate_1", when = { read } },
     Scenes.Trigger{ when = { read }, once = "level/story/lantern_room@plate_read", run = function()
         SetThinkingTip("maker_plate_read")
     end },
@@ -33,6 +35,7 @@ Scenes.Place{
     Scenes.Spot{ thought = "lenses_unread", area = kLamp, when = { wound }, unless = { read } },
     Scenes.Look{ at = "lenses", area = kLamp, when = { wound, read } },
     Scenes.Show{ picture = "star_in_lamp", when = { aligned } },
+    Scenes.Spot{ thought = "lenses_set", area = kLamp, when = { aligned }, unless = { Progress.Changed("lantern_room", "vantor") } },
     Scenes.Look{ at = "heart_parts", area = { 620, 240, 140, 120 }, when = { aligned } },
     Scenes.Use{ target = "vantor", item = "heart" },
     Scenes.Trigger{ when = { Progress.Changed("lantern_room", "vantor") }, delay = 4000, run = Story.End },

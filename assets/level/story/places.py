@@ -463,22 +463,23 @@ def make_crest_pieces(out):
 _PLATE = (414, 546, 64, 22)
 
 
-# The lengths of the engraved words on each line of the maker's plate, in pixels.
-_PLATE_WORDS = [(7, 3, 9, 5, 8, 6), (4, 8, 6, 10, 5), (9, 2, 7, 6, 4, 7)]
+# The words engraved on the maker's plate, line by line, which the thought of reading it repeats; their size and
+# the distance between their lines, in pixels. They are too small to make out from the room, and large enough to
+# read under the magnifier (level/stages/ui_items.lua).
+_PLATE_WORDS = ["Wind my gear,", "set my stars, and", "give me back my heart."]
+_PLATE_LETTERS = 5.0
+_PLATE_LINES = 5.8
 
 
 def _plate():
-    """The maker's plate, engraved in lines too fine to make out without the magnifier."""
+    """The maker's plate, engraved in letters too fine to read without the magnifier."""
     x, y, width, height = _PLATE
-    engraving = ""
-    for row, words in enumerate(_PLATE_WORDS):
-        left = x + 6 + row % 2 * 2
-        for length in words:
-            engraving += f"M{left} {y + 6 + row * 5}h{length}"
-            left += length + 2.5
-    return rect(x, y, width, height, BRASS_METAL, 3, stroke=INK, stroke_width=1.5) + line(
-        engraving, BRASS_EDGE, 1.4, stroke_dasharray="1.2 0.6"
+    first = y + height / 2 - (len(_PLATE_WORDS) - 1) * _PLATE_LINES / 2 + _PLATE_LETTERS * 0.35
+    engraving = "".join(
+        text(x + width / 2, first + row * _PLATE_LINES, words, _PLATE_LETTERS, INK, font_weight="600")
+        for row, words in enumerate(_PLATE_WORDS)
     )
+    return rect(x, y, width, height, BRASS_METAL, 3, stroke=INK, stroke_width=1.5) + engraving
 
 
 def _read_plate():

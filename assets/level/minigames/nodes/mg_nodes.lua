@@ -27,7 +27,8 @@ MiniGame.Level{
     type = "StateMGNodes",
     nodeBackgroundImage = kTextures .. "ring",
     connections = { { 1, 2 }, { 2, 3 }, { 3, 4 }, { 4, 5 }, { 5, 6 } },
-    reward = { x = 512, y = 376 },
+    -- In the desk's corner right of the title, where the chart and its threads stay in sight.
+    reward = { x = 884, y = 52, scale = 0.36 },
 
     ZktContainer{ name = "backgroundContainer", MiniGame.Board("level/minigames/nodes/board") },
     ZktContainer{
