@@ -459,7 +459,14 @@ TEST_F(StoryPictures, TheKeepersBenchOpenedByTheLockOfSumsHangsNoPadlockOnItsDra
     EXPECT_LE(padlock->GetGlobalBounds().bottom, kDrawersTop);
 }
 
-TEST_F(StoryPictures, TheHeartsPartsLieClearOfTheLanternRoomsThings)
+/// Wood, of a floor, a sill or a shelf, by the light of the room: warmer than it is blue, where the glass of
+/// the windows and the stones of the wall are as blue as they are red, or bluer.
+static bool IsWood(TColor32 pixel)
+{
+    return pixel.GetRed() * 4 >= pixel.GetBlue() * 5 && pixel.GetRed() > pixel.GetGreen();
+}
+
+TEST_F(StoryPictures, TheHeartsPartsRestOnTheLanternRoomsFloorAndSillsClearOfItsThings)
 {
     Visit("lantern_room");
     std::vector<TRect> things;
@@ -471,10 +478,24 @@ TEST_F(StoryPictures, TheHeartsPartsLieClearOfTheLanternRoomsThings)
     things.push_back(BoundsOf("keepers_bench"));
 
     Visit("heart_parts");
+    Draw();
+    const Image room = Screenshot();
     for (int index = 0; index < 4; ++index) {
         const TString part = TString::Format("heart_%d", index);
         ASSERT_TRUE(IsShown(part));
         const TRect box = BoundsOf(part);
+        // What it rests on shows just below it, under the middle half of it.
+        const TRect below{box.left + box.Width() / 4, box.bottom, box.right - box.Width() / 4,
+                          box.bottom + 4};
+        int wood = 0;
+        for (int y = below.top; y < below.bottom; ++y) {
+            for (int x = below.left; x < below.right; ++x) {
+                wood += IsWood(room.View().At(x, y));
+            }
+        }
+        EXPECT_GE(wood * 10, below.Width() * below.Height() * 8)
+            << part.Str() << " at " << box.left << "," << box.top << " rests on nothing: " << wood << " of "
+            << below.Width() * below.Height() << " pixels below it are of wood";
         for (const TRect& thing : things) {
             EXPECT_FALSE(box.Overlaps(thing))
                 << part.Str() << " at " << box.left << "," << box.top << " lies on " << thing.left << ","

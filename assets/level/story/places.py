@@ -610,10 +610,12 @@ def make_lantern_room(out):
 
 def make_heart_parts(out):
     scene = SceneFiles(out, "heart_parts", _wound_room())
-    # On the floor, in the window and on the wall, clear of the room's own gears, tools and bench.
-    spots = [(320, 600, 0.6), (698, 616, 0.5), (980, 250, 0.45), (420, 300, 0.5)]
-    for part, (x, y, scale) in zip(PARTS["heart"], spots):
-        scene.part("heart", group(place(part, x, y, scale), filter=shadow(2, 3)))
+    # Two on the floor and two on the sills of the windows, clear of the room's own gears, tools and bench:
+    # where each rests, its scale, and how far it reaches below its middle at full size.
+    spots = [(320, 626, 0.6, 44), (698, 641, 0.5, 50), (680, 459, 0.45, 34), (300, 459, 0.5, 34)]
+    for part, (x, foot, scale, reach) in zip(PARTS["heart"], spots):
+        resting = contact(x, foot, 40 * scale) + place(part, x, foot - reach * scale, scale)
+        scene.part("heart", group(resting, filter=shadow(2, 3)))
     scene.write()
 
 
