@@ -341,6 +341,13 @@ static bool IsBrass(TColor32 pixel)
     return red >= 120 && red >= green && green > blue && (red - blue) * 100 >= red * 62;
 }
 
+/// Wood, of a floor, a sill or a shelf, by the light of the room: warmer than it is blue, where the glass of
+/// the windows and the stones of the wall are as blue as they are red, or bluer.
+static bool IsWood(TColor32 pixel)
+{
+    return pixel.GetRed() * 4 >= pixel.GetBlue() * 5 && pixel.GetRed() > pixel.GetGreen();
+}
+
 /// The highest row of the area in which a few pixels are brass; its bottom when none is.
 static int TopOfBrass(const Image& screen, const TRect& area)
 {
@@ -438,6 +445,112 @@ TEST_F(StoryPictures, TheKeepersDrawersStandOpenOnceTheLockOfSumsIsSolvedAndTheH
     EXPECT_EQ(ShownThought(), TString());
 }
 
+/// How alike the box is in the two screens, whatever the light: the correlation of their brightness, from -1
+/// to 1.
+static double Likeness(const Image& first, const Image& second, const TRect& box)
+{
+    const auto brightness = [](TColor32 pixel) {
+        return (pixel.GetRed() * 3 + pixel.GetGreen() * 6 + pixel.GetBlue()) / 10.0;
+    };
+    double sumFirst = 0, sumSecond = 0, sumFirstSquared = 0, sumSecondSquared = 0, sumProducts = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const double a = brightness(first.View().At(x, y));
+            const double b = brightness(second.View().At(x, y));
+            sumFirst += a;
+            sumSecond += b;
+            sumFirstSquared += a * a;
+            sumSecondSquared += b * b;
+            sumProducts += a * b;
+        }
+    }
+    const double count = static_cast<double>(box.Width()) * box.Height();
+    const double covariance = sumProducts - sumFirst * sumSecond / count;
+    const double spread = std::sqrt((sumFirstSquared - sumFirst * sumFirst / count) *
+                                    (sumSecondSquared - sumSecond * sumSecond / count));
+    return spread > 0 ? covariance / spread : 0;
+}
+
+/// The share of the box's pixels that pass the test.
+template <class Test>
+static double ShareOf(const Image& screen, const TRect& box, Test test)
+{
+    int passed = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            passed += test(screen.View().At(x, y));
+        }
+    }
+    return static_cast<double>(passed) / (box.Width() * box.Height());
+}
+
+TEST_F(StoryPictures, TheKeepersOpenDrawersShowTheirInsidesAndTheirThingsLieStrewnOverTheBench)
+{
+    // The chest on the bench, from its upper left corner, with two by two drawers of this size; the lock of
+    // sums leaves the upper left and the lower right ones pulled out. A drawer's front has a frame of 6.
+    constexpr TPoint kChest{900, 384};
+    constexpr int kWidth = 46;
+    constexpr int kHeight = 42;
+    const auto slot = [&](int column, int row) {
+        const int left = kChest.x + 6 + column * kWidth;
+        const int top = kChest.y + 6 + row * kHeight;
+        return TRect{left, top, left + kWidth - 4, top + kHeight - 4};
+    };
+    const std::array<TRect, 2> pulled{slot(0, 0), slot(1, 1)};
+    const std::array<TRect, 2> shut{slot(1, 0), slot(0, 1)};
+    const TString opened = "level/story/bench_drawers";
+
+    const auto look = [this](const TString& place, const std::vector<TString>& conditions) {
+        Visit(place, conditions);
+        MouseMove({512, 100});
+        Step();
+        Draw();
+        return Screenshot();
+    };
+    const Image before = look("lantern_room", {});
+    const Image open = look("lantern_room", {opened});
+    ASSERT_TRUE(IsShown("drawers_open"));
+    const TRect chest = BoundsOf("drawers_open");
+    const TRect bench = BoundsOf("keepers_bench");
+
+    for (const TRect& drawer : pulled) {
+        // Pulled out, a drawer shows the wood of its inside, lit from above, where its front stood: its
+        // front has come forward and down, and its opening in the chest is no dark gap.
+        const TRect inside{drawer.left + 6, drawer.top + 3, drawer.right - 6, drawer.top + 10};
+        EXPECT_GE(ShareOf(open, inside, IsWood), 0.8)
+            << "inside the drawer at " << drawer.left << "," << drawer.top;
+        EXPECT_GT(ChangedShare(before, open, inside, 24), 0.5)
+            << "inside the drawer at " << drawer.left << "," << drawer.top;
+    }
+    for (const TRect& drawer : shut) {
+        // A drawer that stays shut is not hidden by the one above it: its knob shows as it did.
+        const TPoint knob{drawer.left + kWidth / 2 - 2, drawer.top + kHeight / 2 - 2};
+        const TRect around = Grown(TRect::FromSize(knob, 0, 0), 5);
+        EXPECT_GE(ShareOf(open, around, IsBrass), ShareOf(before, around, IsBrass) * 0.8)
+            << "the knob at " << knob.x << "," << knob.y;
+    }
+
+    // The things that the drawers held lie over the bench beside them.
+    ASSERT_TRUE(IsShown("bench_strewn"));
+    const TRect strewn = BoundsOf("bench_strewn");
+    EXPECT_TRUE(Holds(bench, strewn));
+    EXPECT_GT(ChangedShare(before, open, strewn, 24), 0.15);
+
+    // The gathering of the heart and the room as the Vantor wakes show the chest and the bench as they are
+    // once the drawers are open, each by its own light.
+    const Image gathering = look("heart_parts", {});
+    const Image waking = look("lantern_room", {opened, "level/story/lantern_room@vantor_1"});
+    ASSERT_TRUE(IsShown("vantor_after"));
+    for (const auto& [room, name] :
+         {std::pair{&gathering, "the gathering"}, std::pair{&waking, "the waking"}}) {
+        for (const TRect& box : {chest, strewn}) {
+            EXPECT_GT(Likeness(*room, open, box), Likeness(*room, before, box))
+                << name << " at " << box.left << "," << box.top << ": " << Likeness(*room, open, box)
+                << " like the open chest, " << Likeness(*room, before, box) << " like the shut one";
+        }
+    }
+}
+
 TEST_F(StoryPictures, TheKeepersBenchOpenedByTheLockOfSumsHangsNoPadlockOnItsDrawers)
 {
     Visit("lantern_room", {"level/story/bench_drawers", "level/story/lantern_room@drawers_opened"});
@@ -457,13 +570,6 @@ TEST_F(StoryPictures, TheKeepersBenchOpenedByTheLockOfSumsHangsNoPadlockOnItsDra
         CurrentScene<Nuvra::States::NuvraLevel>().GetManager()->FindChildByName<Nuvra::HOGPlane>("padlock");
     ASSERT_TRUE(padlock);
     EXPECT_LE(padlock->GetGlobalBounds().bottom, kDrawersTop);
-}
-
-/// Wood, of a floor, a sill or a shelf, by the light of the room: warmer than it is blue, where the glass of
-/// the windows and the stones of the wall are as blue as they are red, or bluer.
-static bool IsWood(TColor32 pixel)
-{
-    return pixel.GetRed() * 4 >= pixel.GetBlue() * 5 && pixel.GetRed() > pixel.GetGreen();
 }
 
 TEST_F(StoryPictures, TheHeartsPartsRestOnTheLanternRoomsFloorAndSillsClearOfItsThings)
@@ -487,15 +593,9 @@ TEST_F(StoryPictures, TheHeartsPartsRestOnTheLanternRoomsFloorAndSillsClearOfIts
         // What it rests on shows just below it, under the middle half of it.
         const TRect below{box.left + box.Width() / 4, box.bottom, box.right - box.Width() / 4,
                           box.bottom + 4};
-        int wood = 0;
-        for (int y = below.top; y < below.bottom; ++y) {
-            for (int x = below.left; x < below.right; ++x) {
-                wood += IsWood(room.View().At(x, y));
-            }
-        }
-        EXPECT_GE(wood * 10, below.Width() * below.Height() * 8)
-            << part.Str() << " at " << box.left << "," << box.top << " rests on nothing: " << wood << " of "
-            << below.Width() * below.Height() << " pixels below it are of wood";
+        EXPECT_GE(ShareOf(room, below, IsWood), 0.8)
+            << part.Str() << " at " << box.left << "," << box.top
+            << " rests on nothing: " << ShareOf(room, below, IsWood) << " of the pixels below it are of wood";
         for (const TRect& thing : things) {
             EXPECT_FALSE(box.Overlaps(thing))
                 << part.Str() << " at " << box.left << "," << box.top << " lies on " << thing.left << ","
