@@ -387,6 +387,91 @@ TEST_F(StoryPictures, TheVantorLiftsItsHeadAsItWakes)
     EXPECT_LT(awake, asleep - kRise) << "asleep at " << asleep << ", awake at " << awake;
 }
 
+/// The share of the box's pixels that pass the test.
+template <class Test>
+static double ShareOf(const Image& screen, const TRect& box, Test test)
+{
+    int passed = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            passed += test(screen.View().At(x, y));
+        }
+    }
+    return static_cast<double>(passed) / (box.Width() * box.Height());
+}
+
+/// Lamplight through a window: bright, and far redder than it is blue, as neither the moon, the stars nor the
+/// mist are.
+static bool IsLamplit(TColor32 pixel)
+{
+    return pixel.GetRed() >= 200 && pixel.GetGreen() >= 120 && pixel.GetRed() - pixel.GetBlue() >= 80;
+}
+
+/// How many small lights the box holds: groups of touching lamplit pixels, each of a few pixels up to the
+/// size of a window; a glow that spreads wider is not one of them.
+static int SmallLights(const Image& screen, const TRect& box)
+{
+    constexpr int kFewest = 20;
+    constexpr int kMost = 400;
+    std::vector<bool> seen(static_cast<size_t>(box.Width() * box.Height()));
+    const auto index = [&](TPoint at) {
+        return static_cast<size_t>((at.y - box.top) * box.Width() + at.x - box.left);
+    };
+    int lights = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            if (seen[index({x, y})] || !IsLamplit(screen.View().At(x, y))) {
+                continue;
+            }
+            int size = 0;
+            std::vector<TPoint> next{{x, y}};
+            seen[index({x, y})] = true;
+            while (!next.empty()) {
+                const TPoint at = next.back();
+                next.pop_back();
+                ++size;
+                for (const TPoint step : {TPoint{1, 0}, TPoint{-1, 0}, TPoint{0, 1}, TPoint{0, -1}}) {
+                    const TPoint near = at + step;
+                    if (box.Contains(near) && !seen[index(near)] &&
+                        IsLamplit(screen.View().At(near.x, near.y))) {
+                        seen[index(near)] = true;
+                        next.push_back(near);
+                    }
+                }
+            }
+            lights += size >= kFewest && size <= kMost;
+        }
+    }
+    return lights;
+}
+
+TEST_F(StoryPictures, TheEndingsPagesShowWhatTheirWordsTell)
+{
+    // The Vantor woken: the last pages follow.
+    Visit("lantern_room", {"level/story/lantern_room@vantor_1"});
+    StepTime(4500);
+    WaitForState("ending");
+    const auto page = [this] {
+        StepTime(500);
+        Draw();
+        return Screenshot();
+    };
+    const Image first = page();
+    ClickOn("btn_next");
+    const Image second = page();
+    // Above the parchment of the words stand the town across the water and the sky.
+    const TRect above{0, 0, 1024, 280};
+    EXPECT_GT(ChangedShare(first, second, above, 24), 0.5)
+        << "the second page stands over the first's picture";
+    // "One by one, the windows of Quillmere light up": a row of lit windows along the far shore, each of a
+    // few panes, where the first page shows the few panes of the tower's lit crown.
+    constexpr int kWindows = 40;
+    EXPECT_GE(SmallLights(second, above), kWindows) << SmallLights(first, above) << " on the first page";
+    // "Fenn rings the jetty bell": the brass bell hangs from its post, on the right of the words.
+    const TRect bell{944, 396, 984, 434};
+    EXPECT_GT(ShareOf(second, bell, IsBrass), 0.25);
+}
+
 TEST_F(StoryPictures, TheOpenedTackleChestStandsOpenWithItsLadderWhereTheLoftIsReached)
 {
     Visit("boathouse");
@@ -469,19 +554,6 @@ static double Likeness(const Image& first, const Image& second, const TRect& box
     const double spread = std::sqrt((sumFirstSquared - sumFirst * sumFirst / count) *
                                     (sumSecondSquared - sumSecond * sumSecond / count));
     return spread > 0 ? covariance / spread : 0;
-}
-
-/// The share of the box's pixels that pass the test.
-template <class Test>
-static double ShareOf(const Image& screen, const TRect& box, Test test)
-{
-    int passed = 0;
-    for (int y = box.top; y < box.bottom; ++y) {
-        for (int x = box.left; x < box.right; ++x) {
-            passed += test(screen.View().At(x, y));
-        }
-    }
-    return static_cast<double>(passed) / (box.Width() * box.Height());
 }
 
 TEST_F(StoryPictures, TheKeepersOpenDrawersShowTheirInsidesAndTheirThingsLieStrewnOverTheBench)
