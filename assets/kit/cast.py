@@ -128,7 +128,8 @@ def tower(awake=False):
         + window(-6, -210, 12, 22, LAMPLIGHT if awake else INK)
         + path("M-42 -256L-58 -274V-282H58V-274L42 -256Z", cylinder(STONE), stroke=INK)
         + rect(-44, -352, 88, 70, glass)
-        + place(vantor(awake), 4, -282, 0.15)
+        # Awake, it lifts its head, and stands a little smaller so that the head stays under the roof.
+        + place(vantor(awake), 4, -282, 0.14 if awake else 0.15)
         + line("M-44 -282V-352M-20 -282V-352M22 -282V-352M44 -282V-352M-58 -296H58", IRON, 2.5)
         + line("M-58 -289H59", IRON, 14, stroke_dasharray="1.5 6.7", stroke_linecap="butt")
         + shingles("M-56 -350Q-20 -366 0 -408Q20 -366 56 -350Z", -56, -410, 112, 60, VERDIGRIS, 8)

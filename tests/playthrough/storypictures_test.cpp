@@ -445,8 +445,35 @@ static int SmallLights(const Image& screen, const TRect& box)
     return lights;
 }
 
-TEST_F(StoryPictures, TheEndingsPagesShowWhatTheirWordsTell)
+/// The share of the box's pixels whose brightness differs much from that of the pixel two to their right or
+/// two below them: the outlines and the modelling of a thing against a plain ground.
+static double EdgeShare(const Image& screen, const TRect& box)
 {
+    constexpr int kStep = 2;
+    constexpr int kMuch = 30;
+    const auto brightness = [&](int x, int y) {
+        const TColor32 pixel = screen.View().At(x, y);
+        return (pixel.GetRed() * 3 + pixel.GetGreen() * 6 + pixel.GetBlue()) / 10;
+    };
+    int edges = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const int here = brightness(x, y);
+            edges += std::abs(here - brightness(x + kStep, y)) > kMuch ||
+                     std::abs(here - brightness(x, y + kStep)) > kMuch;
+        }
+    }
+    return static_cast<double>(edges) / (box.Width() * box.Height());
+}
+
+TEST_F(StoryPictures, TheEndingsPagesAndTheMenuAfterThemShowWhatTheirWordsTell)
+{
+    // The middle pane of the glass crown of the tower across the mere, between its mullions and above its
+    // railing, where the Vantor stands in the pictures of the main menu.
+    const TRect pane{703, 158, 740, 205};
+    Draw();
+    const double asleep = EdgeShare(Screenshot(), pane);
+
     // The Vantor woken: the last pages follow.
     Visit("lantern_room", {"level/story/lantern_room@vantor_1"});
     StepTime(4500);
@@ -470,6 +497,15 @@ TEST_F(StoryPictures, TheEndingsPagesShowWhatTheirWordsTell)
     // "Fenn rings the jetty bell": the brass bell hangs from its post, on the right of the words.
     const TRect bell{944, 396, 984, 434};
     EXPECT_GT(ShareOf(second, bell, IsBrass), 0.25);
+
+    ClickOn("btn_next");
+    ClickOn("btn_done");
+    WaitForState("credits");
+    ClickOn("btn_done");
+    WaitForState("mainmenu");
+    // The Vantor stands awake in its crown, against its lamp's light, as plainly as it stood there asleep.
+    Draw();
+    EXPECT_GE(EdgeShare(Screenshot(), pane), asleep) << "asleep " << asleep;
 }
 
 TEST_F(StoryPictures, TheOpenedTackleChestStandsOpenWithItsLadderWhereTheLoftIsReached)
