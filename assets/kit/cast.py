@@ -128,7 +128,8 @@ def tower(awake=False):
         + window(-6, -210, 12, 22, LAMPLIGHT if awake else INK)
         + path("M-42 -256L-58 -274V-282H58V-274L42 -256Z", cylinder(STONE), stroke=INK)
         + rect(-44, -352, 88, 70, glass)
-        + place(vantor(awake), 4, -282, 0.15)
+        # Awake, it lifts its head, and stands a little smaller so that the head stays under the roof.
+        + place(vantor(awake), 4, -282, 0.14 if awake else 0.15)
         + line("M-44 -282V-352M-20 -282V-352M22 -282V-352M44 -282V-352M-58 -296H58", IRON, 2.5)
         + line("M-58 -289H59", IRON, 14, stroke_dasharray="1.5 6.7", stroke_linecap="butt")
         + shingles("M-56 -350Q-20 -366 0 -408Q20 -366 56 -350Z", -56, -410, 112, 60, VERDIGRIS, 8)
@@ -137,8 +138,25 @@ def tower(awake=False):
     )
 
 
-def fenn():
-    """A fox in a pea coat, 300 pixels tall. His face is at (0, -228)."""
+_CUFF = line("M-46 -92L-26 -102", INK, 3)
+FENN_RINGING_PAW = (86, -242)
+
+
+def _raised_arm(coat, fur):
+    """Fenn's right arm, lifted to the rope of a bell."""
+    sleeve = "M30 -174Q78 -172 84 -228"
+    x, y = FENN_RINGING_PAW
+    return (
+        line(sleeve, "#24160f", 24)
+        + line(sleeve, shade(coat, -0.12), 20)
+        + line("M74 -222L94 -224", INK, 3)
+        + circle(x, y, 10, fur, **LINE)
+    )
+
+
+def fenn(ringing=False):
+    """A fox in a pea coat, 300 pixels tall. His face is at (0, -228). Ringing a bell, he holds its rope up at
+    FENN_RINGING_PAW."""
     fur, cream, coat = "#d9742f", "#f6ead0", "#35577c"
     tail = "M30 -60C84 -50 86 -110 100 -150C150 -100 124 -6 30 -26Z"
     ear = _form("M-46 -246Q-58 -284 -48 -308Q-22 -296 -12 -268Z", fur, 3) + path(
@@ -164,7 +182,9 @@ def fenn():
         + _form("M-34 -184H34Q50 -120 52 -56Q0 -42 -52 -56Q-50 -120 -34 -184Z", coat, 9)
         + line("M4 -170V-50", INK, 1.6)
         + "".join(rivet(x, y, 4) for x in (-11, 18) for y in (-140, -114, -88))
-        + mirrored(arm + line("M-46 -92L-26 -102", INK, 3))
+        + (_raised_arm(coat, fur) if ringing else place(arm + _CUFF, flip=True))
+        + arm
+        + _CUFF
         + _form("M-22 -180L-30 -120l9 5l11 -3L-4 -176Z", WINE, 3)
         + _form("M-40 -194Q0 -182 40 -194L42 -176Q0 -158 -42 -176Z", WINE, 3)
         + mirrored(ear)

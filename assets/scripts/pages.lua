@@ -1,5 +1,6 @@
 -- The screen of the story's pages. A script of pages calls Pages.Screen with its name, the pages' file and what
--- its last button does; that file calls Pages.Page for each page, with the labels of its lines.
+-- its last button does; that file calls Pages.Page for each page, with the labels of its lines. A page whose
+-- words the screen's own picture does not show gives them as a table, with the "picture" that it stands over.
 
 Pages = {}
 
@@ -21,12 +22,18 @@ local function Caption(label, row)
 end
 
 -- A page of the pages' file, with its lines from the top.
-function Pages.Page(...)
+function Pages.Page(first, ...)
+    local page = type(first) == "table" and first or { first, ... }
     local captions = {}
-    for row, label in ipairs({ ... }) do
+    for row, label in ipairs(page) do
         captions[row] = Caption(label, row)
     end
-    AddStoryPage{ children = { { ZktTexts = captions } } }
+    local pictures = {}
+    if page.picture then
+        local middle = { x = UI.width / 2, y = UI.height / 2 }
+        pictures[1] = { container = "picture", image = page.picture, transformMatrix = middle }
+    end
+    AddStoryPage{ children = { { ZktBitmaps = pictures, ZktTexts = captions } } }
 end
 
 function Pages.Screen(description)
@@ -44,6 +51,7 @@ function Pages.Screen(description)
         ZktContainer{
             name = "MainContainer",
             UI.Backdrop(description.backdrop),
+            UI.Group{ name = "picture" },
             UI.Picture{ image = "level/story/page", x = UI.width / 2, y = 450 },
             UI.Group{
                 name = "words",

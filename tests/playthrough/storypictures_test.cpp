@@ -341,6 +341,13 @@ static bool IsBrass(TColor32 pixel)
     return red >= 120 && red >= green && green > blue && (red - blue) * 100 >= red * 62;
 }
 
+/// Wood, of a floor, a sill or a shelf, by the light of the room: warmer than it is blue, where the glass of
+/// the windows and the stones of the wall are as blue as they are red, or bluer.
+static bool IsWood(TColor32 pixel)
+{
+    return pixel.GetRed() * 4 >= pixel.GetBlue() * 5 && pixel.GetRed() > pixel.GetGreen();
+}
+
 /// The highest row of the area in which a few pixels are brass; its bottom when none is.
 static int TopOfBrass(const Image& screen, const TRect& area)
 {
@@ -378,6 +385,127 @@ TEST_F(StoryPictures, TheVantorLiftsItsHeadAsItWakes)
     ASSERT_TRUE(IsShown("vantor_after"));
     const int awake = topOfHead();
     EXPECT_LT(awake, asleep - kRise) << "asleep at " << asleep << ", awake at " << awake;
+}
+
+/// The share of the box's pixels that pass the test.
+template <class Test>
+static double ShareOf(const Image& screen, const TRect& box, Test test)
+{
+    int passed = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            passed += test(screen.View().At(x, y));
+        }
+    }
+    return static_cast<double>(passed) / (box.Width() * box.Height());
+}
+
+/// Lamplight through a window: bright, and far redder than it is blue, as neither the moon, the stars nor the
+/// mist are.
+static bool IsLamplit(TColor32 pixel)
+{
+    return pixel.GetRed() >= 200 && pixel.GetGreen() >= 120 && pixel.GetRed() - pixel.GetBlue() >= 80;
+}
+
+/// How many small lights the box holds: groups of touching lamplit pixels, each of a few pixels up to the
+/// size of a window; a glow that spreads wider is not one of them.
+static int SmallLights(const Image& screen, const TRect& box)
+{
+    constexpr int kFewest = 20;
+    constexpr int kMost = 400;
+    std::vector<bool> seen(static_cast<size_t>(box.Width() * box.Height()));
+    const auto index = [&](TPoint at) {
+        return static_cast<size_t>((at.y - box.top) * box.Width() + at.x - box.left);
+    };
+    int lights = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            if (seen[index({x, y})] || !IsLamplit(screen.View().At(x, y))) {
+                continue;
+            }
+            int size = 0;
+            std::vector<TPoint> next{{x, y}};
+            seen[index({x, y})] = true;
+            while (!next.empty()) {
+                const TPoint at = next.back();
+                next.pop_back();
+                ++size;
+                for (const TPoint step : {TPoint{1, 0}, TPoint{-1, 0}, TPoint{0, 1}, TPoint{0, -1}}) {
+                    const TPoint near = at + step;
+                    if (box.Contains(near) && !seen[index(near)] &&
+                        IsLamplit(screen.View().At(near.x, near.y))) {
+                        seen[index(near)] = true;
+                        next.push_back(near);
+                    }
+                }
+            }
+            lights += size >= kFewest && size <= kMost;
+        }
+    }
+    return lights;
+}
+
+/// The share of the box's pixels whose brightness differs much from that of the pixel two to their right or
+/// two below them: the outlines and the modelling of a thing against a plain ground.
+static double EdgeShare(const Image& screen, const TRect& box)
+{
+    constexpr int kStep = 2;
+    constexpr int kMuch = 30;
+    const auto brightness = [&](int x, int y) {
+        const TColor32 pixel = screen.View().At(x, y);
+        return (pixel.GetRed() * 3 + pixel.GetGreen() * 6 + pixel.GetBlue()) / 10;
+    };
+    int edges = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const int here = brightness(x, y);
+            edges += std::abs(here - brightness(x + kStep, y)) > kMuch ||
+                     std::abs(here - brightness(x, y + kStep)) > kMuch;
+        }
+    }
+    return static_cast<double>(edges) / (box.Width() * box.Height());
+}
+
+TEST_F(StoryPictures, TheEndingsPagesAndTheMenuAfterThemShowWhatTheirWordsTell)
+{
+    // The middle pane of the glass crown of the tower across the mere, between its mullions and above its
+    // railing, where the Vantor stands in the pictures of the main menu.
+    const TRect pane{703, 158, 740, 205};
+    Draw();
+    const double asleep = EdgeShare(Screenshot(), pane);
+
+    // The Vantor woken: the last pages follow.
+    Visit("lantern_room", {"level/story/lantern_room@vantor_1"});
+    StepTime(4500);
+    WaitForState("ending");
+    const auto page = [this] {
+        StepTime(500);
+        Draw();
+        return Screenshot();
+    };
+    const Image first = page();
+    ClickOn("btn_next");
+    const Image second = page();
+    // Above the parchment of the words stand the town across the water and the sky.
+    const TRect above{0, 0, 1024, 280};
+    EXPECT_GT(ChangedShare(first, second, above, 24), 0.5)
+        << "the second page stands over the first's picture";
+    // "One by one, the windows of Quillmere light up": a row of lit windows along the far shore, each of a
+    // few panes, where the first page shows the few panes of the tower's lit crown.
+    constexpr int kWindows = 40;
+    EXPECT_GE(SmallLights(second, above), kWindows) << SmallLights(first, above) << " on the first page";
+    // "Fenn rings the jetty bell": the brass bell hangs from its post, on the right of the words.
+    const TRect bell{944, 396, 984, 434};
+    EXPECT_GT(ShareOf(second, bell, IsBrass), 0.25);
+
+    ClickOn("btn_next");
+    ClickOn("btn_done");
+    WaitForState("credits");
+    ClickOn("btn_done");
+    WaitForState("mainmenu");
+    // The Vantor stands awake in its crown, against its lamp's light, as plainly as it stood there asleep.
+    Draw();
+    EXPECT_GE(EdgeShare(Screenshot(), pane), asleep) << "asleep " << asleep;
 }
 
 TEST_F(StoryPictures, TheOpenedTackleChestStandsOpenWithItsLadderWhereTheLoftIsReached)
@@ -438,6 +566,99 @@ TEST_F(StoryPictures, TheKeepersDrawersStandOpenOnceTheLockOfSumsIsSolvedAndTheH
     EXPECT_EQ(ShownThought(), TString());
 }
 
+/// How alike the box is in the two screens, whatever the light: the correlation of their brightness, from -1
+/// to 1.
+static double Likeness(const Image& first, const Image& second, const TRect& box)
+{
+    const auto brightness = [](TColor32 pixel) {
+        return (pixel.GetRed() * 3 + pixel.GetGreen() * 6 + pixel.GetBlue()) / 10.0;
+    };
+    double sumFirst = 0, sumSecond = 0, sumFirstSquared = 0, sumSecondSquared = 0, sumProducts = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const double a = brightness(first.View().At(x, y));
+            const double b = brightness(second.View().At(x, y));
+            sumFirst += a;
+            sumSecond += b;
+            sumFirstSquared += a * a;
+            sumSecondSquared += b * b;
+            sumProducts += a * b;
+        }
+    }
+    const double count = static_cast<double>(box.Width()) * box.Height();
+    const double covariance = sumProducts - sumFirst * sumSecond / count;
+    const double spread = std::sqrt((sumFirstSquared - sumFirst * sumFirst / count) *
+                                    (sumSecondSquared - sumSecond * sumSecond / count));
+    return spread > 0 ? covariance / spread : 0;
+}
+
+TEST_F(StoryPictures, TheKeepersOpenDrawersShowTheirInsidesAndTheirThingsLieStrewnOverTheBench)
+{
+    // The chest on the bench, from its upper left corner, with two by two drawers of this size; the lock of
+    // sums leaves the upper left and the lower right ones pulled out. A drawer's front has a frame of 6.
+    constexpr TPoint kChest{900, 384};
+    constexpr int kWidth = 46;
+    constexpr int kHeight = 42;
+    const auto slot = [&](int column, int row) {
+        const int left = kChest.x + 6 + column * kWidth;
+        const int top = kChest.y + 6 + row * kHeight;
+        return TRect{left, top, left + kWidth - 4, top + kHeight - 4};
+    };
+    const std::array<TRect, 2> pulled{slot(0, 0), slot(1, 1)};
+    const std::array<TRect, 2> shut{slot(1, 0), slot(0, 1)};
+    const TString opened = "level/story/bench_drawers";
+
+    const auto look = [this](const TString& place, const std::vector<TString>& conditions) {
+        Visit(place, conditions);
+        MouseMove({512, 100});
+        Step();
+        Draw();
+        return Screenshot();
+    };
+    const Image before = look("lantern_room", {});
+    const Image open = look("lantern_room", {opened});
+    ASSERT_TRUE(IsShown("drawers_open"));
+    const TRect chest = BoundsOf("drawers_open");
+    const TRect bench = BoundsOf("keepers_bench");
+
+    for (const TRect& drawer : pulled) {
+        // Pulled out, a drawer shows the wood of its inside, lit from above, where its front stood: its
+        // front has come forward and down, and its opening in the chest is no dark gap.
+        const TRect inside{drawer.left + 6, drawer.top + 3, drawer.right - 6, drawer.top + 10};
+        EXPECT_GE(ShareOf(open, inside, IsWood), 0.8)
+            << "inside the drawer at " << drawer.left << "," << drawer.top;
+        EXPECT_GT(ChangedShare(before, open, inside, 24), 0.5)
+            << "inside the drawer at " << drawer.left << "," << drawer.top;
+    }
+    for (const TRect& drawer : shut) {
+        // A drawer that stays shut is not hidden by the one above it: its knob shows as it did.
+        const TPoint knob{drawer.left + kWidth / 2 - 2, drawer.top + kHeight / 2 - 2};
+        const TRect around = Grown(TRect::FromSize(knob, 0, 0), 5);
+        EXPECT_GE(ShareOf(open, around, IsBrass), ShareOf(before, around, IsBrass) * 0.8)
+            << "the knob at " << knob.x << "," << knob.y;
+    }
+
+    // The things that the drawers held lie over the bench beside them.
+    ASSERT_TRUE(IsShown("bench_strewn"));
+    const TRect strewn = BoundsOf("bench_strewn");
+    EXPECT_TRUE(Holds(bench, strewn));
+    EXPECT_GT(ChangedShare(before, open, strewn, 24), 0.15);
+
+    // The gathering of the heart and the room as the Vantor wakes show the chest and the bench as they are
+    // once the drawers are open, each by its own light.
+    const Image gathering = look("heart_parts", {});
+    const Image waking = look("lantern_room", {opened, "level/story/lantern_room@vantor_1"});
+    ASSERT_TRUE(IsShown("vantor_after"));
+    for (const auto& [room, name] :
+         {std::pair{&gathering, "the gathering"}, std::pair{&waking, "the waking"}}) {
+        for (const TRect& box : {chest, strewn}) {
+            EXPECT_GT(Likeness(*room, open, box), Likeness(*room, before, box))
+                << name << " at " << box.left << "," << box.top << ": " << Likeness(*room, open, box)
+                << " like the open chest, " << Likeness(*room, before, box) << " like the shut one";
+        }
+    }
+}
+
 TEST_F(StoryPictures, TheKeepersBenchOpenedByTheLockOfSumsHangsNoPadlockOnItsDrawers)
 {
     Visit("lantern_room", {"level/story/bench_drawers", "level/story/lantern_room@drawers_opened"});
@@ -459,7 +680,7 @@ TEST_F(StoryPictures, TheKeepersBenchOpenedByTheLockOfSumsHangsNoPadlockOnItsDra
     EXPECT_LE(padlock->GetGlobalBounds().bottom, kDrawersTop);
 }
 
-TEST_F(StoryPictures, TheHeartsPartsLieClearOfTheLanternRoomsThings)
+TEST_F(StoryPictures, TheHeartsPartsRestOnTheLanternRoomsFloorAndSillsClearOfItsThings)
 {
     Visit("lantern_room");
     std::vector<TRect> things;
@@ -471,10 +692,18 @@ TEST_F(StoryPictures, TheHeartsPartsLieClearOfTheLanternRoomsThings)
     things.push_back(BoundsOf("keepers_bench"));
 
     Visit("heart_parts");
+    Draw();
+    const Image room = Screenshot();
     for (int index = 0; index < 4; ++index) {
         const TString part = TString::Format("heart_%d", index);
         ASSERT_TRUE(IsShown(part));
         const TRect box = BoundsOf(part);
+        // What it rests on shows just below it, under the middle half of it.
+        const TRect below{box.left + box.Width() / 4, box.bottom, box.right - box.Width() / 4,
+                          box.bottom + 4};
+        EXPECT_GE(ShareOf(room, below, IsWood), 0.8)
+            << part.Str() << " at " << box.left << "," << box.top
+            << " rests on nothing: " << ShareOf(room, below, IsWood) << " of the pixels below it are of wood";
         for (const TRect& thing : things) {
             EXPECT_FALSE(box.Overlaps(thing))
                 << part.Str() << " at " << box.left << "," << box.top << " lies on " << thing.left << ","

@@ -251,8 +251,21 @@ def glasshouse():
     return painting
 
 
+def _sill(x, y, width):
+    """A board of oak under a window of the lantern room whose glass ends at (x, y): its top seen from above, its
+    front edge, and the shadow that it throws on the stones below."""
+    top = polygon(
+        [(x - 6, y - 6), (x + width + 6, y - 6), (x + width + 12, y + 4), (x - 12, y + 4)],
+        vertical(shade(OAK, 0.05), shade(OAK, 0.3)),
+        filter=texture("0.006 0.3", 0.45),
+        **EDGE,
+    )
+    return gloom(x - 10, y + 15, width + 20, 12, 0.55) + top + beam(x - 12, y + 4, width + 24, 11, OAK)
+
+
 def lantern_room(awake=False):
-    """The Vantor stands at VANTOR_AT; the workbench is at (730, 400, 290, 230), the winding gear at (70, 400, 200, 220)."""
+    """The Vantor stands at VANTOR_AT; the workbench is at (730, 400, 290, 230), the winding gear at (70, 400, 200, 220).
+    The windows' sills are at the foot of their glass, y = 460."""
     painting = Painting("#b79f86" if awake else "#8189b2")
     painting.add_glowing(
         night_sky(450, 718, 150), hills(470, 120, "#3a4674", 5), mist(410, 50, 0.15 if awake else 0.6)
@@ -276,6 +289,7 @@ def lantern_room(awake=False):
             clip_path=define("clipPath", path(wall, "#000", clip_rule="evenodd")),
         ),
         *(window(*pane, "none", IRON) for pane in panes),
+        *(_sill(x, y + height, width) for x, y, width, height in panes),
         floorboards(536, "#7d4f30"),
         beam(-5, -5, 1034, 36, WALNUT),
         dais,

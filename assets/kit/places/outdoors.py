@@ -47,9 +47,9 @@ def _mere(painting, horizon, moon_x, island_x, island_scale, awake):
         shore,
         lake(horizon, shore + place(island, 0, -44), moon_x),
         mist(horizon - 4, 26, 0.12 if awake else 0.5),
-        island,
     )
     if awake:
+        # The light shines out from behind the Vantor, which stands against it in the glass crown.
         beam_of_light = polygon(
             [(0, -12), (760, -110), (760, 110), (0, 12)],
             horizontal((0, CANDLE, 0.7), (1, AMBER, 0)),
@@ -59,9 +59,12 @@ def _mere(painting, horizon, moon_x, island_x, island_scale, awake):
             place(mirrored(beam_of_light), island_x, lamp_y),
             glow(island_x, lamp_y, 240, AMBER, 0.75),
             glow(island_x, lamp_y, 60, "#fff8e0"),
+            island,
+            glow(island_x, lamp_y, 150, AMBER, 0.3),
             glow(island_x, horizon + 150, 70, AMBER, 0.4, 2),
         )
     else:
+        painting.add_glowing(island)
         painting.add_glowing(mist(horizon + 26, 30, 0.42), mist(horizon + 96, 40, 0.16))
 
 

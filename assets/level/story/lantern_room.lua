@@ -12,6 +12,7 @@ Scenes.Place{
     ambient = "audio/ambience/clockwork.ogg",
     back = "island",
     Scenes.Show{ picture = "drawers_open", when = { opened } },
+    Scenes.Show{ picture = "bench_strewn", when = { opened } },
     Scenes.Look{ at = "bench_drawers", area = { 860, 370, 150, 110 } },
     Scenes.Trigger{ when = { opened }, once = "level/story/lantern_room@drawers_opened", run = function()
         SetThinkingTip("drawers_opened")

@@ -533,51 +533,90 @@ def _star_in_lamp():
     return _lamp_lenses(aligned=True) + glow(x, y, 40, CANDLE, 0.7) + prop("star", x, y, 34)
 
 
-def _pulled_drawer(left, top, width, height, out):
-    """A drawer of the chest drawn `out` pixels towards the viewer, its empty inside seen from above."""
-    hole = rect(left, top, width, height, vertical((0, INK), (1, shade(OAK, -0.75))), 2)
-    floor = polygon(
-        [
-            (left + 4, top + 5),
-            (left + width - 4, top + 5),
-            (left + width + 2, top + out),
-            (left - 2, top + out),
-        ],
-        vertical((0, shade(OAK, -0.55)), (1, lit(OAK, 0.05))),
+# The point toward which the lines of the keeper's chest run away from the viewer: a little to the left of the
+# chest, and above it.
+_CHEST_DEPTH = (860, 260)
+
+
+def _toward_viewer(x, y, grown):
+    """Where a point of the chest's front stands once brought so far forward that the chest would look `grown`
+    times as large there."""
+    far_x, far_y = _CHEST_DEPTH
+    return far_x + (x - far_x) * grown, far_y + (y - far_y) * grown
+
+
+def _drawer_front(left, top, right, bottom):
+    width, height = right - left, bottom - top
+    return (
+        rect(left, top - 2, width, 4, shade(OAK, 0.35), 1.5, **EDGE)
+        + rect(left, top, width, height, lit(OAK, 0.25), 2, **EDGE)
+        + rect(left + 5, top + 5, width - 10, height - 10, "none", 1, stroke=shade(OAK, -0.35))
+        + rivet((left + right) / 2, (top + bottom) / 2, min(width, height) / 9)
     )
-    sides = "".join(
+
+
+def _pulled_drawer(left, top, width, height, out, things=""):
+    """A drawer of the chest pulled toward the viewer until its middle drops `out` pixels: its front larger and
+    lower than its place, its left side and the inside, lit by the lamp above, showing behind it, and what it
+    holds, drawn about the middle of its inside, in there."""
+    right, bottom = left + width, top + height
+    grown = 1 + out / ((top + bottom) / 2 - _CHEST_DEPTH[1])
+    front_left, front_top = _toward_viewer(left, top, grown)
+    front_right, front_bottom = _toward_viewer(right, bottom, grown)
+    opening = [(left, top), (right, top), (front_right - 2, front_top), (front_left + 2, front_top)]
+    inside = clipped(
+        polygon(opening, "#000"),
+        polygon(opening, vertical((0, shade(OAK, -0.6)), (0.45, shade(OAK, -0.2)), (1, lit(OAK, 0.1)))),
         polygon(
-            [
-                (at, top + 3),
-                (at + 4 * inward, top + 3),
-                (at - inward, top + out),
-                (at - 5 * inward, top + out),
-            ],
-            vertical(shade(OAK, -0.3), lit(OAK, 0.1)),
-            **EDGE,
-        )
-        for at, inward in ((left + 1, 1), (left + width - 1, -1))
+            [(left, top), (left + 4, top), (front_left + 6, front_top), (front_left + 2, front_top)],
+            shade(OAK, -0.35),
+        ),
+        polygon(
+            [(right - 4, top), (right, top), (front_right - 2, front_top), (front_right - 6, front_top)],
+            shade(OAK, 0.1),
+        ),
+        place(things, (left + right) / 2, (top + front_top) / 2 + 2),
     )
-    front_width, front_height = width + 4, height + 2
-    front = (
-        rect(left - 2, top + out, front_width, front_height, lit(OAK, 0.25), 2, **EDGE)
-        + rect(
-            left + 3, top + out + 5, front_width - 10, front_height - 10, "none", 1, stroke=shade(OAK, -0.35)
-        )
-        + rivet(left + width / 2, top + out + front_height / 2, min(width, height) / 9)
+    side = polygon(
+        [(left, top), (front_left, front_top), (front_left, front_bottom), (left, bottom)],
+        horizontal(shade(OAK, -0.45), shade(OAK, -0.15)),
+        **EDGE,
     )
-    return hole + floor + sides + group(front, filter=shadow(2, 3))
+    gap = rect(left, top, width, height, shade(INK, 0.05), 2)
+    return (
+        gap
+        + side
+        + inside
+        + line(through(opening[:2]), shade(INK, 0.1), 2)
+        + group(_drawer_front(front_left, front_top, front_right, front_bottom), filter=shadow(2, 3))
+    )
 
 
 def _drawers_open():
-    """The keeper's chest once the lock of sums has given way: its upper drawers pulled out and empty."""
+    """The keeper's chest once the lock of sums has given way: its upper left and lower right drawers pulled
+    out, with what is left in them."""
     x, y, width, height = BENCH_DRAWERS
     chest = drawers(x, y, 2, 2, width, height)
-    slots = [(x + 6 + column * width, y + 6) for column in range(2)]
-    pulled = "".join(
-        _pulled_drawer(left, top, width - 4, height - 4, out) for (left, top), out in zip(slots, (24, 18))
+    letters = paper(-6, 0, 20, 14, -8) + paper(6, 1, 18, 12, 10)
+    screws = "".join(
+        circle(dx, dy, 2.2, sphere(IRON), **EDGE) for dx, dy in ((-10, 0), (-4, 2), (5, -1), (11, 1))
+    )
+    pulled = _pulled_drawer(x + 6, y + 6, width - 4, height - 4, 14, letters) + _pulled_drawer(
+        x + 6 + width, y + 6 + height, width - 4, height - 4, 12, screws
     )
     return chest + group(pulled, filter=texture("0.012 0.25", 0.35))
+
+
+def _strewn_things():
+    """What the keeper kept in the drawers, strewn over the bench about the chest once they are open."""
+    return group(
+        paper(884, 482, 22, 14, 12)
+        + prop("watch", 1006, 484, 18, 20)
+        + prop("key", 934, 489, 26, -8)
+        + "".join(circle(x, y, 2.4, sphere(IRON), **EDGE) for x, y in ((872, 488), (878, 484), (963, 490)))
+        + prop("spool", 758, 484, 20),
+        filter=shadow(1.5, 2),
+    )
 
 
 def _wound_room(awake=False):
@@ -586,7 +625,7 @@ def _wound_room(awake=False):
     painting = lantern_room(awake)
     # The lamp rises with the head that it hangs from.
     rise = [lifted - asleep for lifted, asleep in zip(vantor_lamp(awake), VANTOR_LAMP)]
-    painting.add(_drawers_open(), _crank_on_gear())
+    painting.add(_drawers_open(), _strewn_things(), _crank_on_gear())
     painting.add_glowing(_read_plate())
     painting.add(place(_star_in_lamp(), *rise))
     return painting
@@ -595,6 +634,7 @@ def _wound_room(awake=False):
 def make_lantern_room(out):
     scene = _Scene(out, "lantern_room", lantern_room())
     scene.picture("drawers_open", _drawers_open())
+    scene.picture("bench_strewn", _strewn_things())
     scene.picture("lenses_askew", _lamp_lenses(aligned=False))
     scene.target("gear", before=(70, 400, 200, 220), after=_crank_on_gear())
     heart = [at + offset for at, offset in zip(VANTOR_AT, VANTOR_HEART)]
@@ -610,10 +650,12 @@ def make_lantern_room(out):
 
 def make_heart_parts(out):
     scene = SceneFiles(out, "heart_parts", _wound_room())
-    # On the floor, in the window and on the wall, clear of the room's own gears, tools and bench.
-    spots = [(320, 600, 0.6), (698, 616, 0.5), (980, 250, 0.45), (420, 300, 0.5)]
-    for part, (x, y, scale) in zip(PARTS["heart"], spots):
-        scene.part("heart", group(place(part, x, y, scale), filter=shadow(2, 3)))
+    # Two on the floor and two on the sills of the windows, clear of the room's own gears, tools and bench:
+    # where each rests, its scale, and how far it reaches below its middle at full size.
+    spots = [(320, 626, 0.6, 44), (698, 641, 0.5, 50), (680, 459, 0.45, 34), (300, 459, 0.5, 34)]
+    for part, (x, foot, scale, reach) in zip(PARTS["heart"], spots):
+        resting = contact(x, foot, 40 * scale) + place(part, x, foot - reach * scale, scale)
+        scene.part("heart", group(resting, filter=shadow(2, 3)))
     scene.write()
 
 
