@@ -178,9 +178,9 @@ void StateMGFiller::Update(Object& owner)
     RemoveSpentBursts();
 }
 
-bool StateMGFiller::OnMouseDown(const TPoint& point)
+bool StateMGFiller::OnBoardPress(const TPoint& point)
 {
-    StateMiniGame::OnMouseDown(point);
+    StateMiniGame::OnBoardPress(point);
     if (!m_field.Contains(ToVec2(point)) || HitsWeight(point)) {
         return false;
     }

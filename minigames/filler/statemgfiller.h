@@ -59,7 +59,9 @@ public:
     void InitFromLua(const TWindowStyle& style) override;
     void PostChildrenInit(const TWindowStyle& style) override;
     void Update(Object& owner) override;
-    bool OnMouseDown(const TPoint& point) override;
+
+protected:
+    bool OnBoardPress(const TPoint& point) override;
 
 private:
     void CreateWorld();

@@ -1,5 +1,7 @@
 #include "adventure/inventory/uiitems.h"
+#include "framework/display/descendants.h"
 #include "framework/display/text.h"
+#include "framework/display/widgets/simplebutton.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/hintflight.h"
 #include "tests/minigames/minigamefixture.h"
@@ -12,6 +14,30 @@ constexpr const char* kComplete = "minigame_complete";
 constexpr uint32_t kLongerThanTheSkipWaitMs = 6000;
 
 using MiniGameFrame = MiniGameFixture;
+
+/// What the screen shows of everything but the buttons: each object's kind, name, place, visibility and
+/// words, in drawing order.
+std::string DescribeBoard(const Core::DisplayObjectContainer& container)
+{
+    std::string description;
+    for (const auto& child : container.GetChildren()) {
+        if (Core::ObjectCast<Core::SimpleButton>(child.get())) {
+            continue;
+        }
+        const TVec2 at = child->GetPosition();
+        description += std::string(child->GetClassName()) + " " + child->GetName().Str() +
+                       TString::Format(" %.1f,%.1f %d", at.x, at.y, child->IsVisible()).Str();
+        if (const auto* const text = Core::ObjectCast<Core::Text>(child.get())) {
+            description += " " + text->GetLabel().Str();
+        }
+        description += "\n";
+        if (const auto* const inner = Core::ObjectCast<Core::DisplayObjectContainer>(child.get())) {
+            description += DescribeBoard(*inner);
+        }
+    }
+    return description;
+}
+
 using PuzzleRoom = MiniGameFixture;
 
 TEST_F(MiniGameFrame, TheSkipWaitsForItsAnimationAndCostsNothing)
@@ -216,6 +242,35 @@ TEST_F(PuzzleRoom, OpensAndLeavesEveryGame)
     for (int row = 1; row <= count; ++row) {
         OpenGame(Evaluate(TString::Format("PuzzleRoomGames[%d]", row)));
         Step(10);
+        LeaveGame();
+    }
+}
+
+TEST_F(PuzzleRoom, APressOnAButtonIsTheButtonsAlone)
+{
+    const int count = Evaluate("#PuzzleRoomGames").ToInt();
+    for (int row = 1; row <= count; ++row) {
+        const TString id = Evaluate(TString::Format("PuzzleRoomGames[%d]", row));
+        const auto& game = OpenGame(id);
+        WaitForSkip();
+        for (Core::SimpleButton* const button :
+             Core::GetDescendantsOfKind<Core::SimpleButton>(game.GetRootContainer())) {
+            if (!button->IsVisibleInHierarchy() || !button->IsEnabled()) {
+                continue;
+            }
+            const TPoint on = PointOn(*button);
+            MouseMove(on);
+            const std::string before = DescribeBoard(game.GetRootContainer());
+            MouseDown(on);
+            const std::string after = DescribeBoard(game.GetRootContainer());
+            EXPECT_TRUE(button->IsPressed()) << id << " " << button->GetName();
+            EXPECT_EQ(before, after) << id << " " << button->GetName();
+            // Let go where nothing is, which clicks nothing.
+            const TPoint aside{2, 384};
+            MouseMove(aside);
+            MouseUp(aside);
+            Step();
+        }
         LeaveGame();
     }
 }

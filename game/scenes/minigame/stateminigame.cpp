@@ -4,13 +4,17 @@
 #include "core/foundation/platform.h"
 #include "core/script/script.h"
 #include "core/script/windowstyle.h"
+#include "framework/display/descendants.h"
 #include "framework/display/stage.h"
+#include "framework/display/widgets/simplebutton.h"
 #include "framework/media/assetpreloader.h"
 #include "framework/states/statecache.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/minigame/minigamestages.h"
 #include "game/shell/nuvragame.h"
 #include "game/shell/scripttables.h"
+
+#include <algorithm>
 
 namespace ZKT::Nuvra::States {
 
@@ -47,6 +51,27 @@ bool StateMiniGame::HandleMessage(const Core::Telegram& telegram)
     // The complete screen's scripts may close this very scene.
     const auto self = shared_from_this();
     return m_stages.HandleMessage(telegram);
+}
+
+bool StateMiniGame::OnMouseDown(const TPoint& point)
+{
+    // Some games act on a press anywhere on the screen, which must not take one that a button takes. The
+    // pointer's movements have told each button whether the pointer is over it, in the order in which the
+    // stage offers them a press.
+    const auto buttons = Core::GetDescendantsOfKind<Core::SimpleButton>(GetRootContainer());
+    const bool onButton = std::ranges::any_of(buttons, [](const Core::SimpleButton* button) {
+        return button->IsOver() && button->IsEnabled() && button->IsVisibleInHierarchy();
+    });
+    if (!onButton) {
+        return OnBoardPress(point);
+    }
+    BaseGameState::OnMouseDown(point);
+    return true;
+}
+
+bool StateMiniGame::OnBoardPress(const TPoint& point)
+{
+    return Scene::OnMouseDown(point);
 }
 
 void StateMiniGame::PostChildrenInit(const TWindowStyle& style)

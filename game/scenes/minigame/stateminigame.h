@@ -45,6 +45,8 @@ public:
     void PlayEffect(const TString& sound);
 
     bool HandleMessage(const Core::Telegram& telegram) override;
+    /// A press on a button of the level is the button's alone; any other goes to `OnBoardPress`.
+    bool OnMouseDown(const TPoint& point) final;
     void PostChildrenInit(const TWindowStyle& style) override;
     void Enter(Object& owner) override;
     void Update(Object& owner) override;
@@ -53,6 +55,9 @@ public:
 protected:
     /// Play begins; this is still within `Enter`.
     virtual void OnGameStart() {}
+    /// A press that no button takes. This one offers it to the scene, and through it to the board. A game
+    /// that acts on presses of its own, such as one anywhere on the screen, does so here.
+    virtual bool OnBoardPress(const TPoint& point);
     /// Called at every update, for a player who may skip, until it has made a button. This one's button
     /// completes the scene. A game that would rather show itself solved does:
     ///
