@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/scenes/minigame/stateminigame.h"
-#include "minigames/common/plaquenote.h"
 #include "minigames/filler/fillerrules.h"
 
 #include <memory>
@@ -89,7 +88,6 @@ private:
     Core::ObjectRef<Core::Text> m_areaText;
     std::shared_ptr<TAnimatedTexture> m_burstImage;
     std::vector<Core::ObjectRef<Core::Bitmap>> m_bursts;
-    MiniGames::PlaqueNote m_plaque;
 };
 
 } // namespace ZKT::Filler

@@ -1,10 +1,14 @@
 #include "adventure/inventory/uiitems.h"
+#include "core/render/text/textgraphic.h"
 #include "framework/display/descendants.h"
 #include "framework/display/text.h"
 #include "framework/display/widgets/simplebutton.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/hintflight.h"
 #include "tests/minigames/minigamefixture.h"
+
+#include <functional>
+#include <vector>
 
 namespace ZKT::Test {
 namespace {
@@ -106,6 +110,68 @@ TEST_F(MiniGameFrame, ARewardThatWaitsToBeTakenSaysSo)
         Step();
         EXPECT_EQ(instructions.GetLabel(), before) << id;
         FinishGame();
+    }
+}
+
+TEST_F(MiniGameFrame, APlaqueTellsForAWhileWhatTheGameDidUnasked)
+{
+    const struct {
+        const char* id;
+        std::function<void()> play;
+        const char* told;
+    } cases[] = {
+        // The chain is left to roll on into the well.
+        {"marblefire", [] {},
+         "The chain reached the well: it rolls back out, and a new one rolls in. Clear that one before it "
+         "gets "
+         "there."},
+        // The snail is on none of the mortar's cards.
+        {"potions",
+         [this] {
+             Drag(PointOn(Find("snail")), PointOn(Find("mortar")));
+             Drag(PointOn(Find("moonflower")), PointOn(Find("mortar")));
+         },
+         "One of those did not belong in that vessel: the brew spoilt, and all that went in is back on the "
+         "shelf."},
+    };
+    for (const auto& [id, play, told] : cases) {
+        OpenGame(id);
+        const auto& plaque = Find<Core::Text>("instructions");
+        const TString own = plaque.GetLabel();
+        play();
+        ASSERT_TRUE(StepUntil([&] { return plaque.GetLabel() == told; }, 120'000)) << id;
+        Photograph(std::string("minigame_told_") + id);
+        StepTime(7000);
+        EXPECT_EQ(plaque.GetLabel(), told) << id;
+        StepTime(1500);
+        EXPECT_EQ(plaque.GetLabel(), own) << id;
+        LeaveGame();
+    }
+}
+
+TEST_F(MiniGameFrame, APlaqueSaysWhatThePlayerCannotSeeOfTheRules)
+{
+    const struct {
+        const char* id;
+        std::vector<const char*> says;
+    } cases[] = {
+        {"mass",
+         {"every press spends one of your weights", "once the last weight is spent, press once more"}},
+        {"jump", {"the arrows on the board; the keyboard's arrows do nothing", "a stone bears it again"}},
+        {"pushmarbles", {"the arrows on the board; the keyboard's arrows do nothing"}},
+    };
+    for (const auto& [id, says] : cases) {
+        OpenGame(id);
+        Step();
+        const auto& plaque = Find<Core::Text>("instructions");
+        for (const char* const words : says) {
+            EXPECT_TRUE(plaque.GetLabel().Contains(words)) << id << ": " << plaque.GetLabel();
+        }
+        // The plaque's box is the plaque.
+        const TRect inked = plaque.GetTextGraphic().GetBounds();
+        EXPECT_LE(inked.Height(), plaque.GetHeight()) << id;
+        Photograph(std::string("minigame_plaque_") + id);
+        LeaveGame();
     }
 }
 

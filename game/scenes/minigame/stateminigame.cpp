@@ -1,11 +1,13 @@
 #include "game/scenes/minigame/stateminigame.h"
 
 #include "adventure/effects/fx.h"
+#include "core/foundation/clock.h"
 #include "core/foundation/platform.h"
 #include "core/script/script.h"
 #include "core/script/windowstyle.h"
 #include "framework/display/descendants.h"
 #include "framework/display/stage.h"
+#include "framework/display/text.h"
 #include "framework/display/widgets/simplebutton.h"
 #include "framework/media/assetpreloader.h"
 #include "framework/states/statecache.h"
@@ -46,6 +48,11 @@ void StateMiniGame::PlayEffect(const TString& sound)
     GetSounds().Play(sound, /*loop=*/false, /*stopOthers=*/true);
 }
 
+void StateMiniGame::TellOnPlaque(const TString& label)
+{
+    m_plaque.Tell(label, GetClock()->GetTime());
+}
+
 bool StateMiniGame::HandleMessage(const Core::Telegram& telegram)
 {
     // The complete screen's scripts may close this very scene.
@@ -78,6 +85,7 @@ void StateMiniGame::PostChildrenInit(const TWindowStyle& style)
 {
     Scene::PostChildrenInit(style);
     m_assetScript = style.GetString("assets");
+    m_plaque.Attach(GetRootContainer().FindChildByName<Core::Text>("instructions"));
 }
 
 void StateMiniGame::Enter(Object& owner)
@@ -95,6 +103,7 @@ void StateMiniGame::Update(Object& owner)
 {
     Scene::Update(owner);
     m_stages.Update();
+    m_plaque.Update(GetClock()->GetTime());
     if (m_skip == Skip::NotOffered) {
         OfferSkip();
     }

@@ -3,6 +3,7 @@
 #include "core/foundation/assets/assetmap.h"
 #include "core/script/binding.h"
 #include "framework/states/statemachine.h"
+#include "game/scenes/minigame/minigamenote.h"
 #include "game/scenes/scene.h"
 
 #include <functional>
@@ -43,6 +44,8 @@ public:
     bool WasSkipped() const { return m_skipped; }
     /// Plays an effect once, in place of the scene's other sounds.
     void PlayEffect(const TString& sound);
+    /// Has the plaque under the board, "instructions", tell the player for a while the words of that label.
+    void TellOnPlaque(const TString& label);
 
     bool HandleMessage(const Core::Telegram& telegram) override;
     /// A press on a button of the level is the button's alone; any other goes to `OnBoardPress`.
@@ -75,6 +78,9 @@ protected:
     Core::SimpleButton* GetSkipButton() const;
     void PlaySkipSound();
 
+    /// The plaque, to have it hold words of the game's while something lasts.
+    MiniGameNote& GetPlaque() { return m_plaque; }
+
     /// Has every update from now on call `CompleteScene`, which refuses while something is still flying.
     void KeepCompleting() { m_completing = true; }
 
@@ -101,6 +107,7 @@ private:
     Core::ObjectRef<Core::SimpleButton> m_skipButton;
     Core::ObjectRef<Core::DisplayObject> m_skipLoadAnimation;
     TScriptBindings m_miniGameBindings;
+    MiniGameNote m_plaque;
 };
 
 } // namespace ZKT::Nuvra::States
