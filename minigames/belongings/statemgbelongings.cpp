@@ -2,6 +2,7 @@
 
 #include "core/foundation/clock.h"
 #include "core/script/windowstyle.h"
+#include "framework/display/text.h"
 #include "framework/states/game.h"
 #include "minigames/belongings/basket.h"
 #include "minigames/belongings/belonging.h"
@@ -25,6 +26,8 @@ constexpr const char* kDrawerSound = "audio/fx/fx_mg_wine_cellar.ogg";
 constexpr const char* kPlacedSound = "audio/fx/fx_item_place.ogg";
 constexpr const char* kRefusedSound = "audio/fx/fx_core_wrongclick.ogg";
 constexpr uint32_t kRefusedNoteMs = 2500;
+constexpr const char* kNotTheirs = "mg_belongings_not_theirs";
+constexpr const char* kMissed = "mg_belongings_refused";
 
 } // namespace
 
@@ -66,8 +69,9 @@ void StateMGBelongings::Drop(Belonging& belonging)
         m_remaining.erase(wanted);
         PlayEffect(kPlacedSound);
     } else {
+        const bool intoAnother = LandsInAnotherBasket(belonging, basket);
         belonging.ReturnHome();
-        ShowRefusal();
+        ShowRefusal(intoAnother ? kNotTheirs : kMissed);
     }
     if (drawer) {
         drawer->Close();
@@ -91,27 +95,29 @@ void StateMGBelongings::PostChildrenInit(const TWindowStyle& style)
 {
     StateMiniGame::PostChildrenInit(style);
     BuildBelongings(style);
-    m_refusedNote = FindChild(GetMainContainer(), "refusedNote");
-    SetVisibleIfPresent(m_refusedNote, false);
+    auto* const note = FindChild<Core::DisplayObjectContainer>(GetMainContainer(), "refusedNote");
+    m_refusedNote.Attach(FindChild<Core::Text>(note, "refusedWords"), note);
 }
 
 void StateMGBelongings::Update(Object& owner)
 {
     StateMiniGame::Update(owner);
-    if (m_refusedNote && m_refusedNoteUntil && GetClock()->GetTime() >= *m_refusedNoteUntil) {
-        m_refusedNoteUntil.reset();
-        m_refusedNote->SetVisible(false);
-    }
+    m_refusedNote.Update(GetClock()->GetTime());
 }
 
-void StateMGBelongings::ShowRefusal()
+bool StateMGBelongings::LandsInAnotherBasket(const Belonging& belonging, const Basket* own) const
+{
+    return std::ranges::any_of(m_basketsByName, [&](const auto& entry) {
+        const Basket* const basket = entry.second.Get();
+        return basket && basket != own &&
+               LandsInBasket(belonging.GetGlobalPosition(), basket->GetGlobalPosition());
+    });
+}
+
+void StateMGBelongings::ShowRefusal(const TString& label)
 {
     PlayEffect(kRefusedSound);
-    if (!m_refusedNote) {
-        return;
-    }
-    m_refusedNote->SetVisible(true);
-    m_refusedNoteUntil = GetClock()->GetTime() + kRefusedNoteMs;
+    m_refusedNote.Tell(label, GetClock()->GetTime(), kRefusedNoteMs);
 }
 
 void StateMGBelongings::BuildBelongings(const TWindowStyle& style)

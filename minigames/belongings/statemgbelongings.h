@@ -3,7 +3,6 @@
 #include "game/scenes/minigame/stateminigame.h"
 
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace ZKT::BelongingsMG {
@@ -15,7 +14,8 @@ class DrawerBox;
 /// The belongings game: things hidden at random in the drawers of a chest, to be sorted into their baskets.
 /// The state's "belongingGroups" has, under each basket's name, the descriptions of the things that belong in
 /// it. The scene completes once the last one is in. A thing let go of anywhere else goes back to its drawer,
-/// and the level's "refusedNote", if it has one, shows for a moment to say so.
+/// and the level's "refusedNote", if it has one, shows for a moment to say so: its text "refusedWords" tells
+/// a thing dropped into another owner's basket from one dropped beside them all.
 class StateMGBelongings : public Nuvra::States::StateMiniGame {
     TF50_CLASS(StateMGBelongings, StateMiniGame);
 
@@ -44,13 +44,13 @@ private:
     static void PutIntoDrawer(Belonging& belonging, DrawerBox& drawer);
     void PutIntoBasket(Belonging& belonging, Basket& basket);
     size_t CountThingsOf(const Basket& basket) const;
-    void ShowRefusal();
+    bool LandsInAnotherBasket(const Belonging& belonging, const Basket* own) const;
+    void ShowRefusal(const TString& label);
 
     std::map<TString, Core::ObjectRef<Basket>> m_basketsByName;
     std::map<Core::ObjectRef<Belonging>, Core::ObjectRef<Basket>> m_remaining;
     std::vector<Core::ObjectRef<DrawerBox>> m_drawers;
-    Core::ObjectRef<Core::DisplayObject> m_refusedNote;
-    std::optional<uint32_t> m_refusedNoteUntil;
+    Nuvra::States::MiniGameNote m_refusedNote;
 };
 
 } // namespace ZKT::BelongingsMG

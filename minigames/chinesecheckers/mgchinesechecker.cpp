@@ -67,12 +67,12 @@ void MGChineseChecker::Update(Object& owner)
     }
 }
 
-bool MGChineseChecker::OnMouseDown(const TPoint& point)
+bool MGChineseChecker::OnBoardPress(const TPoint& point)
 {
     if (m_board && IsActive() && m_board->OnMouseDown(point)) {
         return true;
     }
-    return RewardMiniGame::OnMouseDown(point);
+    return RewardMiniGame::OnBoardPress(point);
 }
 
 void MGChineseChecker::DestroyBoard()

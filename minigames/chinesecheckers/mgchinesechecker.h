@@ -35,13 +35,13 @@ public:
 
     void PostChildrenInit(const TWindowStyle& style) override;
     void Update(Object& owner) override;
-    bool OnMouseDown(const TPoint& point) override;
 
     virtual void DestroyBoard();
     /// Starts again from the first position, behind a fade.
     virtual void RestartBoard();
 
 protected:
+    bool OnBoardPress(const TPoint& point) override;
     void CreateSkipButton() override;
 
 private:

@@ -33,9 +33,9 @@ void RewardMiniGame::Update(Object& owner)
     }
     m_rewardWaiting = waiting;
     if (waiting) {
-        m_plaque.Show(GetRootContainer(), "minigame_take_reward");
+        GetPlaque().Hold("minigame_take_reward");
     } else {
-        m_plaque.Withdraw();
+        GetPlaque().Release();
     }
 }
 

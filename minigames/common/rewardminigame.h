@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/scenes/minigame/stateminigame.h"
-#include "minigames/common/plaquenote.h"
 
 namespace ZKT::MiniGames {
 
@@ -27,7 +26,6 @@ protected:
 
 private:
     bool m_rewardWaiting = false;
-    PlaqueNote m_plaque; // says that the reward waits
 };
 
 } // namespace ZKT::MiniGames

@@ -178,9 +178,9 @@ void StateMGFiller::Update(Object& owner)
     RemoveSpentBursts();
 }
 
-bool StateMGFiller::OnMouseDown(const TPoint& point)
+bool StateMGFiller::OnBoardPress(const TPoint& point)
 {
-    StateMiniGame::OnMouseDown(point);
+    StateMiniGame::OnBoardPress(point);
     if (!m_field.Contains(ToVec2(point)) || HitsWeight(point)) {
         return false;
     }
@@ -294,8 +294,8 @@ void StateMGFiller::CheckSpent()
     const std::vector<Weight*> weights = GetWeights();
     const bool spent = m_tally.Remaining(static_cast<int>(weights.size())) <= 0 &&
                        std::ranges::none_of(weights, growing) && !m_tally.IsWon();
-    if (spent && !m_plaque.IsShown()) {
-        m_plaque.Show(GetRootContainer(), kSpentNote);
+    if (spent) {
+        GetPlaque().Hold(kSpentNote);
     }
 }
 

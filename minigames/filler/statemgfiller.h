@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/scenes/minigame/stateminigame.h"
-#include "minigames/common/plaquenote.h"
 #include "minigames/filler/fillerrules.h"
 
 #include <memory>
@@ -59,7 +58,9 @@ public:
     void InitFromLua(const TWindowStyle& style) override;
     void PostChildrenInit(const TWindowStyle& style) override;
     void Update(Object& owner) override;
-    bool OnMouseDown(const TPoint& point) override;
+
+protected:
+    bool OnBoardPress(const TPoint& point) override;
 
 private:
     void CreateWorld();
@@ -87,7 +88,6 @@ private:
     Core::ObjectRef<Core::Text> m_areaText;
     std::shared_ptr<TAnimatedTexture> m_burstImage;
     std::vector<Core::ObjectRef<Core::Bitmap>> m_bursts;
-    MiniGames::PlaqueNote m_plaque;
 };
 
 } // namespace ZKT::Filler

@@ -92,12 +92,12 @@ bool MGFreePharaon::OnMouseUp(const TPoint& point)
     return true;
 }
 
-bool MGFreePharaon::OnMouseDown(const TPoint& point)
+bool MGFreePharaon::OnBoardPress(const TPoint& point)
 {
     if (m_board && IsActive()) {
         m_board->OnMouseDown(point);
     }
-    return RewardMiniGame::OnMouseDown(point);
+    return RewardMiniGame::OnBoardPress(point);
 }
 
 bool MGFreePharaon::OnMouseMove(const TPoint& point)

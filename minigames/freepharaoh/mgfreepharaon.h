@@ -33,7 +33,6 @@ public:
     void Update(Object& owner) override;
     TString GetStateType() const override { return {}; }
     bool OnMouseUp(const TPoint& point) override;
-    bool OnMouseDown(const TPoint& point) override;
     bool OnMouseMove(const TPoint& point) override;
     bool OnMouseLeave() override;
     bool OnKeyDown(int key, int modifiers) override;
@@ -43,6 +42,7 @@ public:
     virtual void RestartBoard();
 
 protected:
+    bool OnBoardPress(const TPoint& point) override;
     void CreateSkipButton() override;
     void OnRewardCollected() override;
 

@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kIntroPlayed = "intro_played@level/minigames/marblefire/marblefire";
 constexpr const char* kEndingPlayed = "ending_played@level/minigames/marblefire/marblefire";
 constexpr const char* kExplosionAnimation = "DoAnim";
+constexpr const char* kLostNote = "mg_marblefire_lost";
 constexpr float kMsPerSecond = 1000;
 constexpr float kMostBulletSpeed = 30000;
 // A fired marble that leaves the game's screen by more than its radius is lost.
@@ -468,6 +469,7 @@ void StateMGMarbleFire::LoseChain(float seconds)
     }
     m_generator->SetEnabled(false);
     m_score = 0;
+    TellOnPlaque(kLostNote);
     for (Marble* const marble : GetChain()) {
         marble->SetMotion(Marble::Motion::Backward);
         PlaceOnPath(*marble, marble->GetTravel(), kLostRollSpeed, seconds);

@@ -108,9 +108,9 @@ void StateMGMass::PostChildrenInit(const TWindowStyle& style)
     }
 }
 
-bool StateMGMass::OnMouseDown(const TPoint& point)
+bool StateMGMass::OnBoardPress(const TPoint& point)
 {
-    StateMiniGame::OnMouseDown(point);
+    StateMiniGame::OnBoardPress(point);
     Core::DisplayObjectContainer* const main = GetMainContainer();
     auto created = main ? CreateWeight() : nullptr;
     if (!created) {

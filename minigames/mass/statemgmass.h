@@ -41,9 +41,11 @@ public:
 
     void InitFromLua(const TWindowStyle& style) override;
     void PostChildrenInit(const TWindowStyle& style) override;
-    bool OnMouseDown(const TPoint& point) override;
     /// The verdict has been shown, and the scales were within the accepted difference.
     bool IsSolved() const override { return m_balanced; }
+
+protected:
+    bool OnBoardPress(const TPoint& point) override;
 
 private:
     void ShowResult();

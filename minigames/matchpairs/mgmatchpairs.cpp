@@ -106,12 +106,12 @@ void MGMatchPairs::Resume(Object& owner)
     }
 }
 
-bool MGMatchPairs::OnMouseDown(const TPoint& point)
+bool MGMatchPairs::OnBoardPress(const TPoint& point)
 {
     if (IsActive() && GetRootContainer().IsEnabled() && m_controller.OnMouseDown(point)) {
         return true;
     }
-    return HintMiniGame::OnMouseDown(point);
+    return HintMiniGame::OnBoardPress(point);
 }
 
 void MGMatchPairs::ResetDialogTable() const

@@ -28,9 +28,9 @@ public:
     void Exit(Object& owner) override;
     void Pause(Object& owner) override;
     void Resume(Object& owner) override;
-    bool OnMouseDown(const TPoint& point) override;
 
 protected:
+    bool OnBoardPress(const TPoint& point) override;
     void OnFirstUpdate() override;
 
 private:

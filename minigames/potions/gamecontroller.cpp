@@ -14,6 +14,7 @@ namespace ZKT::PotionsMG {
 namespace {
 
 constexpr const char* kBubblesSound = "audio/fx/fx_potion_bubbles.ogg";
+constexpr const char* kSpoiltNote = "mg_potions_spoilt";
 
 template <class T, class Test>
 T* FindFirst(const std::vector<Core::ObjectRef<T>>& list, Test test)
@@ -79,6 +80,10 @@ bool GameController::CheckCookware(Cookware& cookware)
     }
     if (!brew.AllProductsAllowed()) {
         cookware.ResetCookware();
+        // Everything glides home unasked, which would read as a fault.
+        if (auto* const state = MiniGames::RequireOwner<StateMGPotions>(*this)) {
+            state->TellOnPlaque(kSpoiltNote);
+        }
         return false;
     }
     auto* const state = MiniGames::RequireOwner<StateMGPotions>(*this);

@@ -1,4 +1,5 @@
 #include "core/foundation/random.h"
+#include "framework/display/text.h"
 #include "minigames/belongings/basket.h"
 #include "minigames/belongings/belonging.h"
 #include "minigames/belongings/belongingsrules.h"
@@ -150,6 +151,8 @@ TEST_F(LostAndFound, TheShippedLevelIsSortedByDragsAndCompletes)
             // The thing is out of sight again, so the game says where it went and why.
             EXPECT_TRUE(Sounds().Contains("fx_core_wrongclick"));
             EXPECT_TRUE(IsShown("refusedNote"));
+            EXPECT_EQ(Find<Core::Text>("refusedWords").GetLabel(),
+                      "That basket's owner did not lose it: it went back to its drawer. Try another basket.");
             Photograph("mg_belongings_refused");
             StepTime(1500);
             EXPECT_TRUE(IsShown("refusedNote"));
@@ -158,6 +161,9 @@ TEST_F(LostAndFound, TheShippedLevelIsSortedByDragsAndCompletes)
             ClickOn(*drawer);
             Carry(belonging, basket.GetGlobalPosition() + TVec2{31, 0});
             EXPECT_EQ(belonging.GetParent(), drawer->GetParent());
+            EXPECT_TRUE(IsShown("refusedNote"));
+            EXPECT_EQ(Find<Core::Text>("refusedWords").GetLabel(),
+                      "That went back to its drawer: let go of it right over its owner's basket.");
             ClickOn(*drawer);
             refused = true;
         }

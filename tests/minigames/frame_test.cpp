@@ -1,8 +1,14 @@
 #include "adventure/inventory/uiitems.h"
+#include "core/render/text/textgraphic.h"
+#include "framework/display/descendants.h"
 #include "framework/display/text.h"
+#include "framework/display/widgets/simplebutton.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/hintflight.h"
 #include "tests/minigames/minigamefixture.h"
+
+#include <functional>
+#include <vector>
 
 namespace ZKT::Test {
 namespace {
@@ -12,6 +18,30 @@ constexpr const char* kComplete = "minigame_complete";
 constexpr uint32_t kLongerThanTheSkipWaitMs = 6000;
 
 using MiniGameFrame = MiniGameFixture;
+
+/// What the screen shows of everything but the buttons: each object's kind, name, place, visibility and
+/// words, in drawing order.
+std::string DescribeBoard(const Core::DisplayObjectContainer& container)
+{
+    std::string description;
+    for (const auto& child : container.GetChildren()) {
+        if (Core::ObjectCast<Core::SimpleButton>(child.get())) {
+            continue;
+        }
+        const TVec2 at = child->GetPosition();
+        description += std::string(child->GetClassName()) + " " + child->GetName().Str() +
+                       TString::Format(" %.1f,%.1f %d", at.x, at.y, child->IsVisible()).Str();
+        if (const auto* const text = Core::ObjectCast<Core::Text>(child.get())) {
+            description += " " + text->GetLabel().Str();
+        }
+        description += "\n";
+        if (const auto* const inner = Core::ObjectCast<Core::DisplayObjectContainer>(child.get())) {
+            description += DescribeBoard(*inner);
+        }
+    }
+    return description;
+}
+
 using PuzzleRoom = MiniGameFixture;
 
 TEST_F(MiniGameFrame, TheSkipWaitsForItsAnimationAndCostsNothing)
@@ -80,6 +110,68 @@ TEST_F(MiniGameFrame, ARewardThatWaitsToBeTakenSaysSo)
         Step();
         EXPECT_EQ(instructions.GetLabel(), before) << id;
         FinishGame();
+    }
+}
+
+TEST_F(MiniGameFrame, APlaqueTellsForAWhileWhatTheGameDidUnasked)
+{
+    const struct {
+        const char* id;
+        std::function<void()> play;
+        const char* told;
+    } cases[] = {
+        // The chain is left to roll on into the well.
+        {"marblefire", [] {},
+         "The chain reached the well: it rolls back out, and a new one rolls in. Clear that one before it "
+         "gets "
+         "there."},
+        // The snail is on none of the mortar's cards.
+        {"potions",
+         [this] {
+             Drag(PointOn(Find("snail")), PointOn(Find("mortar")));
+             Drag(PointOn(Find("moonflower")), PointOn(Find("mortar")));
+         },
+         "One of those did not belong in that vessel: the brew spoilt, and all that went in is back on the "
+         "shelf."},
+    };
+    for (const auto& [id, play, told] : cases) {
+        OpenGame(id);
+        const auto& plaque = Find<Core::Text>("instructions");
+        const TString own = plaque.GetLabel();
+        play();
+        ASSERT_TRUE(StepUntil([&] { return plaque.GetLabel() == told; }, 120'000)) << id;
+        Photograph(std::string("minigame_told_") + id);
+        StepTime(7000);
+        EXPECT_EQ(plaque.GetLabel(), told) << id;
+        StepTime(1500);
+        EXPECT_EQ(plaque.GetLabel(), own) << id;
+        LeaveGame();
+    }
+}
+
+TEST_F(MiniGameFrame, APlaqueSaysWhatThePlayerCannotSeeOfTheRules)
+{
+    const struct {
+        const char* id;
+        std::vector<const char*> says;
+    } cases[] = {
+        {"mass",
+         {"every press spends one of your weights", "once the last weight is spent, press once more"}},
+        {"jump", {"the arrows on the board; the keyboard's arrows do nothing", "a stone bears it again"}},
+        {"pushmarbles", {"the arrows on the board; the keyboard's arrows do nothing"}},
+    };
+    for (const auto& [id, says] : cases) {
+        OpenGame(id);
+        Step();
+        const auto& plaque = Find<Core::Text>("instructions");
+        for (const char* const words : says) {
+            EXPECT_TRUE(plaque.GetLabel().Contains(words)) << id << ": " << plaque.GetLabel();
+        }
+        // The plaque's box is the plaque.
+        const TRect inked = plaque.GetTextGraphic().GetBounds();
+        EXPECT_LE(inked.Height(), plaque.GetHeight()) << id;
+        Photograph(std::string("minigame_plaque_") + id);
+        LeaveGame();
     }
 }
 
@@ -216,6 +308,35 @@ TEST_F(PuzzleRoom, OpensAndLeavesEveryGame)
     for (int row = 1; row <= count; ++row) {
         OpenGame(Evaluate(TString::Format("PuzzleRoomGames[%d]", row)));
         Step(10);
+        LeaveGame();
+    }
+}
+
+TEST_F(PuzzleRoom, APressOnAButtonIsTheButtonsAlone)
+{
+    const int count = Evaluate("#PuzzleRoomGames").ToInt();
+    for (int row = 1; row <= count; ++row) {
+        const TString id = Evaluate(TString::Format("PuzzleRoomGames[%d]", row));
+        const auto& game = OpenGame(id);
+        WaitForSkip();
+        for (Core::SimpleButton* const button :
+             Core::GetDescendantsOfKind<Core::SimpleButton>(game.GetRootContainer())) {
+            if (!button->IsVisibleInHierarchy() || !button->IsEnabled()) {
+                continue;
+            }
+            const TPoint on = PointOn(*button);
+            MouseMove(on);
+            const std::string before = DescribeBoard(game.GetRootContainer());
+            MouseDown(on);
+            const std::string after = DescribeBoard(game.GetRootContainer());
+            EXPECT_TRUE(button->IsPressed()) << id << " " << button->GetName();
+            EXPECT_EQ(before, after) << id << " " << button->GetName();
+            // Let go where nothing is, which clicks nothing.
+            const TPoint aside{2, 384};
+            MouseMove(aside);
+            MouseUp(aside);
+            Step();
+        }
         LeaveGame();
     }
 }

@@ -140,6 +140,25 @@ TEST_F(Scales, TheShippedLevelIsBalancedByPressesAndEndsWithDone)
     FinishGame();
 }
 
+TEST_F(Scales, APressOnDoneSpendsNoWeight)
+{
+    auto& game = OpenGame<StateMGMass>("mass");
+    StepTime(3000);
+    const Core::DisplayObject& done = Find("btn_done");
+    // Done stands above the right pan, where a press anywhere else would start a weight.
+    EXPECT_LT(
+        std::abs(done.GetGlobalBounds().Centre().x - ScaleNamed("right_scale").GetGlobalBounds().Centre().x),
+        100);
+    MouseMove(PointOn(done));
+    MouseDown(PointOn(done));
+    EXPECT_EQ(game.GetWeightsLeft(), 6);
+    EXPECT_EQ(NewestWeight(), nullptr);
+    EXPECT_EQ(game.GetCounterText()->GetLabel(), "6");
+    MouseUp(PointOn(done));
+    EXPECT_EQ(EndingTitle(), "Puzzle Set Aside");
+    FinishGame();
+}
+
 TEST_F(Scales, ALandingSinksItsScaleAndRaisesTheOther)
 {
     const TString kScale =

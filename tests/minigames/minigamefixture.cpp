@@ -17,7 +17,7 @@ MiniGameFixture::MiniGameFixture()
     WaitForState(kRoom);
 }
 
-void MiniGameFixture::ClickSkip()
+void MiniGameFixture::WaitForSkip()
 {
     const auto usable = [] {
         const Core::DisplayObject* const button = TryFind("skipThisMinigame");
@@ -26,6 +26,11 @@ void MiniGameFixture::ClickSkip()
     if (!StepUntil(usable)) {
         throw std::runtime_error("The skip button does not appear");
     }
+}
+
+void MiniGameFixture::ClickSkip()
+{
+    WaitForSkip();
     ClickOn("skipThisMinigame");
 }
 

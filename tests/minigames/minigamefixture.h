@@ -27,6 +27,8 @@ protected:
         return CurrentScene<Game>();
     }
 
+    /// Waits until the skip button may be used.
+    void WaitForSkip();
     /// Waits until the skip button may be used, and clicks it.
     void ClickSkip();
     /// Whether a reward lies on the desk to be picked up.

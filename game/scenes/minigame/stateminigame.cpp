@@ -1,16 +1,22 @@
 #include "game/scenes/minigame/stateminigame.h"
 
 #include "adventure/effects/fx.h"
+#include "core/foundation/clock.h"
 #include "core/foundation/platform.h"
 #include "core/script/script.h"
 #include "core/script/windowstyle.h"
+#include "framework/display/descendants.h"
 #include "framework/display/stage.h"
+#include "framework/display/text.h"
+#include "framework/display/widgets/simplebutton.h"
 #include "framework/media/assetpreloader.h"
 #include "framework/states/statecache.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/minigame/minigamestages.h"
 #include "game/shell/nuvragame.h"
 #include "game/shell/scripttables.h"
+
+#include <algorithm>
 
 namespace ZKT::Nuvra::States {
 
@@ -42,6 +48,11 @@ void StateMiniGame::PlayEffect(const TString& sound)
     GetSounds().Play(sound, /*loop=*/false, /*stopOthers=*/true);
 }
 
+void StateMiniGame::TellOnPlaque(const TString& label)
+{
+    m_plaque.Tell(label, GetClock()->GetTime());
+}
+
 bool StateMiniGame::HandleMessage(const Core::Telegram& telegram)
 {
     // The complete screen's scripts may close this very scene.
@@ -49,10 +60,32 @@ bool StateMiniGame::HandleMessage(const Core::Telegram& telegram)
     return m_stages.HandleMessage(telegram);
 }
 
+bool StateMiniGame::OnMouseDown(const TPoint& point)
+{
+    // Some games act on a press anywhere on the screen, which must not take one that a button takes. The
+    // pointer's movements have told each button whether the pointer is over it, in the order in which the
+    // stage offers them a press.
+    const auto buttons = Core::GetDescendantsOfKind<Core::SimpleButton>(GetRootContainer());
+    const bool onButton = std::ranges::any_of(buttons, [](const Core::SimpleButton* button) {
+        return button->IsOver() && button->IsEnabled() && button->IsVisibleInHierarchy();
+    });
+    if (!onButton) {
+        return OnBoardPress(point);
+    }
+    BaseGameState::OnMouseDown(point);
+    return true;
+}
+
+bool StateMiniGame::OnBoardPress(const TPoint& point)
+{
+    return Scene::OnMouseDown(point);
+}
+
 void StateMiniGame::PostChildrenInit(const TWindowStyle& style)
 {
     Scene::PostChildrenInit(style);
     m_assetScript = style.GetString("assets");
+    m_plaque.Attach(GetRootContainer().FindChildByName<Core::Text>("instructions"));
 }
 
 void StateMiniGame::Enter(Object& owner)
@@ -70,6 +103,7 @@ void StateMiniGame::Update(Object& owner)
 {
     Scene::Update(owner);
     m_stages.Update();
+    m_plaque.Update(GetClock()->GetTime());
     if (m_skip == Skip::NotOffered) {
         OfferSkip();
     }

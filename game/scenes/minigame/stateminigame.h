@@ -3,6 +3,7 @@
 #include "core/foundation/assets/assetmap.h"
 #include "core/script/binding.h"
 #include "framework/states/statemachine.h"
+#include "game/scenes/minigame/minigamenote.h"
 #include "game/scenes/scene.h"
 
 #include <functional>
@@ -43,8 +44,12 @@ public:
     bool WasSkipped() const { return m_skipped; }
     /// Plays an effect once, in place of the scene's other sounds.
     void PlayEffect(const TString& sound);
+    /// Has the plaque under the board, "instructions", tell the player for a while the words of that label.
+    void TellOnPlaque(const TString& label);
 
     bool HandleMessage(const Core::Telegram& telegram) override;
+    /// A press on a button of the level is the button's alone; any other goes to `OnBoardPress`.
+    bool OnMouseDown(const TPoint& point) final;
     void PostChildrenInit(const TWindowStyle& style) override;
     void Enter(Object& owner) override;
     void Update(Object& owner) override;
@@ -53,6 +58,9 @@ public:
 protected:
     /// Play begins; this is still within `Enter`.
     virtual void OnGameStart() {}
+    /// A press that no button takes. This one offers it to the scene, and through it to the board. A game
+    /// that acts on presses of its own, such as one anywhere on the screen, does so here.
+    virtual bool OnBoardPress(const TPoint& point);
     /// Called at every update, for a player who may skip, until it has made a button. This one's button
     /// completes the scene. A game that would rather show itself solved does:
     ///
@@ -69,6 +77,9 @@ protected:
     /// Null until it has been built.
     Core::SimpleButton* GetSkipButton() const;
     void PlaySkipSound();
+
+    /// The plaque, to have it hold words of the game's while something lasts.
+    MiniGameNote& GetPlaque() { return m_plaque; }
 
     /// Has every update from now on call `CompleteScene`, which refuses while something is still flying.
     void KeepCompleting() { m_completing = true; }
@@ -96,6 +107,7 @@ private:
     Core::ObjectRef<Core::SimpleButton> m_skipButton;
     Core::ObjectRef<Core::DisplayObject> m_skipLoadAnimation;
     TScriptBindings m_miniGameBindings;
+    MiniGameNote m_plaque;
 };
 
 } // namespace ZKT::Nuvra::States

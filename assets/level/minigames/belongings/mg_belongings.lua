@@ -37,14 +37,16 @@ local function Things(...)
     return things
 end
 
--- Shown for a moment above the baskets when a thing has been let go of outside its basket.
+-- Shown for a moment above the baskets when a thing has been let go of outside its basket: the game writes on
+-- it whether it fell into another owner's basket or beside every basket.
 local function RefusedNote()
     return UI.Group{
         name = "refusedNote",
         x = 512, y = 508,
         UI.Picture{ image = kFolder .. "note" },
         UI.Text{
-            label = "mg_belongings_refused", font = { "fonts/italic.mvec", 21, UI.colours.sepia },
+            name = "refusedWords", label = "mg_belongings_refused",
+            font = { "fonts/italic.mvec", 21, UI.colours.sepia },
             x = -320, y = -20, w = 640, h = 40,
         },
     }
