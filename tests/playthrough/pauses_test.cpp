@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,20 +101,17 @@ protected:
     /// The mean difference of the bar's rows between two pictures of the screen.
     static float BarRowsDiffer(const Image& before, const Image& after)
     {
+        const size_t first = static_cast<size_t>(kBarTop) * static_cast<size_t>(before.width);
         float sum = 0;
-        int count = 0;
-        for (int y = kBarTop; y < before.height; ++y) {
-            for (int x = 0; x < before.width; ++x) {
-                const TColor32 a = before.pixels[static_cast<size_t>(y * before.width + x)];
-                const TColor32 b = after.pixels[static_cast<size_t>(y * after.width + x)];
-                sum += static_cast<float>(std::abs(a.GetRed() - b.GetRed()) +
-                                          std::abs(a.GetGreen() - b.GetGreen()) +
-                                          std::abs(a.GetBlue() - b.GetBlue())) /
-                       3;
-                ++count;
-            }
+        for (size_t i = first; i < before.pixels.size(); ++i) {
+            const TColor32 a = before.pixels[i];
+            const TColor32 b = after.pixels[i];
+            sum +=
+                static_cast<float>(std::abs(a.GetRed() - b.GetRed()) + std::abs(a.GetGreen() - b.GetGreen()) +
+                                   std::abs(a.GetBlue() - b.GetBlue())) /
+                3;
         }
-        return sum / static_cast<float>(count);
+        return sum / static_cast<float>(before.pixels.size() - first);
     }
 
     /// Pauses on the screen that is open, and expects it back as it stood.
@@ -163,14 +161,21 @@ TEST_F(Pauses, AGameOfTheStoryKeepsTheStatusBarUnderIt)
     ExpectGameStaysBare("tackle_chest");
 }
 
-TEST_F(Pauses, AGameOfThePuzzleRoomShowsNoStatusBar)
+TEST_F(Pauses, NoGameOfThePuzzleRoomShowsTheStatusBar)
 {
     RunLua("OpenPuzzleRoom()");
     WaitForState("puzzleroom");
-    ClickOn("play_marblefire");
-    WaitForState("mg_marblefire");
-    StepTime(2000);
-    ExpectGameStaysBare("mg_marblefire");
+    std::istringstream games(Evaluate("table.concat(PuzzleRoomGames, ' ')").Str());
+    int count = 0;
+    for (std::string id; games >> id; ++count) {
+        RunLua("OpenPuzzleRoom()");
+        WaitForState("puzzleroom");
+        ClickOn(TString("play_" + id));
+        WaitForState(TString("mg_" + id));
+        StepTime(2000);
+        ExpectGameStaysBare(TString("mg_" + id));
+    }
+    EXPECT_EQ(count, 26);
 }
 
 TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
@@ -183,7 +188,7 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
         bool hasMenu = false;
     };
     const auto from = [this](const TString& place, const TString& opener, const TString& screen,
-                             std::vector<TString> conditions = {}) {
+                             const std::vector<TString>& conditions = {}) {
         return [=, this] {
             Visit(place, conditions);
             ClickOn(opener);
