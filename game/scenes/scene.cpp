@@ -383,7 +383,11 @@ void Scene::OnChildScenesClosed()
 
 void Scene::RefreshAfterReturn()
 {
-    AttachStatusBar(true);
+    // Only a scene that has the bar takes it back. One that has none, such as a game, a dialog or the diary,
+    // lies over the scene that has it, and would otherwise bring it out over itself, live.
+    if (GetStatusBar()) {
+        AttachStatusBar(true);
+    }
     TakeOverHintsBar();
     RefreshLevelBindings();
     if (KindCast<Library::Interactions::Lupa>(GetSelectedItem())) {

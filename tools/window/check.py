@@ -18,13 +18,14 @@ size and kept in its proportions, for a whole present can be as wrong as the win
 what the window showed, NAME-whole.png the whole present, NAME-diff.png their difference, brightened.
 
 In the jetty, reached through the opening pages, it takes the window to the full screen and back with nothing
-open, with the pause menu open and with the options open, each time at once; and it has another window take the
-focus, through the window manager, which must open the pause menu and keep the place still behind it; once the
-focus is back and the other window gone, one click on Resume, under a pointer that rested there all along, must
-close it.
+open, with the pause menu open and with the options open, each time at once. There, and before that in a game of
+the puzzle room, it has another window take the focus, through the window manager, which must open the pause menu
+and keep the screen still behind it; once the focus is back and the other window gone, one click on Resume, under
+a pointer that rested there all along, must close it and give back the picture from before the pause, also in
+the rows of the status bar, which the game hides.
 
 It starts Xvfb and openbox when DISPLAY is unset. --short goes as far as the puzzle room, moves the window about
-there, and then goes into the jetty for the checks above.
+there and pauses in a game of it, and then goes into the jetty for the checks above.
 """
 
 import argparse
@@ -65,6 +66,11 @@ MOVING_MARGIN = 200
 DIALOG = (300, 170, 724, 600)
 # The pause menu's Resume button, in the game's pixels.
 RESUME = (512, 313)
+# The rows of the status bar, where a place shows it and a game does not: left, top, right, bottom.
+STATUS_BAR = (0, 648, 1024, 768)
+# In the puzzle room, the card of the sliding puzzle, and that game's Leave button.
+PUZZLE_CARD = (512, 300)
+LEAVE = (95, 717)
 # The mean difference there between a place and the same place with the pause menu over it, at the least.
 PAUSE_MENU_SHOWN = 20
 # The title of the other window that takes the focus from the game.
@@ -256,24 +262,25 @@ class WindowCheck:
         self.game.click(270, 448)
         self.wait(2)
         self.window_moves("puzzle-room", self.look("puzzle-room"))
-        if self.short:
-            self.game.click(512, 727)
-            self.wait(2)
-            self.look("menu-from-the-puzzle-room")
-            self.into_the_story()
-            self.focus_elsewhere(self.in_a_place())
-            return
-        self.game.click(512, 300)
+        self.game.click(*PUZZLE_CARD)
         self.wait(3)
         self.look("mini-game")
-        # Slides the tile beside the empty space into it.
-        self.game.click(393, 207)
-        self.look("mini-game-moved")
-        self.game.click(95, 717)
+        if not self.short:
+            # Slides the tile beside the empty space into it.
+            self.game.click(393, 207)
+            self.look("mini-game-moved")
+        self.focus_elsewhere("mini-game")
+        self.game.click(*LEAVE)
         self.wait(2)
         self.game.click(512, 727)
         self.wait(2)
-        self.window_moves("menu", self.look("menu-from-the-puzzle-room"))
+        menu = self.look("menu-from-the-puzzle-room")
+        if self.short:
+            self.into_the_story()
+            self.in_a_place()
+            self.focus_elsewhere("jetty")
+            return
+        self.window_moves("menu", menu)
 
         self.into_the_story()
         self.in_a_place()
@@ -294,7 +301,12 @@ class WindowCheck:
         self.wait(3)
         boathouse = self.look("boathouse")
         self.window_moves("boathouse", boathouse, pauses=True)
-        self.focus_elsewhere(boathouse)
+        if self.window_manager:
+            # The pause menu that the iconified window's loss of the focus opened.
+            self.game.click(*RESUME)
+            self.wait(1.5)
+            self.look("boathouse-resumed", boathouse)
+        self.focus_elsewhere("boathouse")
 
     def into_the_story(self):
         """From the main menu through the opening pages to the jetty."""
@@ -350,15 +362,17 @@ class WindowCheck:
         self.wait(1.5)
         return self.look("jetty-resumed", jetty)
 
-    def focus_elsewhere(self, place):
+    def focus_elsewhere(self, where):
         """Activates another window through the window manager; the game, in its window, must pause at once and
         stay paused, and stays paused once the focus is back. Then the other window goes, and one click on Resume
-        must take the game back to the place. The last step of a run."""
+        must give back the screen as it stood before the pause, also in the status bar's rows, which a game
+        hides."""
         if not self.window_manager:
             print("no window manager: the focus stays with the game", flush=True)
             return
         # The pointer rests where Resume will be, as a player's may when the focus goes; it does not move again.
         self.hover([RESUME])
+        before = self.look(where + "-before-the-pause")
         other = subprocess.Popen(
             ["xmessage", "-title", OTHER_WINDOW, "-geometry", "+0+0", "The game is to pause."],
             stdout=subprocess.DEVNULL,
@@ -384,29 +398,43 @@ class WindowCheck:
                     "the window manager gave the focus to %s, not to the other window %s" % (focus, window)
                 )
             self.wait(2)
-            paused = self.look("focus-elsewhere")
-            self.expect_pause_menu("focus-elsewhere", paused, place)
-            # Paused, the place stands still behind the menu.
+            paused = self.look(where + "-focus-elsewhere")
+            self.expect_pause_menu(where + "-focus-elsewhere", paused, before)
+            # Paused, the screen stands still behind the menu.
             self.wait(3)
-            self.look("focus-elsewhere-later", paused)
+            self.look(where + "-focus-elsewhere-later", paused)
             self.game.xdotool("windowactivate", "--sync", self.game.window)
             self.wait(1.5)
-            self.look("focus-back", paused, dialog=True)
+            self.look(where + "-focus-back", paused, dialog=True)
         finally:
             other.terminate()
             other.wait()
-        # One click on Resume, once the other window has gone, goes back to the place.
+        # One click on Resume, once the other window has gone, goes back to the screen as it was.
         self.wait(1)
         self.game.click(*RESUME)
         self.wait(1.5)
-        resumed = self.look("focus-back-resumed")
-        change = mean_difference(game_picture(resumed), game_picture(place), DIALOG)
+        name = where + "-focus-back-resumed"
+        resumed = self.look(name)
+        shown = game_picture(resumed)
+        change = mean_difference(shown, game_picture(before), DIALOG)
         if change >= PAUSE_MENU_SHOWN:
             raise Failure(
-                "focus-back-resumed: the pause menu stayed open after a click on Resume (a mean difference of "
-                "%.1f from the place where it lies); see %s"
-                % (change, self.work / "focus-back-resumed-window.png")
+                "%s: the pause menu stayed open after a click on Resume (a mean difference of %.1f from the "
+                "screen where it lies); see %s" % (name, change, self.work / (name + "-window.png"))
             )
+        for box, what in [(STATUS_BAR, "the status bar's rows"), (None, "the picture")]:
+            change = mean_difference(shown, game_picture(before), box)
+            if change > SAME_PICTURE:
+                raise Failure(
+                    "%s: not %s from before the pause (a mean difference of %.1f); see %s and %s"
+                    % (
+                        name,
+                        what,
+                        change,
+                        self.work / (where + "-before-the-pause-window.png"),
+                        self.work / (name + "-window.png"),
+                    )
+                )
 
     def window_moves(self, where, before, pauses=False):
         """Moves, covers, resizes, fills the screen with and iconifies the window, and looks after each. In a

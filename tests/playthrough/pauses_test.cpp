@@ -1,0 +1,231 @@
+#include "adventure/states/navigationlevel.h"
+#include "game/hud/statusbar.h"
+#include "tests/support/quillmerefixture.h"
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ZKT::Test {
+namespace {
+
+using FreeNavigationLibrary::States::NavigationLevel;
+
+/// The rows of the screen where the status bar lies when it is shown.
+constexpr int kBarTop = 648;
+/// The mean difference, out of 255, that the bar's rows may show after a pause: what moves there by itself,
+/// such as the hint bottle that fills, stays far below it, and the bar over a screen that hid it far above.
+constexpr float kSameRows = 3;
+/// Where the pointer rests while the screens are compared, over nothing that lights up.
+constexpr TPoint kAside{512, 8};
+
+/// The pause, opened as another window takes the focus or by the status bar's Menu button, and the screen
+/// that Resume gives back, in the shipped content.
+class Pauses : public QuillmereFixture {
+protected:
+    void SetUp() override
+    {
+        ReachMainMenu();
+        SetDifficulty(Difficulty::Demanding);
+    }
+
+    /// Opens the place anew, with the conditions added first, and lets it fade in.
+    void Visit(const TString& place, const std::vector<TString>& conditions = {})
+    {
+        for (const TString& condition : conditions) {
+            Game().AddCondition(condition);
+        }
+        OpenLevel("level/story/" + place + ".lua");
+        StepTime(2000);
+    }
+
+    /// How the pause menu is opened: the focus goes and comes back, or the status bar's Menu button.
+    enum class Pause { LostFocus, MenuButton };
+
+    /// Pauses, and Resumes if the pause menu opened. Answers whether it did.
+    bool PauseAndResume(Pause pause)
+    {
+        const auto screen = Game().GetCurrentScene();
+        if (pause == Pause::MenuButton) {
+            ClickOn("menu_btn");
+        } else {
+            Send({.type = EventType::Activate, .parameter = 0});
+            StepTime(500);
+            Send({.type = EventType::Activate, .parameter = 1});
+        }
+        const bool paused = StepUntil([] { return IsInState("pausemenu"); }, 1000);
+        if (paused) {
+            Settle();
+            ClickOn("btn_resume");
+        }
+        if (!StepUntil([&] { return Game().GetCurrentScene() == screen; })) {
+            throw std::runtime_error("The pause did not lead back to the screen");
+        }
+        Settle();
+        MouseMove(kAside);
+        StepTime(500);
+        return paused;
+    }
+
+    /// Where the status bar lies: the screen whose display holds it, and whether it shows there.
+    static std::string WhereTheBarIs()
+    {
+        const Nuvra::StatusBar* const bar = Game().GetStatusBar();
+        if (!bar) {
+            return "no bar";
+        }
+        const Core::DisplayObject* root = bar;
+        while (root->GetParent()) {
+            root = root->GetParent();
+        }
+        std::string place = "put away";
+        const std::function<void(const Core::StateMachine&)> look = [&](const Core::StateMachine& states) {
+            for (const auto& state : states.GetStates()) {
+                const auto level = Core::StateCast<NavigationLevel>(state);
+                if (level && &level->GetRootContainer() == root) {
+                    place = "in " +
+                            (level->GetName().IsEmpty() ? level->GetOwnSceneName() : level->GetName()).Str();
+                }
+                if (level && level->GetSceneStack()) {
+                    look(*level->GetSceneStack());
+                }
+            }
+        };
+        look(Game().GetStateMachine());
+        return place + (bar->IsVisibleInHierarchy() ? ", shown" : ", hidden") +
+               (bar->IsContentBoxOpen() ? ", its box open" : "");
+    }
+
+    /// The mean difference of the bar's rows between two pictures of the screen.
+    static float BarRowsDiffer(const Image& before, const Image& after)
+    {
+        const size_t first = static_cast<size_t>(kBarTop) * static_cast<size_t>(before.width);
+        float sum = 0;
+        for (size_t i = first; i < before.pixels.size(); ++i) {
+            const TColor32 a = before.pixels[i];
+            const TColor32 b = after.pixels[i];
+            sum +=
+                static_cast<float>(std::abs(a.GetRed() - b.GetRed()) + std::abs(a.GetGreen() - b.GetGreen()) +
+                                   std::abs(a.GetBlue() - b.GetBlue())) /
+                3;
+        }
+        return sum / static_cast<float>(before.pixels.size() - first);
+    }
+
+    /// Pauses on the screen that is open, and expects it back as it stood.
+    void ExpectTheSameAfterAPause(const std::string& what, bool pauses = true, Pause pause = Pause::LostFocus)
+    {
+        MouseMove(kAside);
+        Step();
+        const std::string bar = WhereTheBarIs();
+        Draw();
+        const Image before = Screenshot();
+        EXPECT_EQ(PauseAndResume(pause), pauses) << what << ": whether the pause menu opened";
+        EXPECT_EQ(WhereTheBarIs(), bar) << what;
+        Draw();
+        const float change = BarRowsDiffer(before, Screenshot());
+        EXPECT_LT(change, kSameRows) << what << ": the bottom of the screen changed over the pause";
+        if (change >= kSameRows) {
+            SaveImage("pause_before_" + what, before);
+            SaveScreenshot("pause_after_" + what);
+        }
+    }
+
+    /// Where the status bar's Diary button stands, on the screen.
+    static TPoint DiaryButton()
+    {
+        const Nuvra::StatusBar& bar = Require(Game().GetStatusBar(), "the status bar");
+        return PointOn(Require(bar.FindChildByName("toggle_diary_panel_visibility"), "the Diary button"));
+    }
+
+    /// In the game that is open: a pause, Resume, and a click where the bar's Diary stands, which must find
+    /// no bar there.
+    void ExpectGameStaysBare(const TString& game)
+    {
+        const TPoint diary = DiaryButton();
+        ExpectTheSameAfterAPause(game.Str());
+        Click(diary);
+        StepTime(1000);
+        EXPECT_TRUE(IsInState(game)) << "a click where the Diary stands, in " << game << ", left the game";
+    }
+};
+
+TEST_F(Pauses, AGameOfTheStoryKeepsTheStatusBarUnderIt)
+{
+    Visit("boathouse");
+    ClickOn("tackle_chest");
+    WaitForState("tackle_chest");
+    StepTime(2000);
+    ExpectGameStaysBare("tackle_chest");
+}
+
+TEST_F(Pauses, NoGameOfThePuzzleRoomShowsTheStatusBar)
+{
+    RunLua("OpenPuzzleRoom()");
+    WaitForState("puzzleroom");
+    std::istringstream games(Evaluate("table.concat(PuzzleRoomGames, ' ')").Str());
+    int count = 0;
+    for (std::string id; games >> id; ++count) {
+        RunLua("OpenPuzzleRoom()");
+        WaitForState("puzzleroom");
+        ClickOn(TString("play_" + id));
+        WaitForState(TString("mg_" + id));
+        StepTime(2000);
+        ExpectGameStaysBare(TString("mg_" + id));
+    }
+    EXPECT_EQ(count, 26);
+}
+
+TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
+{
+    struct Case {
+        std::string what;
+        std::function<void()> open;
+        bool pauses = true;
+        /// The status bar's Menu button is there to pause with too.
+        bool hasMenu = false;
+    };
+    const auto from = [this](const TString& place, const TString& opener, const TString& screen,
+                             const std::vector<TString>& conditions = {}) {
+        return [=, this] {
+            Visit(place, conditions);
+            ClickOn(opener);
+            WaitForState(screen);
+            StepTime(2000);
+        };
+    };
+    const Case cases[] = {
+        {"a place", [this] { Visit("jetty"); }, true, true},
+        {"a search", from("boathouse", "net_loft", "net_loft", {"level/story/tackle_chest"}), true, true},
+        {"a gathering", from("library", "chart_scraps", "chart_scraps", {"level/story/odile_meet"}), true,
+         true},
+        {"a close-up", from("square", "well", "well"), true, true},
+        {"a dialog", from("jetty", "fenn_meet", "fenn_meet")},
+        {"the diary", from("jetty", "toggle_diary_panel_visibility", "diary")},
+        // Only scenes pause.
+        {"the map", from("jetty", "map_btn", "map"), false},
+        {"the ending's pages",
+         [this] {
+             OpenLevel("level/story/ending.lua");
+             StepTime(2000);
+         }},
+        {"the credits",
+         [this] {
+             RunLua("ShowCredits()");
+             WaitForState("credits");
+         },
+         false},
+    };
+    for (const Case& screen : cases) {
+        screen.open();
+        ExpectTheSameAfterAPause(screen.what, screen.pauses);
+        if (screen.hasMenu) {
+            ExpectTheSameAfterAPause(screen.what + ", from the Menu button", true, Pause::MenuButton);
+        }
+    }
+}
+
+} // namespace
+} // namespace ZKT::Test
