@@ -88,6 +88,28 @@ def jar(x, y, width, height, colour):
     )
 
 
+def glass_jar(x, y, width, height):
+    """An empty jar of clear glass, with its rim, a glint down its side and its shadow."""
+    left, top, rim = x - width / 2, y - height, height / 6
+    inset = round(width * 0.13)
+    glass = dict(stroke=INK, stroke_width=1.4)
+    body = rect(
+        left,
+        top + rim - 2,
+        width,
+        height - rim + 2,
+        vertical((0, MIST, 0.45), (1, MIST, 0.25)),
+        min(16, width / 3),
+        **glass,
+    )
+    mouth = rect(
+        left + inset, top, width - 2 * inset, rim, vertical((0, MIST, 0.7), (1, MIST, 0.4)), 3, **glass
+    )
+    glint = line(f"M{left + width * 0.16} {top + height / 3}V{y - height * 0.23}", "#fffdf2", 3, opacity=0.45)
+    foot = ellipse(x, y, width / 2 + 4, 5, INK, opacity=0.5, filter=blur(2))
+    return foot + body + mouth + glint
+
+
 def jars(x, y, count, height=52):
     random = Random(x + y)
     return "".join(

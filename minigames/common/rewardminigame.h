@@ -16,6 +16,8 @@ public:
     void PostChildrenInit(const TWindowStyle& style) override;
     void Enter(Object& owner) override;
     void Update(Object& owner) override;
+    /// A reward that lies on the board has been earned.
+    bool IsPlayOver() const override { return StateMiniGame::IsPlayOver() || AnyAvailableItemVisible(); }
 
 protected:
     /// Records the game's result, shows the scene's conditioned containers accordingly and lays the reward

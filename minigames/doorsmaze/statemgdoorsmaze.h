@@ -28,7 +28,7 @@ public:
     void PostChildrenInit(const TWindowStyle& style) override;
 
 private:
-    bool IsSolved() const;
+    bool IsSolved() const override;
 
     Core::ObjectRef<Map> m_board;
     std::vector<Core::ObjectRef<Piece>> m_pieces;

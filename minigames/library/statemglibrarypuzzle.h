@@ -34,7 +34,7 @@ public:
     LibraryPuzzleItem* GetBookInSlot(int slot) const;
     int CountBooks() const { return static_cast<int>(m_books.size()); }
     const BookPicker& GetPicker() const { return m_picker; }
-    bool IsSolved() const { return m_solved; }
+    bool IsSolved() const override { return m_solved; }
     TString SolvedCondition() const;
     TString PickedCondition() const;
 

@@ -18,6 +18,7 @@ public:
     using StateMiniGame::Update;
 
     const LightBoard& GetBoard() const { return m_board; }
+    bool IsSolved() const override { return m_solved; }
     void Press(MiniGames::Cell cell);
 
     void PostChildrenInit(const TWindowStyle& style) override;

@@ -70,6 +70,7 @@ public:
     int GetRadius() const { return m_radius; }
     float GetScore() const { return m_score; }
     bool IsWon() const { return m_won; }
+    bool IsSolved() const override { return m_won; }
     Canon* GetCanon() const;
     Bullet* GetFlyingBullet() const;
 

@@ -33,6 +33,7 @@ public:
 
     /// False once the triangle is solved.
     bool IsPlayable() const { return !m_solved; }
+    bool IsSolved() const override { return m_solved; }
     DraggableNumber* GetDragged() const;
     void SetDragged(DraggableNumber* number);
 

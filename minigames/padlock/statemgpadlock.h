@@ -17,7 +17,7 @@ class StateMGPadlock : public Nuvra::States::StateMiniGame {
 public:
     using StateMiniGame::Update;
 
-    bool IsSolved() const { return m_solved; }
+    bool IsSolved() const override { return m_solved; }
 
     void PostChildrenInit(const TWindowStyle& style) override;
     void Update(Object& owner) override;

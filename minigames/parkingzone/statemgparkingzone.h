@@ -38,7 +38,7 @@ public:
     /// Null when there is no such beetle, or no more.
     ParkingZoneBeetle* GetBeetle(int beetle) const;
     bool IsBusy() const { return m_move.has_value() || !m_turns.empty(); }
-    bool IsSolved() const { return m_solved; }
+    bool IsSolved() const override { return m_solved; }
 
     void PostChildrenInit(const TWindowStyle& style) override;
     void Update(Object& owner) override;

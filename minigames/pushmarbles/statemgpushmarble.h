@@ -18,7 +18,7 @@ class StateMGPushMarble : public MiniGames::RewardMiniGame {
 
 public:
     const MarbleBoard& GetBoard() const { return m_board; }
-    bool IsSolved() const { return m_solved; }
+    bool IsSolved() const override { return m_solved; }
 
     /// The board announces itself with the level's grid, before any marble.
     void SetMap(Map& map, MarbleBoard board);

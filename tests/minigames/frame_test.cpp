@@ -168,8 +168,16 @@ TEST_F(MiniGameFrame, APlaqueSaysWhatThePlayerCannotSeeOfTheRules)
             EXPECT_TRUE(plaque.GetLabel().Contains(words)) << id << ": " << plaque.GetLabel();
         }
         // The plaque's box is the plaque.
-        const TRect inked = plaque.GetTextGraphic().GetBounds();
+        const TTextGraphic& shown = plaque.GetTextGraphic();
+        const TRect inked = shown.GetBounds();
         EXPECT_LE(inked.Height(), plaque.GetHeight()) << id;
+        // And its last line is more than one word.
+        const TString text = shown.GetText();
+        TTextGraphic lastWordLeftOut(text.Substr(0, text.FindLast(" ")), shown.GetWidth(), shown.GetHeight(),
+                                     shown.GetFlags(), shown.GetFontName(), shown.GetPointSize(),
+                                     shown.GetColor());
+        lastWordLeftOut.SetLineSpacing(shown.GetLineSpacing());
+        EXPECT_EQ(lastWordLeftOut.GetLineCount(), shown.GetLineCount()) << id << ": " << text;
         Photograph(std::string("minigame_plaque_") + id);
         LeaveGame();
     }

@@ -186,6 +186,38 @@ TEST_F(PushingMarbles, TheShippedLevelIsSolvedByClicksAndEndsWithItsReward)
     FinishGame();
 }
 
+TEST_F(PushingMarbles, OnceSolvedOrSkippedTheSkipCanNoLongerBePressed)
+{
+    constexpr const char* kSkip = "skipThisMinigame";
+    // A press on the skip of a board solved by hand would have the game, and the diary, tell of a skip.
+    const auto& solved = OpenGame<StateMGPushMarble>("pushmarbles");
+    WaitForSkip();
+    const TPoint skip = PointOn(Find(kSkip));
+    for (const int direction : Solve(solved.GetBoard())) {
+        ClickArrow(direction);
+    }
+    ASSERT_TRUE(solved.IsSolved());
+    Step();
+    EXPECT_FALSE(IsShown(kSkip));
+    Click(skip);
+    Settle();
+    EXPECT_FALSE(solved.WasSkipped());
+    Photograph("mg_pushmarbles_solved_without_skip");
+    CollectReward();
+    EXPECT_EQ(EndingTitle(), "Puzzle Finished");
+    FinishGame();
+
+    // A skip is spent once.
+    const auto& skipped = OpenGame<StateMGPushMarble>("pushmarbles");
+    ClickSkip();
+    Step();
+    EXPECT_TRUE(skipped.WasSkipped());
+    EXPECT_FALSE(IsShown(kSkip));
+    CollectReward();
+    EXPECT_EQ(EndingTitle(), "Puzzle Skipped");
+    FinishGame();
+}
+
 TEST_F(PushingMarbles, AMarbleStartingInAHoleWinsAtTheFirstMoveAndABadStartIsReported)
 {
     const auto& game = OpenCustomGame<StateMGPushMarble>(R"({

@@ -227,8 +227,10 @@ TEST_F(SlidingPuzzle, ALevelWithoutItsPictureOrContainerIsReported)
     EXPECT_TRUE(LogContains("\"puzzleContainer\""));
     EXPECT_TRUE(LogContains("\"puzzleImage\""));
     ClearLog();
-    ClickSkip();
-    FinishGame();
+    // A board of one tile stands solved, so no skip is offered over it; the player leaves.
+    StepTime(6000);
+    EXPECT_FALSE(IsShown("skipThisMinigame"));
+    LeaveGame();
 }
 
 } // namespace

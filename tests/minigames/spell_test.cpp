@@ -174,6 +174,10 @@ TEST_F(SpellDiscs, TheShippedLevelIsSolvedByClicksAndEndsWithItsReward)
 
     StepTime(2000);
     Photograph("mg_spell_solved");
+    ASSERT_TRUE(IsRewardOffered());
+    for (const auto& [disc, point] : kShippedDiscs) {
+        EXPECT_FALSE(FindOfferedReward()->HitTestObject(Find(disc))) << disc << " stays in sight";
+    }
     Click(kShippedDiscs[0].point);
     EXPECT_EQ(DegreesOf(kShippedDiscs[0].name), 0);
     CollectReward();

@@ -1099,5 +1099,25 @@ TEST_F(StoryPictures, TheStillsPipesShowItsOilRunningFromTheTankIntoTheJar)
     }
 }
 
+/// The still's jar is of clear glass, as the story's game of its pipes draws it, in the glasshouse and in the
+/// still's close-up: it shows what stands behind it, and none of the teal of a glazed pot.
+TEST_F(StoryPictures, TheStillsJarIsOfClearGlassInTheGlasshouseAndInItsCloseUp)
+{
+    const auto isTeal = [](TColor32 pixel) {
+        return pixel.GetGreen() - pixel.GetRed() > 28 && pixel.GetBlue() - pixel.GetRed() > 20;
+    };
+    // Inside each jar, below its label.
+    const struct {
+        const char* place;
+        TRect jar;
+    } cases[] = {{"glasshouse", {896, 462, 920, 471}}, {"still", {585, 452, 635, 470}}};
+    for (const auto& [place, jar] : cases) {
+        Visit(place);
+        StepTime(500);
+        Photograph(std::string("still_jar_") + place);
+        EXPECT_LT(ShareOf(Screenshot(), jar, isTeal), 0.1) << place;
+    }
+}
+
 } // namespace
 } // namespace ZKT::Test

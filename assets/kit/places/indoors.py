@@ -204,7 +204,8 @@ def glasshouse():
             "M800 440C760 410 780 360 812 354V332H836V354C868 360 888 410 848 440Z", sphere("#c0703f"), **EDGE
         )
         + line("M824 332C824 290 900 290 908 336q28 8 0 16q28 8 0 16q28 8 0 16V428", "#c0703f", 6)
-        + jar(908, 474, 34, 46, VERDIGRIS)
+        # Of clear glass, as the still's game of pipes has it.
+        + glass_jar(908, 474, 34, 46)
     )
     painting.add(
         line(ribs, INK, 11),

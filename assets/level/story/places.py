@@ -349,7 +349,7 @@ def _still():
         + _copper_pipe(outlet)
         + _coil(160, -196, 4)
         + _copper_pipe("M134 -100Q160 -92 160 -70V-14", 10)
-        + jar(160, 76, 70, 92, VERDIGRIS)
+        + glass_jar(160, 76, 70, 92)
     )
 
 

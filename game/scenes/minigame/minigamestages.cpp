@@ -70,6 +70,8 @@ bool StateMiniGameNormal::OnMessage(Object& owner, const Core::Telegram& telegra
 void StateMiniGameComplete::Enter(Object& owner)
 {
     StateMiniGame& game = AsMiniGame(owner);
+    game.m_ending = true;
+    game.ShowSkip();
     game.m_miniGameBindings.Bind(kCloseFunction,
                                  [&game] { game.Send(StateMiniGame::kCompleteScreenClosed); });
     Core::PushStateScript("scripts/stages/stageminigamecomplete.lua",

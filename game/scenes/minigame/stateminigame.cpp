@@ -104,12 +104,18 @@ void StateMiniGame::Update(Object& owner)
     Scene::Update(owner);
     m_stages.Update();
     m_plaque.Update(GetClock()->GetTime());
-    if (m_skip == Skip::NotOffered) {
+    if (m_skip == Skip::NotOffered && !IsPlayOver()) {
         OfferSkip();
     }
     if (m_completing) {
         CompleteScene();
     }
+    ShowSkip();
+}
+
+bool StateMiniGame::IsPlayOver() const
+{
+    return m_skipped || m_ending || m_completing || IsCompleted() || IsSolved();
 }
 
 void StateMiniGame::Exit(Object& owner)
@@ -136,7 +142,8 @@ void StateMiniGame::AddSkipButton(Core::DisplayObjectContainer* container, std::
     }
     script->RunScript("level/stages/ui.lua");
     auto onClick = [this, skip = std::move(skip)](Core::SimpleButton& clicked) {
-        if (m_skip == Skip::Usable && clicked.GetName() == kSkipButtonName && Progress().skipCharges != 0) {
+        if (m_skip == Skip::Usable && !IsPlayOver() && clicked.GetName() == kSkipButtonName &&
+            Progress().skipCharges != 0) {
             // A game's own skip shows its board solved; the base's may be refused, and says so itself.
             m_skipped = true;
             skip();
@@ -218,8 +225,17 @@ void StateMiniGame::OnSkipLoaded()
     }
     m_skip = Progress().skipCharges > 0 ? Skip::Usable : Skip::Withheld;
     m_skipButton->SetAlpha(1);
+    ShowSkip();
+}
+
+void StateMiniGame::ShowSkip()
+{
+    const bool offered = !IsPlayOver();
+    if (m_skipButton) {
+        m_skipButton->SetVisible(offered);
+    }
     if (m_skipLoadAnimation) {
-        m_skipLoadAnimation->SetVisible(false);
+        m_skipLoadAnimation->SetVisible(offered && m_skip == Skip::Loading);
     }
 }
 

@@ -42,6 +42,9 @@ public:
     virtual bool IsSolved() const { return false; }
     /// Whether the player passed the game over with the skip button.
     bool WasSkipped() const { return m_skipped; }
+    /// Whether the game has come to its end, solved, skipped or ending: the skip then has nothing to pass
+    /// over.
+    virtual bool IsPlayOver() const;
     /// Plays an effect once, in place of the scene's other sounds.
     void PlayEffect(const TString& sound);
     /// Has the plaque under the board, "instructions", tell the player for a while the words of that label.
@@ -96,6 +99,8 @@ private:
     void ShowStatusBar(bool visible);
     void OfferSkip();
     void OnSkipLoaded();
+    /// Shows the skip, or its wait, only while there is play to pass over.
+    void ShowSkip();
 
     Core::StateMachine m_stages{*this};
     TString m_assetScript;
@@ -103,6 +108,7 @@ private:
     int32_t m_score = 0;
     bool m_completing = false;
     bool m_skipped = false;
+    bool m_ending = false;
     Skip m_skip = Skip::NotOffered;
     Core::ObjectRef<Core::SimpleButton> m_skipButton;
     Core::ObjectRef<Core::DisplayObject> m_skipLoadAnimation;

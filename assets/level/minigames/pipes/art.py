@@ -2,6 +2,7 @@
 story lays the same board in the glasshouse's still, whose glass tank holds amber oil and whose outlet fills a
 jar."""
 
+from kit.furniture import glass_jar
 from kit.puzzle import *
 
 CELL = 64
@@ -109,15 +110,7 @@ def outlet_spout(length):
 def jar():
     """The still's empty jar of glass, standing under the outlet's spout."""
     x, _ = middle(*OUTLET)
-    left, height = x - JAR_WIDTH / 2, JAR_FOOT - JAR_TOP
-    glass = dict(stroke=INK, stroke_width=1.4)
-    body = rect(
-        left, JAR_TOP + 8, JAR_WIDTH, height - 8, vertical((0, MIST, 0.45), (1, MIST, 0.25)), 16, **glass
-    )
-    rim = rect(left + 8, JAR_TOP, JAR_WIDTH - 16, 10, vertical((0, MIST, 0.7), (1, MIST, 0.4)), 3, **glass)
-    glint = line(f"M{left + 10} {JAR_TOP + 20}V{JAR_FOOT - 14}", "#fffdf2", 3, opacity=0.45)
-    foot = ellipse(x, JAR_FOOT, JAR_WIDTH / 2 + 4, 5, INK, opacity=0.5, filter=blur(2))
-    return foot + body + rim + glint
+    return glass_jar(x, JAR_FOOT, JAR_WIDTH, JAR_FOOT - JAR_TOP)
 
 
 def tank_contents(fill, below_rim):

@@ -27,7 +27,9 @@ MiniGame.Level{
     id = "spell",
     type = "StateMGSpell",
     final_animation = "spell_seal_lit",
-    reward = kSeal,
+    -- On the desk right of the seal, between the candle and the hourglass, where the heron and its pool stay
+    -- in sight.
+    reward = { x = 945, y = 392, scale = 0.6 },
 
     ZktContainer{
         name = "backgroundContainer",
