@@ -109,19 +109,37 @@ constexpr int kShadow = 10;
 // How far the arrows of an exit reach from their middle.
 constexpr int kArrowsReach = 20;
 
+// The glasshouse urn's mouth, where the moonflower grows, as the painting draws it.
+constexpr TRect kUrnMouth{452, 420, 572, 480};
+
 TEST_F(StoryPictures, TheMoonflowerGrowsOutOfTheUrnAndTheWayBackStandsClearOfIt)
 {
+    Visit("glasshouse");
+    const TRect urn = BoundsOf("urn_1");
     Visit("glasshouse", {"level/story/glasshouse@urn_1"});
     ASSERT_TRUE(IsShown("moonflower"));
-    const TRect mouth = BoundsOf("urn_1");
     const TRect flower = BoundsOf("moonflower");
-    EXPECT_GE(flower.bottom, mouth.top + mouth.Height() / 3);
-    EXPECT_LE(flower.bottom, mouth.bottom);
-    EXPECT_NEAR(flower.Centre().x, mouth.Centre().x, 8);
+    EXPECT_GE(flower.bottom, kUrnMouth.top + kUrnMouth.Height() / 3);
+    EXPECT_LE(flower.bottom, kUrnMouth.bottom);
+    EXPECT_NEAR(flower.Centre().x, kUrnMouth.Centre().x, 8);
 
     const TRect back = BoundsOf("square");
-    EXPECT_TRUE(back.right <= mouth.left || back.left >= mouth.right)
+    EXPECT_TRUE(back.right <= urn.left || back.left >= urn.right)
         << back.left << "-" << back.right << " lies below the urn";
+}
+
+TEST_F(StoryPictures, TheCanWatersTheUrnWhenItsBowlIsClickedBelowTheMouth)
+{
+    Visit("glasshouse", {"_zkt_item_@watering_can"});
+    const Core::DisplayObject* const can = Game().GetItemsBar().GetItemBox().FindChildByName("watering_can");
+    ASSERT_TRUE(can);
+    ClickOn(*can);
+    // The heron on the urn's bowl, which a player aims at.
+    const TPoint heron{512, 505};
+    MouseMove(heron);
+    Step();
+    Click(heron);
+    EXPECT_TRUE(StepUntil([] { return IsShown("moonflower"); })) << "the can is not used on the urn";
 }
 
 TEST_F(StoryPictures, TheMendedOarLiesInTheBoatWithTheWayAcrossMarkedBesideIt)

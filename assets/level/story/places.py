@@ -289,7 +289,8 @@ def make_glasshouse(out):
     scene = SceneFiles(out, "glasshouse", glasshouse())
     # Under the still's pot, on its burner, once the close-up has lit it.
     scene.picture("still_lit", _flame(824, 472, 26))
-    scene.target("urn", before=(452, 420, 120, 60))
+    # All of the urn that lies clear of the way back, from its mouth to its foot.
+    scene.target("urn", before=(452, 424, 144, 186))
     # The moonflower's own pale light, which goes with it when it is picked.
     scene.picture("moonflower_light", glow(512, 400, 90, MIST, 0.7))
     scene.item("moonflower", 512, 392, size=110)
