@@ -108,12 +108,45 @@ public:
             return false;
         }
         if (event.type == EventType::Activate) {
+            if (event.parameter != 1) {
+                ReleaseHeldPress();
+            }
             m_game->OnActivate(event.parameter == 1);
         } else if (event.type == EventType::FullScreenToggled) {
             Settings::Instance()->OnFullScreenChanged();
         }
+        if (!TrackPress(event)) {
+            return true;
+        }
         TWindowManager::Instance()->HandleEvent(event);
         return true;
+    }
+
+    /// Follows the left button, and answers whether the event goes on to the windows: the release of a press
+    /// that was put down as the focus went is theirs no more.
+    bool TrackPress(const TEvent& event)
+    {
+        if (event.type == EventType::MouseDown) {
+            m_press = Press::Held;
+        } else if (event.type == EventType::MouseUp) {
+            return std::exchange(m_press, Press::None) != Press::PutDown;
+        }
+        if (event.type == EventType::MouseDown || event.type == EventType::MouseMove) {
+            m_pointer = event.point;
+        }
+        return true;
+    }
+
+    /// A press held as the focus goes ends where the pointer stands, so that whatever it was dragging or
+    /// holding is let go before the pause opens over the game; the button may come up over the pause menu,
+    /// or in another window.
+    void ReleaseHeldPress()
+    {
+        if (m_press != Press::Held) {
+            return;
+        }
+        m_press = Press::PutDown;
+        TWindowManager::Instance()->HandleEvent({.type = EventType::MouseUp, .point = m_pointer});
     }
 
     void GameShutdown()
@@ -127,8 +160,12 @@ public:
     }
 
 private:
+    enum class Press { None, Held, PutDown };
+
     ScreenDensityQuery m_screenDensity;
     std::unique_ptr<NuvraGame> m_game;
+    Press m_press = Press::None;
+    TPoint m_pointer{};
 };
 
 } // namespace

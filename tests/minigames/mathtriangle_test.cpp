@@ -139,6 +139,33 @@ TEST_F(NumberTriangle, ADropBesideThePlacesOrOnItsOwnGoesHomeAndTheHoverWaitsFor
     EXPECT_EQ(game.GetDragged(), nullptr);
 }
 
+// The focus may go while a counter is in hand; the button is let go over the pause menu, or in another
+// window. The counter is put down as the focus goes, and does not follow the pointer once the game resumes.
+TEST_F(NumberTriangle, ACounterInHandWhenTheFocusGoesIsPutDown)
+{
+    auto& game = OpenGame<MGMathTriangle>("mathtriangle");
+    const TPoint home = PlaceOf("number6");
+    MouseDown(home);
+    MouseMove(home + TPoint{40, 60});
+    Step();
+    ASSERT_EQ(game.GetDragged(), &Find<DraggableNumber>("number6"));
+    Send({.type = EventType::Activate, .parameter = 0});
+    EXPECT_EQ(game.GetDragged(), nullptr) << "put down as the focus goes";
+    ASSERT_TRUE(StepUntil([] { return IsInState("pausemenu"); }, 2000));
+    Settle();
+    MouseUp(home + TPoint{40, 60});
+    Send({.type = EventType::Activate, .parameter = 1});
+    Settle();
+    ClickOn("btn_resume");
+    ASSERT_TRUE(StepUntil([] { return IsInState("mg_mathtriangle"); }, 2000));
+    Settle();
+    MouseMove({150, 650});
+    Step();
+    EXPECT_EQ(game.GetDragged(), nullptr);
+    EXPECT_EQ(PlaceOf("number6"), home) << "back in its place";
+    EXPECT_EQ(game.GetArrangement(), kShippedStart);
+}
+
 TEST_F(NumberTriangle, ResetPutsTheCountersBackAndAGameLeftInMidDragCanBeSkipped)
 {
     auto& game = OpenGame<MGMathTriangle>("mathtriangle");

@@ -4,6 +4,7 @@
 #include "minigames/parkingzone/statemgparkingzone.h"
 #include "tests/minigames/minigamefixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -218,6 +219,52 @@ TEST_F(ParkingZoneGame, AfterAMoveTheBeetlesThatMayMoveFaceTheFreeStoneAndTheOth
     }
     EXPECT_GE(turned, 2);
     EXPECT_LT(turned, lot.CountBeetles());
+}
+
+// Every ring is a beetle's home in the beetle's colour; a coloured mark on the middle stone would read as one
+// more home, and a green one as the green beetle's. The mark stays, carved in the stone's own grey.
+TEST_F(ParkingZoneGame, TheMiddleStoneIsMarkedInNoBeetlesColour)
+{
+    auto& game = OpenGame<StateMGParkingZone>("parkingzone");
+    const ParkingLot& lot = game.GetLot();
+    const int middle = lot.FindHolderByColor("moss");
+    ASSERT_NE(middle, kNone);
+    // The middle is joined to every stone of the ring, so a beetle standing there can always leave it.
+    for (int beetle = 0; beetle < lot.CountBeetles(); ++beetle) {
+        if (lot.GetHolderOf(beetle) == middle) {
+            ClickBeetle(game, beetle);
+        }
+    }
+    ASSERT_FALSE(lot.IsOccupied(middle));
+    Draw();
+    const Image screen = Screenshot();
+    // The mean colour and brightness of a circle about a stone's middle.
+    const auto around = [&](TVec2 centre, double radius) {
+        constexpr int kSamples = 360;
+        double red = 0, green = 0, blue = 0;
+        for (int i = 0; i < kSamples; ++i) {
+            const double angle = 2 * std::numbers::pi * i / kSamples;
+            const TColor32 pixel =
+                screen.View().At(static_cast<int>(std::lround(centre.x + radius * std::cos(angle))),
+                                 static_cast<int>(std::lround(centre.y + radius * std::sin(angle))));
+            red += pixel.GetRed();
+            green += pixel.GetGreen();
+            blue += pixel.GetBlue();
+        }
+        const double channels[] = {red / kSamples, green / kSamples, blue / kSamples};
+        const auto [low, high] = std::ranges::minmax(channels);
+        return std::pair{high - low, (channels[0] + channels[1] + channels[2]) / 3};
+    };
+    const TVec2 centre{512, 384};
+    const auto [markColour, markBrightness] = around(centre, 18);
+    const auto [stoneColour, stoneBrightness] = around(centre, 32);
+    EXPECT_LT(markColour, 20) << "the mark is grey, as the stone is";
+    EXPECT_LT(markBrightness + 20, stoneBrightness) << "the mark is carved, darker than the stone about it";
+    for (const char* const colour : kShippedColours) {
+        const TVec2 home = Find<ParkingZoneHolderGlow>(TString("glow_") + colour).GetGlobalPosition();
+        EXPECT_GT(around(home, 54).first, markColour + 25) << colour << "'s ring shows its colour";
+    }
+    SaveScreenshot("mg_parkingzone_middle");
 }
 
 TEST_F(ParkingZoneGame, AGlowShowsWhileItsBeetleIsHome)

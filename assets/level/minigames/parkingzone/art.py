@@ -64,7 +64,7 @@ def leaf_tuft():
 def stone(rest=False):
     top = radial(shade(STONE, 0.35), STONE, shade(STONE, -0.45), x=0.38, y=0.32, radius=0.7)
     carving = (
-        circle(0, 0, 18, "none", stroke=shade(MOSS, 0.1), stroke_width=5, opacity=0.8)
+        circle(0, 0, 18, "none", stroke=shade(STONE, -0.5), stroke_width=5, opacity=0.8)
         if rest
         else circle(0, 0, 24, "none", stroke=shade(STONE, -0.5), stroke_width=1.2, opacity=0.6)
     )
