@@ -1,6 +1,7 @@
 #include "minigames/doorsmaze/maze.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ZKT::DoorsMaze {
 
@@ -87,8 +88,23 @@ std::optional<int> Maze::AddDoor(Cell cell, DoorState door)
 
 DoorState* Maze::DoorAt(Cell cell)
 {
+    return const_cast<DoorState*>(std::as_const(*this).DoorAt(cell));
+}
+
+const DoorState* Maze::DoorAt(Cell cell) const
+{
     const auto found = std::ranges::find(m_doorCells, cell);
     return found == m_doorCells.end() ? nullptr : &m_doors[found - m_doorCells.begin()];
+}
+
+bool Maze::IsBarredByDoor(Direction direction) const
+{
+    if (!m_current) {
+        return false;
+    }
+    const int target = ValueAt(*m_current + MiniGames::StepOf(direction));
+    const DoorState* const door = DoorAt(*m_current);
+    return (target == kFree || target == kGoal) && door && !door->AfterLeaving(direction);
 }
 
 bool Maze::Move(Direction direction)

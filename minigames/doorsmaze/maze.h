@@ -39,6 +39,8 @@ public:
     std::optional<int> AddDoor(MiniGames::Cell cell, DoorState door);
     /// Moves the moving piece one cell; false when the move is refused.
     bool Move(Direction direction);
+    /// Whether a move that way is refused by the door of the moving piece's cell alone.
+    bool IsBarredByDoor(Direction direction) const;
 
     int ValueAt(MiniGames::Cell cell) const { return m_cells.ValueOr(cell, kWall); }
     const std::vector<DoorState>& GetDoors() const { return m_doors; }
@@ -48,6 +50,7 @@ public:
 
 private:
     DoorState* DoorAt(MiniGames::Cell cell);
+    const DoorState* DoorAt(MiniGames::Cell cell) const;
 
     MiniGames::Grid<int> m_cells;
     std::vector<DoorState> m_doors;

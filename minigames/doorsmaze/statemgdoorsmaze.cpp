@@ -10,6 +10,13 @@
 
 namespace ZKT::DoorsMaze {
 
+namespace {
+
+constexpr const char* kRefusedSound = "audio/fx/fx_core_wrongclick.ogg";
+constexpr const char* kBarredNote = "mg_doorsmaze_barred";
+
+} // namespace
+
 void StateMGDoorsMaze::SetBoard(Map& board)
 {
     m_board = board;
@@ -27,10 +34,16 @@ void StateMGDoorsMaze::AddPiece(Piece& piece)
 
 void StateMGDoorsMaze::OnArrow(Direction direction)
 {
-    if (m_board) {
-        m_board->MovePiece(direction);
-    }
+    const bool barred = m_board && m_board->GetMaze().IsBarredByDoor(direction);
+    const bool moved = m_board && m_board->MovePiece(direction);
     PlayEffect("audio/fx/fx_item_place.ogg");
+    if (!moved) {
+        // Over the click, which every press gives: a hedge is plain to see, a gate's rule is not.
+        GetSounds().Play(kRefusedSound, /*loop=*/false, /*stopOthers=*/false);
+        if (barred) {
+            TellOnPlaque(kBarredNote);
+        }
+    }
     // Also after the piece has reached the goal: the arrows stay, and a repeated condition changes nothing.
     if (IsSolved()) {
         OfferReward(GetSceneName() + "_solved");

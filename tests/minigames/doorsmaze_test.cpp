@@ -1,3 +1,4 @@
+#include "framework/display/text.h"
 #include "minigames/doorsmaze/map.h"
 #include "minigames/doorsmaze/piece.h"
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
@@ -65,6 +66,7 @@ class DoorMaze : public MiniGameFixture {
 protected:
     void ClickArrow(Direction direction) { ClickOn(kArrowNames[static_cast<int>(direction)]); }
     static TVec2 MousePosition() { return Find("mouse").GetPosition(); }
+    static TString Plaque() { return Find<Core::Text>("instructions").GetLabel(); }
 };
 
 TEST(DoorSwing, BarsTheSideItLiesAlongAndSwingsWhenPassed)
@@ -150,14 +152,27 @@ TEST_F(DoorMaze, AClosedGateAndAHedgeRefuseTheMouseAndTheMouseFacesItsWay)
 {
     OpenGame("doorsmaze");
     const TVec2 start = MousePosition();
+    const TString instructions = Plaque();
+    // A refused arrow says so: the edge of the garden, like a hedge, by its sound alone, as it is plain to
+    // see.
     ClickArrow(Direction::Left);
     EXPECT_EQ(MousePosition(), start);
+    EXPECT_TRUE(Sounds().Contains("fx_core_wrongclick"));
+    EXPECT_EQ(Plaque(), instructions);
     ClickArrow(Direction::Up);
     EXPECT_EQ(MousePosition(), start - TVec2(0, 64));
     EXPECT_NEAR(Find("piece_texture").GetRotation(), 90, 0.01);
+    EXPECT_FALSE(Sounds().Contains("fx_core_wrongclick"));
     // The gate at row 6, column 1 is closed along the cell's top and bars the way on up.
     ClickArrow(Direction::Up);
     EXPECT_EQ(MousePosition(), start - TVec2(0, 64));
+    // The gate's rule is not, so the plaque tells it for a while, and the click sounds all the same.
+    EXPECT_TRUE(Sounds().Contains("fx_core_wrongclick"));
+    EXPECT_TRUE(Sounds().Contains("fx_item_place"));
+    EXPECT_TRUE(Plaque().Contains("That gate bars the way")) << Plaque();
+    Photograph("mg_doorsmaze_barred");
+    StepTime(9000);
+    EXPECT_EQ(Plaque(), instructions);
     ClickArrow(Direction::Right);
     EXPECT_NEAR(std::abs(Find("piece_texture").GetRotation()), 180, 0.01);
     ClickSkip();

@@ -159,6 +159,10 @@ TEST_F(MiniGameFrame, APlaqueSaysWhatThePlayerCannotSeeOfTheRules)
          {"every press spends one of your weights", "once the last weight is spent, press once more"}},
         {"jump", {"the arrows on the board; the keyboard's arrows do nothing", "a stone bears it again"}},
         {"pushmarbles", {"the arrows on the board; the keyboard's arrows do nothing"}},
+        {"doorsmaze",
+         {"turns on its brass post and bars the side it lies along",
+          "coming in over either of its sides pushes it across to the other",
+          "going out by its open side swings it shut behind"}},
     };
     for (const auto& [id, says] : cases) {
         OpenGame(id);

@@ -66,19 +66,36 @@ def gate():
 
 
 def swing():
-    """The quarter circle that a gate sweeps, faintly."""
-    return line(
-        f"M0 {CELL - 6}A{CELL - 6} {CELL - 6} 0 0 0 {CELL - 6} 0",
-        CANDLE,
-        1.2,
-        opacity=0.35,
-        stroke_dasharray="3 5",
+    """The quarter circle that a gate sweeps, with a head at either end: it swings both ways."""
+    reach = CELL - 6
+    sweep = line(
+        f"M0 {reach}A{reach} {reach} 0 0 0 {reach} 0", CANDLE, 2, opacity=0.75, stroke_dasharray="5 4"
+    )
+    head = line("M-5 -6L0 0L5 -6", CANDLE, 2, opacity=0.75, stroke_linecap="round", stroke_linejoin="round")
+    return sweep + place(head, 0, reach, angle=180) + place(head, reach, 0, angle=90)
+
+
+def resting_place():
+    """Where the gate lies when it has swung over: a faint outline over the other side."""
+    return rect(
+        -6.5,
+        3,
+        13,
+        CELL - 6,
+        "none",
+        3.5,
+        stroke=CANDLE,
+        stroke_width=1.5,
+        opacity=0.6,
+        stroke_dasharray="4 3",
     )
 
 
 def door(is_open):
     hinge = -CELL / 2
-    return place(swing() + place(gate(), angle=-90 if is_open else 0), hinge, hinge)
+    gate_angle, other_angle = (-90, 0) if is_open else (0, -90)
+    body = swing() + place(resting_place(), angle=other_angle) + place(gate(), angle=gate_angle)
+    return place(body, hinge, hinge)
 
 
 def arrow_button(name, look):
