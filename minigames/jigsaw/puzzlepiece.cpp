@@ -14,6 +14,9 @@ namespace {
 
 constexpr TVec2 kShadowOffset{5, 5};
 constexpr TColor kGlowColour{1, 1, 1, 1};
+// How far a shown glow lies up and to the left of its piece: by its whole radius, so that none of it falls
+// where the shadow does.
+constexpr TVec2 kGlowLean{6, 6};
 constexpr TColor kShadowColour{0, 0, 0, 1};
 constexpr uint8_t kGlowRadius = 6;
 constexpr float kGlowSpread = 6.0f;
@@ -62,6 +65,10 @@ PuzzlePiece::~PuzzlePiece() = default;
 
 void PuzzlePiece::ShowGlow(bool shown)
 {
+    // A shown glow leans away from the shadow, as if lit from the upper left, so that a loose piece still
+    // casts a shadow that can be seen while it glows. A hidden one lies centred, so that the piece's bounds,
+    // by which the pieces are dealt, stay even on every side.
+    m_glow.SetPosition(shown ? -kGlowLean : TVec2{});
     m_glow.SetVisible(shown);
 }
 

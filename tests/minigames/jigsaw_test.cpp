@@ -198,8 +198,11 @@ TEST_F(Jigsaw, APieceThatFacesAwayOrLiesTooFarStaysLooseAndSelected)
 
 TEST_F(Jigsaw, APieceTurnedUprightOnItsPlaceStaysLooseAndItsShadowShowsIt)
 {
-    // How much darker, on the average, the shadow makes what it falls on, of the 255 steps of brightness.
+    // How much darker, on the average, the shadow makes what it falls on, of the 255 steps of brightness,
+    // measured against the board as it is without the piece's shadow and glow.
     constexpr float kPlainToSee = 40;
+    // The share of that which the shadow keeps beside the glow of a selected piece.
+    constexpr float kNearlyAsPlainGlowing = 0.85f;
     constexpr int kShadowAlpha = 96;
     const auto brightness = [](TColor32 pixel) {
         return 0.3f * pixel.GetRed() + 0.59f * pixel.GetGreen() + 0.11f * pixel.GetBlue();
@@ -218,32 +221,52 @@ TEST_F(Jigsaw, APieceTurnedUprightOnItsPlaceStaysLooseAndItsShadowShowsIt)
         }
         ASSERT_TRUE(StepUntil([&] { return !piece->IsTurning(); }));
         ASSERT_TRUE(piece->IsEnabled()) << "only a drop places a piece";
-        ClickOn("title");
 
+        Core::DisplayObject& glow = *piece->GetChildAt(0);
         const auto& holder = *piece->GetChildAt<Core::DisplayObjectContainer>(1);
         Core::DisplayObject& shadow = *holder.GetChildAt(0);
         const Core::DisplayObject& image = *holder.GetChildAt(1);
-        Draw();
-        const Image shown = Screenshot();
-        shadow.SetVisible(false);
-        Draw();
-        const Image hidden = Screenshot();
-        shadow.SetVisible(true);
-        const TRect bounds = shadow.GetGlobalBounds();
-        float darker = 0;
-        int pixels = 0;
-        for (int y = bounds.top; y < bounds.bottom; ++y) {
-            for (int x = bounds.left; x < bounds.right; ++x) {
-                if (!shadow.HitTestGlobalPoint({x, y}, kShadowAlpha) || image.HitTestGlobalPoint({x, y}, 1)) {
-                    continue;
+        const auto shadowDarkens = [&] {
+            const bool glowing = glow.IsVisible();
+            Draw();
+            const Image shown = Screenshot();
+            shadow.SetVisible(false);
+            glow.SetVisible(false);
+            Draw();
+            const Image bare = Screenshot();
+            shadow.SetVisible(true);
+            glow.SetVisible(glowing);
+            const TRect bounds = shadow.GetGlobalBounds();
+            float darker = 0;
+            int pixels = 0;
+            for (int y = bounds.top; y < bounds.bottom; ++y) {
+                for (int x = bounds.left; x < bounds.right; ++x) {
+                    // Where the glow shines the shadow only dims it; what counts is where the glow leaves it
+                    // alone, and there must be enough of that to be seen.
+                    if (!shadow.HitTestGlobalPoint({x, y}, kShadowAlpha) ||
+                        image.HitTestGlobalPoint({x, y}, 1) ||
+                        (glowing && glow.HitTestGlobalPoint({x, y}, 1))) {
+                        continue;
+                    }
+                    const size_t at = static_cast<size_t>(y * shown.width + x);
+                    darker += brightness(bare.pixels[at]) - brightness(shown.pixels[at]);
+                    ++pixels;
                 }
-                const size_t at = static_cast<size_t>(y * shown.width + x);
-                darker += brightness(hidden.pixels[at]) - brightness(shown.pixels[at]);
-                ++pixels;
             }
+            EXPECT_GT(pixels, 200) << piece->GetName();
+            return pixels == 0 ? 0.0f : darker / static_cast<float>(pixels);
+        };
+        // Still selected, its glow around it, and then let go of.
+        ASSERT_TRUE(piece->IsGlowShown());
+        const float glowing = shadowDarkens();
+        if (measured == 0) {
+            Photograph("mg_jigsaw_turned_in_place_glowing");
         }
-        ASSERT_GT(pixels, 200) << piece->GetName();
-        EXPECT_GE(darker / static_cast<float>(pixels), kPlainToSee) << piece->GetName();
+        ClickOn("title");
+        ASSERT_FALSE(piece->IsGlowShown());
+        const float plain = shadowDarkens();
+        EXPECT_GE(plain, kPlainToSee) << piece->GetName();
+        EXPECT_GE(glowing, kNearlyAsPlainGlowing * plain) << piece->GetName();
         ++measured;
         if (measured == 1) {
             Photograph("mg_jigsaw_turned_in_place");

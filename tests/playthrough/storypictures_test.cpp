@@ -1137,5 +1137,19 @@ TEST_F(StoryPictures, TheStillsJarIsOfClearGlassInTheGlasshouseAndInItsCloseUp)
     }
 }
 
+/// Under the still's bench its close-up shows the glasshouse's floor down to the frame, not a dark gap.
+TEST_F(StoryPictures, TheStillsCloseUpShowsAFloorUnderItsBench)
+{
+    const auto isNearlyBlack = [](TColor32 pixel) {
+        return 0.3 * pixel.GetRed() + 0.59 * pixel.GetGreen() + 0.11 * pixel.GetBlue() < 45;
+    };
+    // Between the bench's legs, from under its rail to the frame.
+    const TRect underTheBench{250, 530, 770, 544};
+    Visit("still");
+    StepTime(500);
+    Photograph("still_close_up");
+    EXPECT_LT(ShareOf(Screenshot(), underTheBench, isNearlyBlack), 0.2);
+}
+
 } // namespace
 } // namespace ZKT::Test

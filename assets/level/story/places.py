@@ -367,6 +367,9 @@ def _still_close_up():
         line(mullions, "#c9d6c8", 8),
         stones(192, 334, 640, 150, 22, "#a06a52"),
         gloom(192, 334, 640, 24, 0.5),
+        # The glasshouse's floor, under the bench down to the frame.
+        cobbles(480, "#9a8f80"),
+        gloom(192, 480, 640, 26, 0.5),
         table(204, 492, 616, 90, OAK),
         place(_still(), *_STILL),
         jars(720, 474, 2, 56),
