@@ -6,6 +6,7 @@
 #include "core/foundation/platform.h"
 #include "core/foundation/settings.h"
 #include "core/foundation/stringtable.h"
+#include "core/render/renderer.h"
 #include "core/script/windows/windowmanager.h"
 #include "core/services/gamestate.h"
 #include "framework/settings.h"
@@ -50,6 +51,14 @@ void RegisterMetricsEvents()
     }
 }
 
+/// The renderer's options that the game turns on; none of them changes how this renderer draws.
+void SetRendererOptions()
+{
+    for (const char* option : {"new_subtractive", "new_render_blend", "texture_rectangle"}) {
+        TRenderer::Instance().OnSettingChanged(option, "1");
+    }
+}
+
 /// Reads the configuration and the current player's options, which opens the window.
 bool LoadSettings(const TPlatform& platform)
 {
@@ -73,6 +82,7 @@ public:
 
     bool GameInit(TPlatform& platform, const TString& mainScript)
     {
+        SetRendererOptions();
         if (!FileExists(mainScript)) {
             platform.ShowError(kCaption,
                                TString::Format("The game's files are missing: the folder \"%s\" holds no "

@@ -45,7 +45,7 @@ constexpr uint32_t kBackgroundFramesPerPicture = 5;
 constexpr uint32_t kFramesPerSoundDispatch = 2;
 constexpr float kMillisecondsPerSecond = 1000;
 
-/// For failures that come before there is a log.
+/// For failures that come before there is a log, and for those that the player must also see on the terminal.
 void PrintError(const TString& message)
 {
     std::fprintf(stderr, "%s\n", message.CStr());
@@ -91,22 +91,31 @@ TEngine::~TEngine()
         if (PostSettings(true)) {
             PostExitStats();
         }
-        StopLog();
-        UnmountFolders();
+    } else {
+        // A start that stopped short of the game may still have chosen a portal mode.
+        ReleaseGameState();
+        ClosePortalLink();
     }
+    StopLog();
+    UnmountFolders();
     TPrefsDB::StopDeferringFirstChanges();
 }
 
 bool TEngine::Start(const TEngineSetup& setup)
 {
-    if (!ConnectToHost(setup.commandLine) || !ClaimDataFolder(setup) || !OpenDisplay(setup.commandLine)) {
+    if (!ConnectToHost(setup.commandLine) || !ClaimDataFolder(setup)) {
         return false;
     }
     const bool manualTime = setup.manualTime || setup.commandLine.constantFrameTime;
     TimeSource::Restart(manualTime ? TimeSource::Mode::Manual : TimeSource::Mode::RealTime);
     SetSetting("shutdown", "0");
-    OpenFiles(setup.folders);
     OpenPortalLink(setup.commandLine.text, m_host.get());
+    OpenFiles(setup.folders);
+    // The application object holds the window, so the window comes before it, and with it the device: a
+    // window that cannot be drawn in is no display for the game.
+    if (!OpenDisplay(setup.commandLine)) {
+        return false;
+    }
     CreateServices(setup);
     StartMetrics();
     if (IsPqMode()) {
@@ -157,6 +166,7 @@ bool TEngine::OpenDisplay(const TCommandLine& commandLine)
         TRenderer::Shutdown();
         error = "The graphics driver cannot draw the game: OpenGL 3.3 is needed.";
     }
+    Log("ERROR: %s", error);
     PrintError(error);
     if (commandLine.showErrorBoxes) {
         ShowErrorBox(GetSetting("gamename").Str(), error);

@@ -81,6 +81,21 @@ TEST_F(Engine, ShutsDownAtOnceWhenInitFails)
     EXPECT_TRUE(LogContains("cvInit returned FALSE: going to immediate shutdown."));
 }
 
+TEST_F(Engine, LogsADisplayThatCannotBeOpenedAndLeavesNothingHalfMade)
+{
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    const bool started = Start();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(LogContains("No display is available")) << LogText();
+    EXPECT_EQ(m_calls, "");
+    EXPECT_EQ(TPlatform::Instance(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(Folder().Path("user/prefsdb.dat")));
+
+    StartQuietly();
+    EXPECT_FALSE(LogContains("No display is available"));
+}
+
 TEST_F(Engine, TakesANewPreferencesFileToTheDiskOnceTheFirstFrameIsDone)
 {
     std::unique_ptr<TPrefsDB> prefs;

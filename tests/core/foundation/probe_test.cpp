@@ -134,10 +134,11 @@ TEST_F(ProbeProcess, RunsAGivenNumberOfEqualFrames)
     EXPECT_EQ(Reports(LogText()), "[density 96][stopped at 75]");
 }
 
-TEST_F(ProbeProcess, SaysSoWhenThereIsNoDisplay)
+TEST_F(ProbeProcess, SaysSoOnTheTerminalAndInTheLogWhenThereIsNoDisplay)
 {
     EXPECT_FALSE(Shell("./probe -noerrormsgboxes -quitafterframe:1"));
     EXPECT_THAT(Output(), HasSubstr("No display is available"));
+    EXPECT_THAT(LogText(), HasSubstr("No display is available"));
 }
 
 TEST_F(ProbeProcess, ASecondInstanceLeavesTheFirstOnesFilesAlone)
