@@ -24,6 +24,8 @@ struct TCommandLine {
     TString workingFolder;
     /// "-wnd=HEX": the handle of a portal host.
     std::optional<uint32_t> hostWindow;
+    /// "-host=PROGRAM": what opens web addresses in host-window mode, in place of the desktop's opener.
+    TString hostBrowser;
     /// The pairs of "options=KEY=VALUE&KEY=VALUE", and the settings that other switches stand for.
     std::vector<std::pair<TString, TString>> settings;
     /// "-quitafterframe:N"
@@ -32,6 +34,9 @@ struct TCommandLine {
     std::optional<double> constantFrameTime;
     /// False with "-noerrormsgboxes".
     bool showErrorBoxes = true;
+
+    /// Whether the game runs for a portal host.
+    bool IsHostWindowMode() const { return hostWindow.has_value(); }
 };
 
 } // namespace TF50
