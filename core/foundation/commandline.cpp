@@ -96,6 +96,9 @@ bool ReadSwitch(const TString& argument, TCommandLine& line)
         SelectHostWindowMode(line);
         Consume(rest, "0x");
         return ReadNumber(rest, line.hostWindow, kHexadecimal);
+    } else if (rest == "--axtest") {
+        SelectHostWindowMode(line);
+        line.hostTest = true;
     } else if (Consume(rest, "-host=")) {
         line.hostBrowser = Unquoted(rest);
     } else {

@@ -33,6 +33,15 @@ TEST(CommandLine, ReadsItsSwitchesAndKeepsTheRest)
     EXPECT_FALSE(line->showErrorBoxes);
 }
 
+TEST(CommandLine, TriesHostWindowModeWithoutAHost)
+{
+    const auto line = Parse({"--axtest"});
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->IsHostWindowMode());
+    EXPECT_FALSE(line->hostWindow);
+    EXPECT_EQ(line->settings, (std::vector<std::pair<TString, TString>>{{"activex", "1"}}));
+}
+
 TEST(CommandLine, RefusesValuesThatMakeNoSense)
 {
     for (const char* argument : {"-wnd=", "-wnd=12z", "-quitafterframe:-1", "-quitafterframe:99999999999",

@@ -324,6 +324,13 @@ TEST_F(WebAddresses, OpenWithTheHostsProgramAsItsOneArgumentUntouched)
     EXPECT_FALSE(std::filesystem::exists(Folder().Path("xdg-open")));
 }
 
+TEST_F(WebAddresses, OpenWithTheHostsProgramWhenHostWindowModeIsTriedWithoutAHost)
+{
+    StartWith({"--axtest", "-host=browser"});
+    EXPECT_TRUE(TPlatform::Instance()->OpenWebAddress("https://example.com/"));
+    EXPECT_EQ(ArgumentsOf("browser"), Arguments{"https://example.com/"});
+}
+
 TEST_F(WebAddresses, OpenWithTheDesktopsOpenerOutsideHostWindowModeOrWithoutAProgram)
 {
     const std::vector<std::vector<TString>> setups = {{"-host=browser"}, {}};
