@@ -73,6 +73,12 @@ bool ReadLoopSwitch(const TString& argument, TCommandLine& line)
     return true;
 }
 
+/// The game and its scripts learn of the mode from this setting.
+void SelectHostWindowMode(TCommandLine& line)
+{
+    line.settings.emplace_back("activex", "1");
+}
+
 bool ReadSwitch(const TString& argument, TCommandLine& line)
 {
     std::string_view rest = argument.View();
@@ -87,9 +93,14 @@ bool ReadSwitch(const TString& argument, TCommandLine& line)
     } else if (Consume(rest, "options=")) {
         ReadOptions(rest, line);
     } else if (Consume(rest, "-wnd=")) {
-        line.settings.emplace_back("activex", "1");
+        SelectHostWindowMode(line);
         Consume(rest, "0x");
         return ReadNumber(rest, line.hostWindow, kHexadecimal);
+    } else if (rest == "--axtest") {
+        SelectHostWindowMode(line);
+        line.hostTest = true;
+    } else if (Consume(rest, "-host=")) {
+        line.hostBrowser = Unquoted(rest);
     } else {
         return ReadLoopSwitch(argument, line);
     }

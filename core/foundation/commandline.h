@@ -24,6 +24,11 @@ struct TCommandLine {
     TString workingFolder;
     /// "-wnd=HEX": the handle of a portal host.
     std::optional<uint32_t> hostWindow;
+    /// "--axtest": host-window mode with no host, in a window of the game's own; what the host would be told
+    /// goes to the log.
+    bool hostTest = false;
+    /// "-host=PROGRAM": what opens web addresses in host-window mode, in place of the desktop's opener.
+    TString hostBrowser;
     /// The pairs of "options=KEY=VALUE&KEY=VALUE", and the settings that other switches stand for.
     std::vector<std::pair<TString, TString>> settings;
     /// "-quitafterframe:N"
@@ -32,6 +37,9 @@ struct TCommandLine {
     std::optional<double> constantFrameTime;
     /// False with "-noerrormsgboxes".
     bool showErrorBoxes = true;
+
+    /// Whether the game runs for a portal host, or tries out doing so.
+    bool IsHostWindowMode() const { return hostWindow || hostTest; }
 };
 
 } // namespace TF50

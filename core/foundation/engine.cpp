@@ -109,7 +109,8 @@ bool TEngine::Start(const TEngineSetup& setup)
     const bool manualTime = setup.manualTime || setup.commandLine.constantFrameTime;
     TimeSource::Restart(manualTime ? TimeSource::Mode::Manual : TimeSource::Mode::RealTime);
     SetSetting("shutdown", "0");
-    OpenPortalLink(setup.commandLine.text, m_host.get());
+    OpenPortalLink(setup.commandLine.text, m_host.get(),
+                   setup.commandLine.hostTest ? WithoutHost::Log : WithoutHost::Silent);
     OpenFiles(setup.folders);
     // The application object holds the window, so the window comes before it, and with it the device: a
     // window that cannot be drawn in is no display for the game.

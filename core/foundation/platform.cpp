@@ -5,6 +5,7 @@
 #include "core/foundation/platformdata.h"
 #include "core/foundation/settings.h"
 #include "core/platform/displaywindow.h"
+#include "core/platform/process.h"
 #include "core/platform/system.h"
 #include "core/platform/timesource.h"
 #include "core/render/renderer.h"
@@ -230,11 +231,23 @@ void TPlatform::ShowError(const TString& caption, const TString& text) const
 
 bool TPlatform::OpenWebAddress(const TString& address)
 {
-    const bool opened = TF50::OpenWebAddress(address.Str());
-    if (!opened) {
-        Log("ERROR: Cannot open the address %s", address);
+    const TCommandLine& switches = m_data.commandLine;
+    const bool hostOpens = switches.IsHostWindowMode() && !switches.hostBrowser.IsEmpty();
+    // The host's program would as readily open a local file: anything but a web address goes the desktop's
+    // way, which refuses it.
+    if (!hostOpens || !IsWebAddress(address.Str())) {
+        const bool opened = TF50::OpenWebAddress(address.Str());
+        if (!opened) {
+            Log("ERROR: Cannot open the address %s", address);
+        }
+        return opened;
     }
-    return opened;
+    std::string error;
+    const bool started = StartProgram(switches.hostBrowser.Str(), address.Str(), error);
+    if (!started) {
+        Log("ERROR: Cannot start %s to open the address %s: %s", switches.hostBrowser, address, error);
+    }
+    return started;
 }
 
 } // namespace TF50

@@ -98,7 +98,8 @@ public:
 
     /// Logs an error, prints it, and shows it in a box unless "-noerrormsgboxes" was given.
     void ShowError(const TString& caption, const TString& text) const;
-    /// Opens a web address in the player's browser.
+    /// Opens a web address in the player's browser, or, in host-window mode, with the program that "-host="
+    /// names.
     bool OpenWebAddress(const TString& address);
 
 private:

@@ -86,11 +86,15 @@ void ShowErrorBox(const std::string& caption, const std::string& text)
     }
 }
 
+bool IsWebAddress(const std::string& text)
+{
+    return text.starts_with("http://") || text.starts_with("https://");
+}
+
 bool OpenWebAddress(const std::string& address)
 {
     // The desktop's opener would as readily run a local file.
-    const bool isWebAddress = address.starts_with("http://") || address.starts_with("https://");
-    return isWebAddress && SDL_OpenURL(address.c_str()) == 0;
+    return IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0;
 }
 
 void SetClipboardText(const std::string& text)

@@ -20,7 +20,9 @@ bool IsOffscreen();
 /// Shows an error and waits until the player dismisses it. Does nothing without a display.
 void ShowErrorBox(const std::string& caption, const std::string& text);
 
-/// Opens an http or https address in the player's browser; anything else is refused.
+/// Whether the text is an http or https address.
+bool IsWebAddress(const std::string& text);
+/// Opens a web address in the player's browser; anything else is refused.
 bool OpenWebAddress(const std::string& address);
 
 /// Puts a text on the desktop's clipboard.

@@ -29,6 +29,7 @@ enum class AfterSending { CarryOn, Pause };
 
 struct PortalLink {
     HostSocket* host = nullptr;
+    WithoutHost withoutHost = WithoutHost::Silent;
     bool msnMode = false;
     bool zylomMode = false;
     bool pqMode = false;
@@ -157,6 +158,8 @@ void PortalSendCommand(const TString& text, AfterSending after)
     }
     if (g_link.host != nullptr) {
         PostText(*g_link.host, text);
+    } else if (g_link.withoutHost == WithoutHost::Log) {
+        Log("To the portal host: %s", text);
     }
     if (after == AfterSending::Pause && !g_link.zylomMode) {
         PortalPause();
@@ -182,9 +185,10 @@ void AddHandler()
 
 } // namespace
 
-void OpenPortalLink(const TString& commandLine, HostSocket* host)
+void OpenPortalLink(const TString& commandLine, HostSocket* host, WithoutHost withoutHost)
 {
     g_link.host = host;
+    g_link.withoutHost = withoutHost;
     g_link.pqMode = commandLine.Contains("-pq=");
     if (commandLine.Contains("-msn")) {
         SelectMsnMode();

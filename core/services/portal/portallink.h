@@ -25,8 +25,13 @@ enum class HostCode : int32_t {
 
 // The engine's side.
 
+/// Where the commands go when there is no host: nowhere, or, so that an author can see what a host would be
+/// told, to the log.
+enum class WithoutHost { Silent, Log };
+
 /// Selects the modes that the switches ask for. `host` may be null, and must live until the link is closed.
-void OpenPortalLink(const TString& commandLine, HostSocket* host);
+void OpenPortalLink(const TString& commandLine, HostSocket* host,
+                    WithoutHost withoutHost = WithoutHost::Silent);
 /// Sets the game-state key "windowmessage" to each code that the host has sent.
 void PollPortalHost();
 /// Forgets the modes and everything else.

@@ -16,7 +16,8 @@ std::optional<TCommandLine> Parse(const std::vector<TString>& arguments)
 TEST(CommandLine, ReadsItsSwitchesAndKeepsTheRest)
 {
     const auto line = Parse({"-msn", "--multiple", "-wd=\"my games\"", "options=a=1&&b=x=y&c", "-wnd=1F",
-                             "/QuitAfterFrame:30", "-constantframetime:0.5", "-NoErrorMsgBoxes"});
+                             "-host=\"/opt/web browser\"", "/QuitAfterFrame:30", "-constantframetime:0.5",
+                             "-NoErrorMsgBoxes"});
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->text.StartsWith("-msn --multiple -wd="));
     EXPECT_TRUE(line->allowMultiple);
@@ -25,9 +26,20 @@ TEST(CommandLine, ReadsItsSwitchesAndKeepsTheRest)
         {"a", "1"}, {"b", "x=y"}, {"c", ""}, {"activex", "1"}};
     EXPECT_EQ(line->settings, settings);
     EXPECT_EQ(line->hostWindow, 31u);
+    EXPECT_TRUE(line->IsHostWindowMode());
+    EXPECT_EQ(line->hostBrowser, "/opt/web browser");
     EXPECT_EQ(line->quitAfterFrame, 30u);
     EXPECT_EQ(line->constantFrameTime, 0.5);
     EXPECT_FALSE(line->showErrorBoxes);
+}
+
+TEST(CommandLine, TriesHostWindowModeWithoutAHost)
+{
+    const auto line = Parse({"--axtest"});
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->IsHostWindowMode());
+    EXPECT_FALSE(line->hostWindow);
+    EXPECT_EQ(line->settings, (std::vector<std::pair<TString, TString>>{{"activex", "1"}}));
 }
 
 TEST(CommandLine, RefusesValuesThatMakeNoSense)

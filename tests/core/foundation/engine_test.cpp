@@ -10,8 +10,19 @@
 #include "tests/support/engineharness.h"
 #include "tests/support/testimages.h"
 
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 namespace TF50::Test {
 namespace {
+
+constexpr auto kProgramTimeLimit = std::chrono::seconds(5);
+constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 class CountingTask : public TTask {
 public:
@@ -215,6 +226,131 @@ TEST_F(Engine, OpensNothingButWebAddresses)
     for (const char* address : {"file:///bin/sh", "--help", "game.desktop"}) {
         EXPECT_FALSE(TPlatform::Instance()->OpenWebAddress(address)) << address;
     }
+}
+
+/// Programs of the test's own, found first along PATH, that write down the arguments they are given: the
+/// desktop's opener and a browser that a portal host might name.
+class WebAddresses : public Engine {
+protected:
+    WebAddresses()
+    {
+        for (const std::string program : {"browser", "xdg-open"}) {
+            const std::string record = "'" + Folder().Path(program).string() + "'";
+            Folder().Put("bin/" + program, "#!/bin/sh\nprintf '%s\\0' \"$@\" > " + record + ".part && mv " +
+                                               record + ".part " + record);
+            std::filesystem::permissions(Folder().Path("bin/" + program), std::filesystem::perms::owner_exec,
+                                         std::filesystem::perm_options::add);
+        }
+        const char* const path = std::getenv("PATH");
+        m_path = path != nullptr ? path : "/usr/bin:/bin";
+        setenv("PATH", (Folder().Path("bin").string() + ":" + m_path).c_str(), 1);
+    }
+
+    ~WebAddresses() override
+    {
+        Stop();
+        close(m_host);
+        setenv("PATH", m_path.c_str(), 1);
+    }
+
+    void StartWith(std::vector<TString> switches)
+    {
+        Options().arguments = std::move(switches);
+        StartQuietly();
+    }
+
+    /// The test is the host, at the other end of a socket pair.
+    void StartForAHost(std::vector<TString> switches)
+    {
+        int ends[2] = {};
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends), 0);
+        m_host = ends[0];
+        switches.push_back(TString::Format("-wnd=%x", ends[1]));
+        StartWith(std::move(switches));
+    }
+
+    /// What the program was started with, once it has written it down; nothing when it is not started.
+    std::optional<std::vector<std::string>> ArgumentsOf(const std::string& program) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kProgramTimeLimit;
+        while (!std::filesystem::exists(Folder().Path(program))) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        std::vector<std::string> arguments;
+        const std::string record = Folder().Get(program);
+        for (size_t start = 0; start < record.size(); start = record.find('\0', start) + 1) {
+            arguments.push_back(record.substr(start, record.find('\0', start) - start));
+        }
+        std::filesystem::remove(Folder().Path(program));
+        return arguments;
+    }
+
+    /// Whether every program that the test process has started has ended and left nothing behind.
+    static bool ChildrenAreReaped()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kProgramTimeLimit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            siginfo_t child{};
+            if (waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) != 0 && errno == ECHILD) {
+                return true;
+            }
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        return false;
+    }
+
+private:
+    std::string m_path;
+    int m_host = -1;
+};
+
+using Arguments = std::vector<std::string>;
+
+TEST_F(WebAddresses, OpenWithTheHostsProgramAsItsOneArgumentUntouched)
+{
+    StartForAHost({"-host=browser"});
+    for (const char* address : {"https://example.com/a b", "http://x/?q=\"it's\";$(touch gone)`id`&a=-b",
+                                "https://x/ -rf |cat\n>out"}) {
+        EXPECT_TRUE(TPlatform::Instance()->OpenWebAddress(address)) << address;
+        EXPECT_EQ(ArgumentsOf("browser"), Arguments{address});
+    }
+    EXPECT_TRUE(ChildrenAreReaped());
+    for (const char* address : {"-https://example.com/", "file:///bin/sh"}) {
+        EXPECT_FALSE(TPlatform::Instance()->OpenWebAddress(address)) << address;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Folder().Path("xdg-open")));
+}
+
+TEST_F(WebAddresses, OpenWithTheHostsProgramWhenHostWindowModeIsTriedWithoutAHost)
+{
+    StartWith({"--axtest", "-host=browser"});
+    EXPECT_TRUE(TPlatform::Instance()->OpenWebAddress("https://example.com/"));
+    EXPECT_EQ(ArgumentsOf("browser"), Arguments{"https://example.com/"});
+}
+
+TEST_F(WebAddresses, OpenWithTheDesktopsOpenerOutsideHostWindowModeOrWithoutAProgram)
+{
+    const std::vector<std::vector<TString>> setups = {{"-host=browser"}, {}};
+    for (const auto& switches : setups) {
+        StartWith(switches);
+        EXPECT_TRUE(TPlatform::Instance()->OpenWebAddress("https://example.com/"));
+        EXPECT_EQ(ArgumentsOf("xdg-open"), Arguments{"https://example.com/"}) << switches.size();
+        Stop();
+    }
+    StartForAHost({});
+    EXPECT_TRUE(TPlatform::Instance()->OpenWebAddress("https://example.com/"));
+    EXPECT_EQ(ArgumentsOf("xdg-open"), Arguments{"https://example.com/"});
+    EXPECT_FALSE(std::filesystem::exists(Folder().Path("browser")));
+}
+
+TEST_F(WebAddresses, FailWhenTheHostsProgramCannotStart)
+{
+    StartForAHost({"-host=" + Folder().Path("bin/none").string()});
+    EXPECT_FALSE(TPlatform::Instance()->OpenWebAddress("https://example.com/"));
+    EXPECT_TRUE(LogContains("Cannot start")) << LogText();
 }
 
 } // namespace

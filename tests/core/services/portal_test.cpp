@@ -74,6 +74,28 @@ private:
     std::string m_partial;
 };
 
+/// Host-window mode without a host.
+class TriedPortal : public EngineTest {
+protected:
+    TriedPortal() : EngineTest({.start = false}) {}
+};
+
+TEST_F(TriedPortal, LogsWhatTheGameWouldTellTheHost)
+{
+    const std::string gameReady = "To the portal host: GameReady(\"<data><mode>story</mode></data>\")";
+    for (const bool tried : {false, true}) {
+        Options().arguments = {"-zylom"};
+        if (tried) {
+            Options().arguments.emplace_back("--axtest");
+        }
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(GetSetting("activex"), TString(tried ? "1" : ""));
+        TGameState::Instance()->SetState("gamemode", "story");
+        EXPECT_EQ(LogContains(gameReady), tried) << LogText();
+        Stop();
+    }
+}
+
 TEST_F(Portal, TheHostPausesMutesAndRestartsTheGame)
 {
     Launch({"-msn"});
