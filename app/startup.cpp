@@ -4,7 +4,9 @@
 #include "core/foundation/event.h"
 #include "core/foundation/files/filesystem.h"
 #include "core/foundation/platform.h"
+#include "core/foundation/prefsdb.h"
 #include "core/foundation/settings.h"
+#include "core/foundation/settingsxml.h"
 #include "core/foundation/stringtable.h"
 #include "core/render/renderer.h"
 #include "core/script/windows/windowmanager.h"
@@ -15,6 +17,7 @@
 #include "game/shell/nuvragame.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace ZKT::Nuvra {
@@ -24,6 +27,8 @@ namespace {
 using Core::Settings;
 
 constexpr const char* kCaption = "Quillmere - The Vantor";
+/// The key of the saved players, which the settings file gives.
+constexpr const char* kKeySetting = "encryptionkey";
 
 /// The minutes of play after which the usage report notes how far the player has come.
 constexpr int kProgressMinutes[] = {15, 30, 45, 59};
@@ -59,6 +64,33 @@ void SetRendererOptions()
     }
 }
 
+/// Why the saved players cannot be opened, or nothing when they can. Playing on would lay a new file over
+/// theirs, or one that the right key could not read.
+std::optional<TString> FindKeyProblem(const TPlatform& platform, const TPrefsDB& prefs)
+{
+    const bool onCommandLine = platform.IsSetOnCommandLine(kKeySetting);
+    const TString source = onCommandLine ? TString("the switch \"options=\"")
+                                         : TString::Format("the file \"%s\"", GetSettingsXmlPath());
+    const TString missing = onCommandLine ? TString::Format("has no value in %s", source)
+                                          : TString::Format("is missing from %s, or empty there", source);
+    switch (prefs.GetKeyState()) {
+    case TPrefsDB::KeyState::Fits:
+        return std::nullopt;
+    case TPrefsDB::KeyState::Missing:
+        return TString::Format(
+            "The setting \"%s\" %s, and the saved players cannot be opened without it. The "
+            "game stops and leaves them as they are: put the key back as it was, and start "
+            "the game again.",
+            kKeySetting, missing);
+    case TPrefsDB::KeyState::Foreign:
+        return TString::Format("The saved players in \"%s\" do not open under the setting \"%s\" of %s: they "
+                               "were saved under another key. The game stops and leaves them as they are: "
+                               "put back the key they were saved under, and start the game again.",
+                               ResolvePath("user:prefsdb.dat"), kKeySetting, source);
+    }
+    return std::nullopt;
+}
+
 /// Reads the configuration and the current player's options, which opens the window.
 bool LoadSettings(const TPlatform& platform)
 {
@@ -66,6 +98,10 @@ bool LoadSettings(const TPlatform& platform)
     SetSetting("installkey", "zkt/quillmere/thevantor");
 
     Settings& settings = Settings::Create();
+    if (const std::optional<TString> problem = FindKeyProblem(platform, settings.GetPrefs())) {
+        platform.ShowError(kCaption, *problem);
+        return false;
+    }
     settings.Load("scripts/config.lua");
     if (!settings.DisplayModeSwitchSucceeded()) {
         platform.ShowError(kCaption, "The required resolution is not supported by this system, "

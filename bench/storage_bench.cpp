@@ -1,6 +1,7 @@
 #include "core/foundation/files/filesystem.h"
 #include "core/foundation/files/mount.h"
 #include "core/foundation/prefsdb.h"
+#include "core/foundation/settings.h"
 #include "core/platform/system.h"
 #include "tests/support/mountedfolders.h"
 #include "tests/support/packwriter.h"
@@ -15,6 +16,8 @@ void CommitProgressRecord(benchmark::State& state)
 {
     constexpr size_t kRecordSize = 262776;
     const MountedFolders folders;
+    // Without a key nothing would reach the disk.
+    SetSetting("encryptionkey", "a key for the benchmark");
     TPrefsDB prefs;
     std::vector<uint8_t> record(kRecordSize);
     for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include "core/render/renderer.h"
 #include "core/script/windows/windowmanager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <utility>
@@ -218,6 +219,12 @@ void TPlatform::Quit(int exitCode)
 std::optional<int> TPlatform::GetExitCode() const
 {
     return m_data.exitCode;
+}
+
+bool TPlatform::IsSetOnCommandLine(const TString& key) const
+{
+    return std::ranges::any_of(m_data.commandLine.settings,
+                               [&](const auto& setting) { return setting.first == key; });
 }
 
 void TPlatform::ShowError(const TString& caption, const TString& text) const

@@ -96,6 +96,9 @@ public:
     /// Set once `Quit` has been called.
     std::optional<int> GetExitCode() const;
 
+    /// Whether a switch of this run, such as "options=", gave the setting its value.
+    bool IsSetOnCommandLine(const TString& key) const;
+
     /// Logs an error, prints it, and shows it in a box unless "-noerrormsgboxes" was given.
     void ShowError(const TString& caption, const TString& text) const;
     /// Opens a web address in the player's browser, or, in host-window mode, with the program that "-host="

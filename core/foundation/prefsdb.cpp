@@ -91,6 +91,11 @@ bool TPrefsDB::WasDamaged() const
     return m_store->WasDamaged();
 }
 
+TPrefsDB::KeyState TPrefsDB::GetKeyState() const
+{
+    return m_store->GetKeyState();
+}
+
 void TPrefsDB::DeferFirstChanges()
 {
     TPrefsStore::DeferFirstChanges();

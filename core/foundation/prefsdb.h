@@ -25,6 +25,11 @@ public:
     /// The user that the install-wide "curuser" names; the install-wide values while there is none.
     static constexpr int kCurrentUser = -2;
 
+    /// Whether the values of the file open under the setting "encryptionkey". Without a key, or with a key
+    /// other than the one they were written under, the file is left as it is, and this database holds its
+    /// values in memory only: a new file in its place would hide them from the next start with the right key.
+    enum class KeyState { Fits, Missing, Foreign };
+
     /// Opens or creates the file. A damaged one is kept under another name and replaced by an empty one.
     TPrefsDB();
     /// Commits what is still pending.
@@ -50,6 +55,7 @@ public:
 
     /// Whether the file was found damaged, and so this database began empty.
     bool WasDamaged() const;
+    KeyState GetKeyState() const;
 
     /// From now on the first change of a new file counts as committed once it survives the end of the
     /// program, before it has reached the disk, which takes some milliseconds. Any later change takes it

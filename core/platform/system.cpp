@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -53,6 +54,15 @@ std::filesystem::path GetConfiguredDesktop()
     return home / "Desktop";
 }
 
+/// The box of the desktop's toolkit does not break its lines.
+constexpr size_t kErrorBoxColumns = 80;
+
+/// Characters, not bytes, of UTF-8 text.
+size_t CountCharacters(std::string_view text)
+{
+    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
 } // namespace
 
 std::filesystem::path GetProgramPath()
@@ -82,13 +92,40 @@ bool IsOffscreen()
 void ShowErrorBox(const std::string& caption, const std::string& text)
 {
     if (!IsOffscreen()) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(),
+                                 BreakIntoLines(text, kErrorBoxColumns).c_str(), nullptr);
     }
 }
 
 bool IsWebAddress(const std::string& text)
 {
     return text.starts_with("http://") || text.starts_with("https://");
+}
+
+std::string BreakIntoLines(std::string_view text, size_t columns)
+{
+    std::string lines;
+    size_t lineLength = 0;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find_first_of(" \n"), text.size());
+        const std::string_view word = text.substr(0, end);
+        const size_t wordLength = CountCharacters(word);
+        if (lineLength > 0 && lineLength + 1 + wordLength > columns) {
+            lines += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            lines += ' ';
+            ++lineLength;
+        }
+        lines += word;
+        lineLength += wordLength;
+        if (end < text.size() && text[end] == '\n') {
+            lines += '\n';
+            lineLength = 0;
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
 }
 
 bool OpenWebAddress(const std::string& address)

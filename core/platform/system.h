@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace TF50 {
 
@@ -19,6 +20,9 @@ bool IsOffscreen();
 
 /// Shows an error and waits until the player dismisses it. Does nothing without a display.
 void ShowErrorBox(const std::string& caption, const std::string& text);
+/// Breaks each line of the text at its spaces into lines of at most `columns` characters, for a box that
+/// would otherwise stretch one line past the edge of the screen. A longer word keeps a line of its own.
+std::string BreakIntoLines(std::string_view text, size_t columns);
 
 /// Whether the text is an http or https address.
 bool IsWebAddress(const std::string& text);

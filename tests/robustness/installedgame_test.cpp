@@ -1,3 +1,4 @@
+#include "core/foundation/prefs/prefsstore.h"
 #include "core/platform/system.h"
 #include "tests/support/temporaryfolder.h"
 
@@ -8,6 +9,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
 
 namespace TF50::Test {
 namespace {
@@ -28,7 +33,8 @@ constexpr const char* kShortRun = " -noerrormsgboxes -quitafterframe:120 -consta
 /// The real program, installed in a temporary folder as a player would have it, run without a display.
 class InstalledGame : public testing::Test {
 protected:
-    enum class Content { Present, Missing };
+    /// The game's files as built, or none, or all of them with a settings file that the test writes.
+    enum class Content { Present, Missing, OwnSettings };
 
     void Install(Content content)
     {
@@ -38,7 +44,34 @@ protected:
         }
         if (content == Content::Present) {
             std::filesystem::create_directory_symlink(built / "assets", m_folder.Path("assets"));
+        } else if (content == Content::OwnSettings) {
+            std::filesystem::create_directory(m_folder.Path("assets"));
+            for (const auto& entry : std::filesystem::directory_iterator(built / "assets")) {
+                if (entry.path().filename() != "settings.xml") {
+                    std::filesystem::create_symlink(entry.path(),
+                                                    m_folder.Path("assets") / entry.path().filename());
+                }
+            }
         }
+    }
+
+    static std::string BuiltSettings()
+    {
+        std::ifstream file(GetProgramPath().parent_path() / "assets/settings.xml");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    /// The files of the saved players, each with a digest of its content.
+    std::map<std::string, size_t> SavedPlayers() const
+    {
+        std::map<std::string, size_t> files;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path(kDataFolder))) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("prefsdb")) {
+                files[name] = std::hash<std::string>()(m_folder.Get(std::string(kDataFolder) + "/" + name));
+            }
+        }
+        return files;
     }
 
     /// Runs the game with those switches after the shell commands; its exit code, or -1 when it did not end.
@@ -66,6 +99,63 @@ TEST_F(InstalledGame, WithoutItsAssetsFolderSaysWhatIsMissingAndFails)
     EXPECT_THAT(Errors(),
                 HasSubstr("The game's files are missing: the folder \"" + m_folder.Path("assets").string() +
                           "\" holds no \"scripts/mainloop.lua\""));
+}
+
+TEST_F(InstalledGame, StopsWithoutTheKeyOfItsSavedPlayersAndLeavesThemForTheRightOne)
+{
+    Install(Content::OwnSettings);
+    const std::string settings = BuiltSettings();
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(settings, match, std::regex("<encryptionkey>(.+)</encryptionkey>")));
+    const std::string key = match[1];
+    const std::string otherKey = key.substr(0, key.size() - 1) + (key.back() == 'Q' ? "R" : "Q");
+    std::string otherSettings = settings;
+    otherSettings.replace(otherSettings.find(key), key.size(), otherKey);
+    m_folder.Put("assets/settings.xml", settings);
+    ASSERT_EQ(Run(kShortRun), 0) << Errors();
+    const std::filesystem::path store = m_folder.Path(kDataFolder) / "prefsdb.dat";
+    // A player, as the Players screen adds one.
+    TPrefsStore(store, key).Write({{{0, "name"}, "Wren"}, {{-1, "curuser"}, "0"}});
+    const auto saved = SavedPlayers();
+
+    const std::string settingsFile = "the file \"" + m_folder.Path("assets/settings.xml").string() + "\"";
+    const std::string missing = "The setting \"encryptionkey\" is missing from " + settingsFile;
+    const std::string foreign =
+        "The saved players in \"" + store.string() + "\" do not open under the setting \"encryptionkey\" of ";
+    const struct {
+        const char* start;
+        std::string settings;
+        std::string switches;
+        std::string message;
+    } cases[] = {
+        {"without its line", "<settings>\n</settings>\n", "", missing},
+        {"with an empty key", "<settings><encryptionkey></encryptionkey></settings>", "", missing},
+        {"without the settings file", "", "", missing},
+        {"with a key that differs in one letter", otherSettings, "", foreign + settingsFile},
+        {"with an empty key given on the command line", settings,
+         " options=encryptionkey=", "The setting \"encryptionkey\" has no value in the switch \"options=\""},
+        {"with another key given on the command line", settings, " options=encryptionkey=" + otherKey,
+         foreign + "the switch \"options=\""},
+    };
+    for (const auto& start : cases) {
+        SCOPED_TRACE(start.start);
+        std::filesystem::remove(m_folder.Path("assets/settings.xml"));
+        if (!start.settings.empty()) {
+            m_folder.Put("assets/settings.xml", start.settings);
+        }
+        EXPECT_EQ(Run(kShortRun + start.switches), 1) << Errors();
+        EXPECT_THAT(Errors(), HasSubstr(start.message));
+        EXPECT_THAT(LogText(), HasSubstr(start.message));
+        EXPECT_EQ(SavedPlayers(), saved);
+    }
+
+    m_folder.Put("assets/settings.xml", settings);
+    ASSERT_EQ(Run(kShortRun), 0) << Errors();
+    EXPECT_THAT(LogText(), Not(HasSubstr("ERROR")));
+    EXPECT_THAT(SavedPlayers(), testing::Each(testing::Key(Not(HasSubstr("damaged")))));
+    TPrefsStore reopened(store, key);
+    EXPECT_EQ(reopened.Read(0, "name"), "Wren");
+    EXPECT_EQ(reopened.Read(-1, "curuser"), "0");
 }
 
 TEST_F(InstalledGame, WithoutASoundDevicePlaysOnInSilence)

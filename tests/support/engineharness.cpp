@@ -77,6 +77,8 @@ bool EngineHarness::Start()
 {
     Stop();
     SeedGuids(m_options.seed);
+    // As the settings file gives it to the program; a test's own configuration may change it.
+    SetSetting("encryptionkey", "a key for tests");
     if (m_options.configure) {
         m_options.configure();
     }

@@ -60,17 +60,29 @@ bool MoveAside(const fs::path& path)
 
 TPrefsStore::TPrefsStore(const fs::path& path, std::string_view cipherKey) : m_cipher(cipherKey)
 {
+    if (cipherKey.empty()) {
+        // Whatever was stored under no key would be lost to the next start with one.
+        m_keyState = KeyState::Missing;
+        WriteLog("ERROR: The preferences file is left closed, as there is no key to decipher it with.");
+        Open(kInMemory);
+        return;
+    }
     Health health = path.empty() ? Health::Unreachable : Open(path);
     if (health == Health::Damaged) {
         m_wasDamaged = true;
         m_connection.Abandon();
         health = MoveAside(path) ? Open(path) : Health::Unreachable;
     }
-    if (health != Health::Sound) {
+    if (health == Health::ForeignKey) {
+        LeaveForeignFile();
+    } else if (health != Health::Sound) {
         WriteLog("ERROR: The preferences file cannot be used; nothing will be saved.");
         Open(kInMemory);
         if (health == Health::Unreachable && !path.empty()) {
             CopyValuesFrom(path);
+            if (CheckValues() == Health::ForeignKey) {
+                LeaveForeignFile();
+            }
         }
     }
 }
@@ -193,6 +205,15 @@ bool TPrefsStore::TakeToDisk()
     return taken;
 }
 
+void TPrefsStore::LeaveForeignFile()
+{
+    m_keyState = KeyState::Foreign;
+    WriteLog("ERROR: No value of the preferences file deciphers under this key: it was written under another "
+             "one, and is left as it is.");
+    // A normal close leaves the file as it was found, with no companion files beside it.
+    Open(kInMemory);
+}
+
 void TPrefsStore::CopyValuesFrom(const fs::path& path)
 {
     std::error_code error;
@@ -226,12 +247,27 @@ TPrefsStore::Health TPrefsStore::CheckContent()
 {
     bool sound = true;
     const auto checkVerdict = [&](std::string_view verdict) { sound = sound && verdict == "ok"; };
-    const auto checkValue = [&](std::string_view sealed) { sound = sound && m_cipher.Decipher(sealed); };
-    if (!m_connection.Run("PRAGMA integrity_check", {}, checkVerdict) ||
-        !m_connection.Run("SELECT value, user, key FROM prefs", {}, checkValue)) {
+    if (!m_connection.Run("PRAGMA integrity_check", {}, checkVerdict)) {
         return DiagnoseFailure();
     }
-    return sound ? Health::Sound : Health::Damaged;
+    return sound ? CheckValues() : Health::Damaged;
+}
+
+TPrefsStore::Health TPrefsStore::CheckValues()
+{
+    int values = 0;
+    int deciphered = 0;
+    const auto checkValue = [&](std::string_view sealed) {
+        ++values;
+        deciphered += m_cipher.Decipher(sealed) ? 1 : 0;
+    };
+    if (!m_connection.Run("SELECT value, user, key FROM prefs", {}, checkValue)) {
+        return DiagnoseFailure();
+    }
+    if (deciphered == values) {
+        return Health::Sound;
+    }
+    return deciphered == 0 ? Health::ForeignKey : Health::Damaged;
 }
 
 TPrefsStore::Health TPrefsStore::DiagnoseFailure() const

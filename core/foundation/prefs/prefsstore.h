@@ -2,6 +2,7 @@
 
 #include "core/foundation/prefs/sqlconnection.h"
 #include "core/foundation/prefs/stringcipher.h"
+#include "core/foundation/prefsdb.h"
 
 #include <map>
 #include <optional>
@@ -13,8 +14,10 @@ class TPrefsStore {
 public:
     using Values = std::map<std::pair<int, std::string>, std::string>;
 
-    /// Always usable: a damaged file is moved aside, and one that cannot be reached is left alone while the
-    /// values live in memory.
+    using KeyState = TPrefsDB::KeyState;
+
+    /// Always usable: a damaged file is moved aside, and one that cannot be reached, or read under this key,
+    /// is left alone while the values live in memory. Without a key the file is not even opened.
     TPrefsStore(const std::filesystem::path& path, std::string_view cipherKey);
     /// Takes a change that waits for the disk there first.
     ~TPrefsStore();
@@ -28,6 +31,7 @@ public:
     static void StopDeferringFirstChanges();
 
     bool WasDamaged() const { return m_wasDamaged; }
+    KeyState GetKeyState() const { return m_keyState; }
 
     std::optional<std::string> Read(int user, std::string_view key);
     /// All of the values or none.
@@ -37,7 +41,9 @@ public:
     void DeleteUser(int user);
 
 private:
-    enum class Health { Sound, Damaged, Unreachable };
+    /// A file whose every value fails to decipher, while the database itself is sound, was written under
+    /// another key: damage that spared the database's structure would not spoil every value.
+    enum class Health { Sound, Damaged, Unreachable, ForeignKey };
 
     Health Open(const std::filesystem::path& path);
     /// Makes a change durable, which a new file's first change is not yet; false when it failed.
@@ -45,6 +51,9 @@ private:
     /// Takes a new file to the disk whole; from then on every commit waits for the disk.
     bool TakeToDisk();
     Health CheckContent();
+    Health CheckValues();
+    /// Goes on in memory, and leaves the file to a start with the key that it was written under.
+    void LeaveForeignFile();
     /// Fills the database in memory with the values of a file that cannot be opened for writing.
     void CopyValuesFrom(const std::filesystem::path& path);
     Health DiagnoseFailure() const;
@@ -53,6 +62,7 @@ private:
     TSqlConnection m_connection;
     TStringCipher m_cipher;
     bool m_wasDamaged = false;
+    KeyState m_keyState = KeyState::Fits;
     /// Whether a new file has been laid out without waiting for the disk, and not yet been taken there.
     bool m_layoutOnlyInMemory = false;
     /// Whether the first change of a new file counted as stored before it reached the disk.

@@ -12,6 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
+#include <map>
 #include <thread>
 
 namespace TF50::Test {
@@ -165,8 +168,8 @@ TEST_F(Prefs, MovesADamagedFileAside)
     const std::function<void()> damages[] = {
         [&] { Put(file, std::string(5000, 'x')); },
         [&] { Put(file, Get(file).substr(0, 20000)); },
+        // Inside the record, which leaves the name as it was.
         [&] { Put(file, Get(file).replace(100000, 4, "flip")); },
-        [&] { SetSetting("encryptionkey", "another key"); },
         [&] {
             TSqlConnection connection;
             connection.Open(Path(file));
@@ -176,18 +179,74 @@ TEST_F(Prefs, MovesADamagedFileAside)
     int number = 0;
     for (const auto& damage : damages) {
         SCOPED_TRACE(++number);
-        TPrefsDB().SetBytes("userData", Record(1).data(), kRecordSize, 0);
+        {
+            TPrefsDB saved;
+            saved.SetString("name", "Wren", 0, false);
+            saved.SetBytes("userData", Record(1).data(), kRecordSize, 0);
+        }
         damage();
         const std::string damaged = Get(file);
         {
             TPrefsDB prefs;
             EXPECT_TRUE(prefs.WasDamaged());
+            EXPECT_EQ(prefs.GetKeyState(), TPrefsDB::KeyState::Fits);
             EXPECT_EQ(prefs.GetNumUsers(), 0);
             prefs.SetInt("fresh", number);
         }
         EXPECT_TRUE(Get(file + ".damaged" + std::to_string(number)) == damaged);
         EXPECT_EQ(TPrefsDB().GetInt("fresh"), number);
     }
+}
+
+/// What a folder holds: each file with a digest of its content.
+std::map<std::string, size_t> FolderContent(const std::filesystem::path& folder)
+{
+    std::map<std::string, size_t> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[entry.path().filename()] = std::hash<std::string>()({std::istreambuf_iterator<char>(file), {}});
+    }
+    return files;
+}
+
+TEST_F(Prefs, LeavesAFileAloneWithoutTheKeyItWasWrittenUnder)
+{
+    const struct {
+        const char* key;
+        TPrefsDB::KeyState state;
+    } cases[] = {{"", TPrefsDB::KeyState::Missing}, {"another key", TPrefsDB::KeyState::Foreign}};
+    {
+        TPrefsDB saved;
+        saved.SetString("name", "Wren", 0, false);
+        saved.SetInt("curuser", 0, kInstallWide);
+    }
+    const auto before = FolderContent(Path("user"));
+    ASSERT_EQ(before.size(), 1u);
+    for (const auto& [key, state] : cases) {
+        SCOPED_TRACE(key);
+        SetSetting("encryptionkey", key);
+        {
+            TPrefsDB prefs;
+            EXPECT_EQ(prefs.GetKeyState(), state);
+            EXPECT_FALSE(prefs.WasDamaged());
+            EXPECT_EQ(prefs.GetNumUsers(), 0);
+            EXPECT_TRUE(prefs.SetString("name", "Usurper", 0));
+        }
+        EXPECT_EQ(FolderContent(Path("user")), before);
+    }
+    SetSetting("encryptionkey", "the first key");
+    const TPrefsDB prefs;
+    EXPECT_EQ(prefs.GetKeyState(), TPrefsDB::KeyState::Fits);
+    EXPECT_EQ(prefs.GetString("name"), "Wren");
+}
+
+TEST_F(Prefs, MakesNoFileWithoutAKey)
+{
+    SetSetting("encryptionkey", "");
+    TPrefsDB prefs;
+    EXPECT_TRUE(prefs.SetString("name", "Wren", 0));
+    EXPECT_EQ(prefs.GetKeyState(), TPrefsDB::KeyState::Missing);
+    EXPECT_TRUE(std::filesystem::is_empty(Path("user")));
 }
 
 TEST_F(Prefs, PlaysOnInMemoryWhenTheFileCannotBeOpened)
@@ -226,7 +285,10 @@ TEST_F(Prefs, ReadsAFileInAFolderThatCannotBeWrittenTo)
         TPrefsDB prefs;
         prefs.SetString("name", "changed", 0);
         const bool readsAndChanges = prefs.GetString("name", "", 0) == "changed";
-        _exit(readsAndChanges && TPrefsDB().GetString("name", "", 0) == "kept" ? 0 : 1);
+        const bool keepsItsOwn = TPrefsDB().GetString("name", "", 0) == "kept";
+        SetSetting("encryptionkey", "another key");
+        const bool knowsTheKeyIsNotItsOwn = TPrefsDB().GetKeyState() == TPrefsDB::KeyState::Foreign;
+        _exit(readsAndChanges && keepsItsOwn && knowsTheKeyIsNotItsOwn ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
