@@ -16,6 +16,11 @@ namespace ZKT {
 using namespace TF50;
 } // namespace ZKT
 
+// The framework's class trees call their second kind test `IsKindOfVirtual`; see classid.h.
+// clang-format off
+#define ZKT_ROOT_CLASS(Name) TF50_IDENTITY_ROOT(Name, IsKindOfVirtual)
+// clang-format on
+
 namespace ZKT::Core {
 
 class Telegram;
@@ -27,7 +32,7 @@ inline constexpr ObjectId kNoObjectId = -1;
 /// The root of the framework's classes: an identity by class and by id, a name, and the hooks through which
 /// an object is configured, updated and messaged. Objects belong to the main thread.
 class Object {
-    TF50_ROOT_CLASS(Object);
+    ZKT_ROOT_CLASS(Object);
 
 public:
     Object(const Object&) = delete;

@@ -7,7 +7,7 @@ namespace ZKT::FreeNavigationLibrary::Interactions {
 /// A scripted reaction to something that the player did. This one, "NormalEvent" to scripts, only records
 /// that it has fired, in the condition "_INTER_EVENT_@" followed by its name.
 class InteractionEvent {
-    TF50_ROOT_CLASS(InteractionEvent);
+    ZKT_ROOT_CLASS(InteractionEvent);
 
 public:
     virtual ~InteractionEvent() = default;

@@ -14,7 +14,7 @@ class NavigationLevel;
 /// Something that happens after the player has spent a time in a level: once per saved game, once per visit
 /// or again and again, and only while its conditions hold. Time in which the level is covered does not count.
 class TimedEvent {
-    TF50_ROOT_CLASS(TimedEvent);
+    ZKT_ROOT_CLASS(TimedEvent);
 
 public:
     TimedEvent();

@@ -11,7 +11,7 @@ namespace ZKT::FreeNavigationLibrary::Interactions {
 /// Watches one piece of the player's progress. Once its trigger holds, executing it plays an effect and
 /// records the condition of its name. Items, tools and a scene's puzzles all derive from it.
 class Interacion {
-    TF50_ROOT_CLASS(Interacion);
+    ZKT_ROOT_CLASS(Interacion);
 
 public:
     /// `fxName` is the global table of the effect, or empty. One whose condition holds starts out finished.

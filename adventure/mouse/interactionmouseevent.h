@@ -11,7 +11,7 @@ namespace ZKT::FreeNavigationLibrary::Interactions {
 
 /// Decides what the mouse does in an interactive level. Each operation answers whether it consumed the event.
 class InteractionMouseEvent {
-    TF50_ROOT_CLASS(InteractionMouseEvent);
+    ZKT_ROOT_CLASS(InteractionMouseEvent);
 
 public:
     virtual ~InteractionMouseEvent() = default;

@@ -20,6 +20,8 @@ enum class Repeat {
 /// A task that steps at a period, on a clock or else on the engine's timer. A new one is due at once and runs
 /// every frame until it is given a period.
 class TAnimTask : public TTask {
+    TF50_CLASS(TAnimTask, TTask);
+
 public:
     explicit TAnimTask(std::shared_ptr<TClock> clock = nullptr);
 

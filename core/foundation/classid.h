@@ -35,13 +35,19 @@ std::shared_ptr<T> KindCast(const std::shared_ptr<From>& object)
 // Each macro is the first line of a class body and leaves the access public.
 // clang-format off
 
-/// Gives the root of a class tree `ClassId`, `GetClassName` and `IsKindOf`.
-#define TF50_ROOT_CLASS(Name)                                                                                 \
+/// Gives the root of a class tree `ClassId`, `GetClassName`, `IsKindOf` and a second kind test by the name
+/// `KindTest`. The second asks the virtual `IsKindOf`, so it answers for the most-derived class whichever
+/// static type it is called through, and no subclass needs to repeat it.
+#define TF50_IDENTITY_ROOT(Name, KindTest)                                                                    \
 public:                                                                                                       \
     static ::TF50::TClassId ClassId() { static constexpr ::TF50::TClassToken kToken{#Name}; return &kToken; } \
     virtual const char* GetClassName() const { return ClassId()->name; }                                      \
     virtual bool IsKindOf(::TF50::TClassId classId) const { return classId == ClassId(); }                    \
+    virtual bool KindTest(::TF50::TClassId classId) const { return IsKindOf(classId); }                       \
     static_assert(true)
+
+/// The root of a tree of engine classes, whose second kind test is `IsKindOfClass`.
+#define TF50_ROOT_CLASS(Name) TF50_IDENTITY_ROOT(Name, IsKindOfClass)
 
 /// Gives a derived class an identity that begins a kind of its own: it does not answer to its bases' ids.
 #define TF50_KIND_ROOT_CLASS(Name)                                                                            \

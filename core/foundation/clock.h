@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/classid.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -8,6 +10,8 @@ namespace TF50 {
 /// A pausable millisecond clock that follows the engine's timer. It never runs backwards, even when the timer
 /// does. Main thread only.
 class TClock {
+    TF50_ROOT_CLASS(TClock);
+
 public:
     /// A new clock, paused at time 0.
     static std::shared_ptr<TClock> Create();

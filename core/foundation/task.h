@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/classid.h"
+
 #include <memory>
 #include <utility>
 
@@ -10,6 +12,8 @@ enum class TaskPhase { Update = 0, Draw = 1 };
 
 /// A piece of work that a `TTaskList` runs whenever it is ready.
 class TTask {
+    TF50_ROOT_CLASS(TTask);
+
 public:
     TTask() = default;
     TTask(const TTask&) = delete;

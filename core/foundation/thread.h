@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/classid.h"
+
 #include <cstdint>
 #include <stop_token>
 #include <thread>
@@ -12,6 +14,8 @@ enum class ThreadPriority { Idle = -2, BelowNormal = -1, Unchanged = 0, AboveNor
 ///
 /// A subclass calls StopAndWait in its own destructor, since its members are gone by the time this one runs.
 class TThread {
+    TF50_ROOT_CLASS(TThread);
+
 public:
     TThread() = default;
     virtual ~TThread();

@@ -19,6 +19,8 @@ class TScriptCode;
 /// resumes the run at its next turn; yielding a number makes that the task's period in milliseconds. Runs
 /// made meanwhile, or from within a run, go to their end and cannot yield.
 class TScript : public TAnimTask {
+    TF50_CLASS(TScript, TAnimTask);
+
 public:
     TScript();
     TScript(const TScript&) = delete;

@@ -18,9 +18,15 @@ constexpr luaL_Reg kLibraries[] = {
     {LUA_LOADLIBNAME, luaopen_package},
     {LUA_TABLIBNAME, luaopen_table},
     {LUA_STRLIBNAME, luaopen_string},
-    {LUA_MATHLIBNAME, luaopen_math},
     {LUA_JITLIBNAME, luaopen_jit},
 };
+
+void OpenLibrary(lua_State* lua, const char* name, lua_CFunction open)
+{
+    lua_pushcfunction(lua, open);
+    lua_pushstring(lua, name);
+    lua_call(lua, 1, 0);
+}
 
 int LoadCode(lua_State* lua, const TScriptCode& code)
 {
@@ -55,9 +61,7 @@ int LoadFile(lua_State* lua)
 void OpenScriptLibraries(lua_State* lua)
 {
     for (const auto& [name, open] : kLibraries) {
-        lua_pushcfunction(lua, open);
-        lua_pushstring(lua, name);
-        lua_call(lua, 1, 0);
+        OpenLibrary(lua, name, open);
     }
     lua_register(lua, "_ALERT", Alert);
     lua_register(lua, "_TRACEBACK", AddTraceback);
@@ -66,6 +70,11 @@ void OpenScriptLibraries(lua_State* lua)
     static const TScriptCode code("scriptlibraries.lua", std::string(Embedded::ScriptLibrariesLua()));
     LoadCode(lua, code);
     lua_call(lua, 0, 0);
+}
+
+void OpenMathLibrary(lua_State* lua)
+{
+    OpenLibrary(lua, LUA_MATHLIBNAME, luaopen_math);
 }
 
 } // namespace TF50

@@ -8,6 +8,8 @@ class TSoundManager;
 
 /// Services the playing sounds for as long as it lives. Without a device it also keeps their time running.
 class TSoundThread final : public TThread {
+    TF50_CLASS(TSoundThread, TThread);
+
 public:
     explicit TSoundThread(TSoundManager& manager);
     ~TSoundThread() override;

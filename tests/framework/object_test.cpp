@@ -73,5 +73,37 @@ TEST(ObjectKind, StatesAreAKindOfTheirOwnAndAreCountedAmongTheLiveObjects)
     EXPECT_EQ(Object::CountLive(State::ClassId()), states + 1);
 }
 
+TEST(ObjectKind, TheVirtualKindTestAnswersForTheMostDerivedClassThroughTheRoot)
+{
+    struct Idle : State {
+        TF50_CLASS(Idle, State);
+        void Enter(Object&) override {}
+        void Update(Object&) override {}
+        void Exit(Object&) override {}
+    };
+
+    const Bitmap bitmap;
+    const DisplayObjectContainer container;
+    const auto idle = std::make_shared<Idle>();
+    const struct {
+        const Object& object;
+        TClassId id;
+        bool kind;
+    } cases[] = {
+        {bitmap, Bitmap::ClassId(), true},
+        {bitmap, DisplayObject::ClassId(), true},
+        {bitmap, InteractiveObject::ClassId(), false},
+        {container, DisplayObjectContainer::ClassId(), true},
+        {container, Bitmap::ClassId(), false},
+        {*idle, Idle::ClassId(), true},
+        {*idle, State::ClassId(), true},
+        {*idle, Object::ClassId(), false},
+    };
+    for (const auto& [object, id, kind] : cases) {
+        EXPECT_EQ(object.IsKindOfVirtual(id), kind) << object.GetClassName() << " asked about " << id->name;
+        EXPECT_EQ(object.IsKindOf(id), kind) << object.GetClassName() << " asked about " << id->name;
+    }
+}
+
 } // namespace
 } // namespace ZKT::Core

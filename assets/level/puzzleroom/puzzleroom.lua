@@ -26,10 +26,11 @@ end
 -- Full rows, and a last one that is centred.
 local function Cards(ids)
     local cards = {}
-    local rows = math.ceil(#ids / kColumns)
+    local rows = (#ids + kColumns - 1 - (#ids - 1) % kColumns) / kColumns
     for index, id in ipairs(ids) do
-        local row, column = math.floor((index - 1) / kColumns), (index - 1) % kColumns
-        local inRow = math.min(kColumns, #ids - row * kColumns)
+        local column = (index - 1) % kColumns
+        local row = (index - 1 - column) / kColumns
+        local inRow = #ids - row * kColumns < kColumns and #ids - row * kColumns or kColumns
         local x = UI.width / 2 + (column - (inRow - 1) / 2) * kCardWidth
         cards[index] = Card(id, x, kCentreY + (row - (rows - 1) / 2) * kCardHeight)
     end

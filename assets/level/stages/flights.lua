@@ -1,6 +1,8 @@
 -- What flies across a scene. A frame is one update. The game moves the keyframes "beforeHalfWay" and "halfway"
 -- onto the flight's middle point and "ending" onto its goal, and takes everything away with the last frame.
 
+dofile("scripts/circle.lua")
+
 local easeIn = { { type = "SimpleEase", ease = -1 } }
 local easeOut = { { type = "SimpleEase", ease = 1 } }
 local steadily = { { type = "SimpleEase", ease = 0 } }
@@ -13,8 +15,8 @@ local function HintKeyframes()
         { index = 31, label = "ending", x = 0, y = 0, tweens = steadily },
     }
     for frame = 34, 66, 2 do
-        local angle = (frame - 34) / 24 * 2 * math.pi
-        local x, y = 44 * math.cos(angle), 44 * math.sin(angle)
+        local cos, sin = CirclePoint((frame - 34) * 15)
+        local x, y = 44 * cos, 44 * sin
         table.insert(keyframes, { index = frame, x = x, y = y, tweens = steadily })
     end
     table.insert(keyframes, { index = 68, x = 0, y = 0 })

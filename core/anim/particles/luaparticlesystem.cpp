@@ -13,6 +13,7 @@
 #include "core/script/binding.h"
 #include "core/script/script.h"
 #include "core/script/scriptcode.h"
+#include "core/script/scriptlibraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,7 @@ std::shared_ptr<TRandom> ShareRandom()
 std::shared_ptr<TScript> CreateScript(const std::shared_ptr<TRandom>& random)
 {
     auto script = std::make_shared<TScript>();
+    OpenMathLibrary(script->GetLuaState());
     if (GetSettingBool("nojit")) {
         DisableJit(script->GetLuaState());
     }

@@ -15,6 +15,8 @@ struct TMessage;
 /// wakes for messages and for commands: functions that native code hands in, such as a button's callback.
 /// "windowscript.lua" holds the script side.
 class TWindowScript : public TScript {
+    TF50_CLASS(TWindowScript, TScript);
+
 public:
     explicit TWindowScript(TWindowManager& manager);
 

@@ -1,3 +1,4 @@
+#include "core/anim/particles/luaparticlesystem.h"
 #include "core/foundation/files/file.h"
 #include "core/render/textures/texture.h"
 #include "core/script/script.h"
@@ -84,6 +85,20 @@ TEST_F(GameScript, MakesAButtonFromATable)
     EXPECT_EQ(button.GetStateImage(Core::VisualState::Down), TTexture::Get("ui/button_small_up"));
     Click(940, 60);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GameScript, LevelsRunWithoutTheMathLibraryWhileParticleEffectsHaveIt)
+{
+    ReachMainMenu();
+    OpenLevel("level/story/jetty.lua");
+    EXPECT_EQ(Evaluate("type(math)"), "nil");
+
+    // The shipped sparkles size themselves with math.ceil.
+    TLuaParticleSystem sparkles;
+    sparkles.Setup();
+    ASSERT_TRUE(sparkles.Load("scripts/fx/items_sparkle.lua"));
+    EXPECT_TRUE(sparkles.GetScript()->GetGlobal("math").IsTable());
+    EXPECT_FALSE(LogContains("math"));
 }
 
 } // namespace

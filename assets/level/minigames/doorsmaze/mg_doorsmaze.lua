@@ -29,7 +29,8 @@ end
 local function Plantings()
     local plants = {}
     for index, value in ipairs(kMap) do
-        local x, y = CentreOf(math.floor((index - 1) / kColumns) + 1, (index - 1) % kColumns + 1)
+        local column = (index - 1) % kColumns
+        local x, y = CentreOf((index - 1 - column) / kColumns + 1, column + 1)
         if value == kWall then
             plants[#plants + 1] = UI.Picture{ image = kFolder .. "hedge", x = x, y = y }
         elseif value == kGoal then

@@ -16,7 +16,8 @@ local function ScrambledMap()
     end
     for _ = 1, kPresses do
         local lamp = table.remove(unpressed, RandRange(1, #unpressed))
-        local row, column = math.floor(lamp / kSide), lamp % kSide
+        local column = lamp % kSide
+        local row = (lamp - column) / kSide
         for _, step in ipairs({ { 0, 0 }, { 0, -1 }, { 0, 1 }, { -1, 0 }, { 1, 0 } }) do
             Switch(row + step[1], column + step[2])
         end

@@ -1,3 +1,5 @@
+dofile("scripts/circle.lua")
+
 local kFolder = "level/minigames/parkingzone/"
 local kCentreX, kCentreY, kRadius = 512, 384, 200
 -- Clockwise from the top, each with its own beetle. The stone in the middle is nobody's.
@@ -9,8 +11,9 @@ local kScrambleMoves = 40
 local stones, colours = {}, { kRest }
 stones[kRest] = { x = kCentreX, y = kCentreY, neighbours = {} }
 for index, colour in ipairs(kRing) do
-    local angle = math.rad(-90 + 60 * (index - 1))
-    stones[colour] = { x = kCentreX + kRadius * math.cos(angle), y = kCentreY + kRadius * math.sin(angle), neighbours = {} }
+    local angle = -90 + 60 * (index - 1)
+    local cos, sin = CirclePoint(angle)
+    stones[colour] = { x = kCentreX + kRadius * cos, y = kCentreY + kRadius * sin, angle = angle, neighbours = {} }
     colours[#colours + 1] = colour
 end
 local paths = {}
@@ -62,6 +65,18 @@ local function Position(colour)
     return stones[colour].x, stones[colour].y
 end
 
+-- Which way a path leads from one stone to the next: out from the middle along the stone's own angle, in to
+-- it the other way round, and along the ring at a third of a turn from the angle of the stone it leaves.
+local function Bearing(from, to)
+    local fromAngle, toAngle = stones[from].angle, stones[to].angle
+    if not fromAngle then
+        return toAngle
+    elseif not toAngle then
+        return fromAngle + 180
+    end
+    return (toAngle - fromAngle) % 360 == 60 and fromAngle + 120 or fromAngle - 120
+end
+
 -- A beetle looks at the free stone if it can go there, and along the ring otherwise.
 local function Heading(stone)
     local target
@@ -70,12 +85,11 @@ local function Heading(stone)
             target = neighbour
         end
     end
-    local x, y = Position(stone)
     if target then
-        local tx, ty = Position(target)
-        return math.deg(math.atan2(ty - y, tx - x))
+        return WrappedDegrees(Bearing(stone, target))
     end
-    return math.deg(math.atan2(y - kCentreY, x - kCentreX)) + 90
+    local angle = stones[stone].angle
+    return (angle and WrappedDegrees(angle) or 0) + 90
 end
 
 local board = { MiniGame.Board(kFolder .. "board") }

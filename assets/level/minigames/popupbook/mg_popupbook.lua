@@ -9,7 +9,7 @@ local function Standing(name, x, y, frameWidth)
         animationName = kFolder .. name .. "_pop",
         returnAnimationName = kFolder .. name .. "_fold",
         -- It stays where it is once it stands.
-        offsetPositionX = math.floor(frameWidth / 2),
+        offsetPositionX = (frameWidth - frameWidth % 2) / 2,
         UI.Picture{ image = kFolder .. name .. "_folded" },
     }
 end

@@ -26,7 +26,8 @@ local function Cups()
     local cups = {}
     for index, value in ipairs(kMap) do
         if value == kGoal then
-            local x, y = CentreOf(math.floor((index - 1) / kSide) + 1, (index - 1) % kSide + 1)
+            local column = (index - 1) % kSide
+            local x, y = CentreOf((index - 1 - column) / kSide + 1, column + 1)
             cups[#cups + 1] = UI.Picture{ image = kFolder .. "cup", x = x, y = y }
         end
     end
