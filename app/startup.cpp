@@ -160,6 +160,11 @@ public:
             m_game->OnActivate(event.parameter == 1);
         } else if (event.type == EventType::FullScreenToggled) {
             Settings::Instance()->OnFullScreenChanged();
+        } else if (event.type == EventType::TimePaused) {
+            if (event.parameter == 1) {
+                ReleaseHeldPress();
+            }
+            return true;
         }
         if (!TrackPress(event)) {
             return true;
@@ -183,9 +188,9 @@ public:
         return true;
     }
 
-    /// A press held as the focus goes ends where the pointer stands, so that whatever it was dragging or
-    /// holding is let go before the pause opens over the game; the button may come up over the pause menu,
-    /// or in another window.
+    /// A press held as the focus goes, or as the game's time stops, ends where the pointer stands, so that
+    /// whatever it was dragging or holding is let go before the pause; the button may come up over the pause
+    /// menu, in another window, or while the time stands.
     void ReleaseHeldPress()
     {
         if (m_press != Press::Held) {

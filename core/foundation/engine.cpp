@@ -333,6 +333,9 @@ void TEngine::Dispatch(const TEvent& event)
 {
     if (CarriesPointer(event.type)) {
         m_data->pointer = event.point;
+        m_pointerLeft = false;
+    } else if (event.type == EventType::MouseLeave) {
+        m_pointerLeft = true;
     } else if (event.type == EventType::Activate) {
         m_data->isActive = event.parameter != 0;
         m_sound->SetMuteAll(!m_data->isActive);
@@ -341,8 +344,38 @@ void TEngine::Dispatch(const TEvent& event)
         // The window was uncovered or resized, and what it showed may be gone.
         TRenderer::Instance().RequestPresent();
     }
-    if (!HandleShortcut(event) && !m_callbacks.event(event)) {
+    if (HandleShortcut(event) || IsHeldByTimePause(event)) {
+        return;
+    }
+    if (event.type == EventType::Activate) {
+        m_gameIsActive = event.parameter != 0;
+    }
+    if (!m_callbacks.event(event)) {
         m_platform->Quit();
+    }
+}
+
+bool TEngine::IsHeldByTimePause(const TEvent& event) const
+{
+    if (!TimeSource::IsPaused()) {
+        return false;
+    }
+    // Whatever the player does would start what cannot move, or move on a board whose clock stands; and a
+    // pause menu that opened as the focus went would stand half open. The game hears of the focus once its
+    // time runs again.
+    switch (event.type) {
+    case EventType::MouseDown:
+    case EventType::MouseUp:
+    case EventType::MouseMove:
+    case EventType::MouseButton:
+    case EventType::MouseLeave:
+    case EventType::KeyDown:
+    case EventType::KeyUp:
+    case EventType::Char:
+    case EventType::Activate:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -352,6 +385,11 @@ bool TEngine::HandleShortcut(const TEvent& event)
     // presses its default button on Enter's release.
     if (event.type == EventType::KeyUp) {
         return m_shortcutKeysDown.erase(event.parameter) != 0;
+    }
+    if (event.type == EventType::KeyDown && event.parameter == Key::kPause) {
+        ToggleTimePause();
+        m_shortcutKeysDown.insert(event.parameter);
+        return true;
     }
     if (event.type != EventType::KeyDown || (event.modifiers & Modifier::kAlt) == 0) {
         return false;
@@ -368,6 +406,22 @@ bool TEngine::HandleShortcut(const TEvent& event)
     }
     m_shortcutKeysDown.insert(event.parameter);
     return true;
+}
+
+void TEngine::ToggleTimePause()
+{
+    const bool paused = !TimeSource::IsPaused();
+    TimeSource::SetPaused(paused);
+    // The game learns of it before any input that is still queued. Once its time runs again it learns what
+    // it missed meanwhile: where the pointer stands, and whether the focus went.
+    std::deque<TEvent> news{{EventType::TimePaused, paused ? 1 : 0, m_data->pointer}};
+    if (!paused) {
+        news.push_back({m_pointerLeft ? EventType::MouseLeave : EventType::MouseMove, 0, m_data->pointer});
+        if (m_gameIsActive != m_data->isActive) {
+            news.push_back({EventType::Activate, m_data->isActive ? 1 : 0, m_data->pointer});
+        }
+    }
+    m_data->events.insert(m_data->events.begin(), news.begin(), news.end());
 }
 
 void TEngine::ToggleFullScreen()

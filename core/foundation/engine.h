@@ -67,6 +67,9 @@ private:
 
     void Dispatch(const TEvent& event);
     bool HandleShortcut(const TEvent& event);
+    /// Whether the event waits, or is dropped, because the game's time stands.
+    bool IsHeldByTimePause(const TEvent& event) const;
+    void ToggleTimePause();
     void ToggleFullScreen();
 
     TEngineCallbacks m_callbacks;
@@ -83,6 +86,10 @@ private:
     uint32_t m_frameCount = 0;
     /// Keys whose press was a shortcut: their release belongs to the shortcut too.
     std::set<int32_t> m_shortcutKeysDown;
+    /// Whether the pointer left the window after it last moved there.
+    bool m_pointerLeft = false;
+    /// The focus as the game last heard of it.
+    bool m_gameIsActive = true;
 };
 
 } // namespace TF50

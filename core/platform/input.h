@@ -18,6 +18,7 @@ enum class EventType {
     Redraw = 9,             ///< The window was uncovered or resized.
     Activate = 12,          ///< 1 when the application became active, 0 when it became inactive.
     FullScreenToggled = 13, ///< Alt+Enter switched the screen mode; 1 when it is now full screen.
+    TimePaused = 14,        ///< The Pause key stopped the game's time, 1, or let it run on, 0.
 };
 
 enum class MouseButton { Left, Right, Middle, WheelUp, WheelDown };
@@ -47,6 +48,7 @@ inline constexpr int kPageUp = 0x86;
 inline constexpr int kPageDown = 0x87;
 inline constexpr int kInsert = 0x88;
 inline constexpr int kF1 = 0x90; ///< F2 to F12 follow.
+inline constexpr int kPause = 0x9C;
 } // namespace Key
 
 /// An event as the window reports it, with the pointer's position in game pixels.

@@ -18,7 +18,7 @@ constexpr std::pair<SDL_Keycode, int> kNamedKeys[] = {
     {SDLK_KP_ENTER, Key::kEnter}, {SDLK_UP, Key::kUp},         {SDLK_DOWN, Key::kDown},
     {SDLK_LEFT, Key::kLeft},      {SDLK_RIGHT, Key::kRight},   {SDLK_HOME, Key::kHome},
     {SDLK_END, Key::kEnd},        {SDLK_PAGEUP, Key::kPageUp}, {SDLK_PAGEDOWN, Key::kPageDown},
-    {SDLK_INSERT, Key::kInsert},
+    {SDLK_INSERT, Key::kInsert},  {SDLK_PAUSE, Key::kPause},
 };
 
 std::optional<int> ToKeyCode(SDL_Keycode key)
@@ -129,9 +129,10 @@ void InputTranslator::OnFocusChange(bool hasFocus)
 void InputTranslator::OnKey(const SDL_KeyboardEvent& event)
 {
     m_modifiers = ToModifiers(event.keysym.mod);
-    // Holding Alt+Enter down must not flip the screen mode over and over.
-    const bool repeatsShortcut = event.repeat != 0 && (m_modifiers & Modifier::kAlt) != 0;
+    // Holding Alt+Enter or Pause down must not flip the screen mode or the pause over and over.
     const std::optional<int> code = ToKeyCode(event.keysym.sym);
+    const bool repeatsShortcut =
+        event.repeat != 0 && ((m_modifiers & Modifier::kAlt) != 0 || code == Key::kPause);
     if (code && !repeatsShortcut) {
         Emit(event.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp, *code);
     }

@@ -16,16 +16,29 @@ uint32_t SystemTime()
 std::atomic<bool> g_manual = false;
 /// The time itself when it is stepped by hand, else its distance from the system's time.
 std::atomic<uint32_t> g_offset = 0u - SystemTime();
+/// How far the game's time lags behind the wall's: the length of the pauses so far.
+std::atomic<uint32_t> g_pausedTotal = 0;
+/// Other threads read these without a lock: the time where the game stands is stored before the flag that
+/// says it stands, and the new lag before the flag that says it runs again.
+std::atomic<bool> g_paused = false;
+std::atomic<uint32_t> g_standsAt = 0;
 
 } // namespace
 
 void Restart(Mode mode, uint32_t startMs)
 {
+    g_paused = false;
+    g_pausedTotal = 0;
     g_manual = mode == Mode::Manual;
     g_offset = g_manual ? startMs : startMs - SystemTime();
 }
 
 uint32_t Now()
+{
+    return g_paused ? g_standsAt.load() : WallNow() - g_pausedTotal;
+}
+
+uint32_t WallNow()
 {
     return g_manual ? g_offset.load() : g_offset + SystemTime();
 }
@@ -33,6 +46,25 @@ uint32_t Now()
 void Advance(int32_t milliseconds)
 {
     g_offset += static_cast<uint32_t>(milliseconds);
+}
+
+void SetPaused(bool paused)
+{
+    if (paused == g_paused) {
+        return;
+    }
+    if (paused) {
+        g_standsAt = Now();
+        g_paused = true;
+    } else {
+        g_pausedTotal = WallNow() - g_standsAt;
+        g_paused = false;
+    }
+}
+
+bool IsPaused()
+{
+    return g_paused;
 }
 
 void Sleep(uint32_t milliseconds)

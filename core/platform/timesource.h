@@ -4,18 +4,30 @@
 
 /// The one source of time. It follows the system's steady clock, or stands still so that a test or a fixed
 /// frame time can step it by hand. Any thread may read it.
+///
+/// The player can pause the game's time: `Now` then stands still, and runs on from where it stood once the
+/// pause ends. `WallNow` runs on through such a pause, for what keeps pace with the world outside the game.
 namespace TF50::TimeSource {
 
 enum class Mode { RealTime, Manual };
 
-/// Starts counting again from `startMs`.
+/// Starts counting again from `startMs`, with the time running.
 void Restart(Mode mode, uint32_t startMs = 0);
 
-/// Milliseconds; wraps around, so compare times by their difference.
+/// The game's milliseconds; wraps around, so compare times by their difference.
 uint32_t Now();
 
-/// Moves the time forwards, or backwards for a negative amount, in either mode.
+/// Milliseconds that run on while the game's time is paused: for the sound output and its fades, and for
+/// the rate of frames. They differ from `Now` by the pauses.
+uint32_t WallNow();
+
+/// Moves the time forwards, or backwards for a negative amount, in either mode. While the game's time is
+/// paused, only `WallNow` moves.
 void Advance(int32_t milliseconds);
+
+/// Stops the game's time, or lets it run on from where it stood.
+void SetPaused(bool paused);
+bool IsPaused();
 
 /// Blocks the calling thread for real time, in either mode.
 void Sleep(uint32_t milliseconds);

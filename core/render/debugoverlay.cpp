@@ -1,7 +1,7 @@
 #include "core/render/debugoverlay.h"
 
-#include "core/foundation/platform.h"
 #include "core/foundation/settings.h"
+#include "core/platform/timesource.h"
 #include "core/render/renderer.h"
 #include "core/render/text/textgraphic.h"
 
@@ -17,7 +17,7 @@ constexpr std::int64_t kKilobyte = 1024;
 } // namespace
 
 DebugOverlay::DebugOverlay()
-    : m_statistics(TPlatform::GetTimer()),
+    : m_statistics(TimeSource::WallNow()),
       m_text(TTextGraphic::Create("", kTextBoxSize, kTextBoxSize, 0, "", kPointSize, TColor{}))
 {
 }
@@ -26,7 +26,8 @@ DebugOverlay::~DebugOverlay() = default;
 
 void DebugOverlay::FinishFrame()
 {
-    m_statistics.AddFrame(TPlatform::GetTimer(), m_tracker.GetFrameBytes());
+    // Frames go on while the game's time is paused.
+    m_statistics.AddFrame(TimeSource::WallNow(), m_tracker.GetFrameBytes());
 
     const Draw2dScope scope;
     TRenderer::Instance().FillRect(kPanel, {0, 0, 0, 0});

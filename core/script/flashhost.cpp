@@ -4,6 +4,7 @@
 #include "core/foundation/log.h"
 #include "core/foundation/platform.h"
 #include "core/platform/movie/videodecoder.h"
+#include "core/platform/timesource.h"
 #include "core/render/renderer.h"
 #include "core/render/textures/texturelock.h"
 #include "core/script/moviesoundsource.h"
@@ -14,6 +15,7 @@
 #include "core/sound/soundmanager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace TF50 {
 namespace {
@@ -65,6 +67,7 @@ void TFlashHost::Play()
         return;
     }
     ShowPicture();
+    m_timePaused = TimeSource::IsPaused();
     StartSound();
     m_position = 0;
     m_lastUpdate = TPlatform::GetTimer();
@@ -132,7 +135,8 @@ void TFlashHost::ApplyVariables()
     if (!m_sound) {
         return;
     }
-    m_sound->SetPaused(IsPaused());
+    // The picture follows the sound, so the sound stands while the game's time does.
+    m_sound->SetPaused(IsPaused() || m_timePaused);
     if (const TString level = GetVariable(kSoundLevelVariable); !level.IsEmpty()) {
         const float volume = std::clamp(static_cast<float>(level.ToInt()) / kFullSoundLevel, 0.0f, 1.0f);
         TSoundManager::Instance()->SetGroupVolume(TSoundManager::kMovieGroup, volume);
@@ -141,6 +145,9 @@ void TFlashHost::ApplyVariables()
 
 void TFlashHost::Update()
 {
+    if (std::exchange(m_timePaused, TimeSource::IsPaused()) != m_timePaused) {
+        ApplyVariables();
+    }
     AdvancePosition();
     if (IsPaused() && TPlatform::Instance()->IsForeground()) {
         SetVariable(kPauseVariable, "false");

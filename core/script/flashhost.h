@@ -68,6 +68,8 @@ private:
     std::shared_ptr<TSoundInstance> m_sound;
     uint32_t m_position = 0; // milliseconds into the movie
     uint32_t m_lastUpdate = 0;
+    /// Whether the game's time stood at the last update.
+    bool m_timePaused = false;
 
     std::shared_ptr<std::function<void()>> m_overlay;
     TScopedTask<UpdateTask> m_task;

@@ -7,7 +7,7 @@
 namespace TF50 {
 
 TSoundFade::TSoundFade(Kind kind, float seconds)
-    : m_startTime(TimeSource::Now()), m_duration(seconds), m_kind(kind)
+    : m_startTime(TimeSource::WallNow()), m_duration(seconds), m_kind(kind)
 {
 }
 
@@ -24,7 +24,7 @@ float TSoundFade::GetFactor() const
 
 float TSoundFade::GetElapsedSeconds() const
 {
-    const auto elapsed = static_cast<int32_t>(TimeSource::Now() - m_startTime);
+    const auto elapsed = static_cast<int32_t>(TimeSource::WallNow() - m_startTime);
     return static_cast<float>(std::max(elapsed, 0)) / 1000.0f;
 }
 

@@ -26,13 +26,13 @@ TSoundThread::~TSoundThread()
 
 void TSoundThread::Run(std::stop_token stop)
 {
-    uint32_t lastPass = TimeSource::Now();
+    uint32_t lastPass = TimeSource::WallNow();
     while (SleepUnlessStopped(stop, TSoundManager::kServicePeriodMs)) {
         if (m_manager.HasOutput()) {
             m_manager.ServicePlaying();
             continue;
         }
-        const uint32_t now = TimeSource::Now();
+        const uint32_t now = TimeSource::WallNow();
         const auto elapsed = static_cast<int32_t>(now - std::exchange(lastPass, now));
         m_manager.Advance(static_cast<uint32_t>(std::clamp(elapsed, 0, kLongestSilentStepMs)));
     }

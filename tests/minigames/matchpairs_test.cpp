@@ -249,6 +249,46 @@ TEST_F(MatchingPairs, TheTimeLimitWaitsUnderTheMenu)
     EXPECT_TRUE(game.GetController().IsPlaying());
 }
 
+// Pause stops the hourglass, the deal's flights and the time a wrong pair lies face up, and takes no click; a
+// second press lets all of it run on from where it stood.
+TEST_F(MatchingPairs, ThePauseKeyHoldsTheRoundUntilItIsPressedAgain)
+{
+    const auto& game = OpenGame<MGMatchPairs>("matchpairs");
+    StepTime(300);
+    PressPause();
+    const size_t dealt = Cards(game).size();
+    ASSERT_LT(dealt, 20U) << "paused while the cards are dealt";
+    const TF50::TVec2 flying = Cards(game).back()->GetPosition();
+    StepTime(5000);
+    EXPECT_EQ(Cards(game).size(), dealt);
+    EXPECT_EQ(Cards(game).back()->GetPosition(), flying);
+    PressPause();
+    WaitForPlay(game);
+
+    const Nuvra::StoneClock& clock = *game.GetController().GetClock();
+    StepTime(2000);
+    const uint32_t left = clock.GetTimeLeft();
+    const auto pairs = Pairs(game);
+    PressPause();
+    StepTime(10'000);
+    ClickOn(*pairs[0].first);
+    EXPECT_EQ(CountFaceUp(game), 0) << "a click while the time stands";
+    EXPECT_EQ(clock.GetTimeLeft(), left);
+    PressPause();
+    StepTime(1000);
+    EXPECT_EQ(clock.GetTimeLeft(), left - 1000) << "no jump once the time runs on";
+
+    ClickOn(*pairs[0].first);
+    ClickOn(*pairs[1].first);
+    ASSERT_EQ(CountFaceUp(game), 2);
+    PressPause();
+    StepTime(3000);
+    EXPECT_EQ(CountFaceUp(game), 2) << "the wrong pair waits";
+    PressPause();
+    StepTime(1000);
+    EXPECT_EQ(CountFaceUp(game), 0);
+}
+
 TEST_F(MatchingPairs, LockedConditionsDealAShorterRound)
 {
     Game().SetConditionLock(true);

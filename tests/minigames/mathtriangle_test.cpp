@@ -166,6 +166,36 @@ TEST_F(NumberTriangle, ACounterInHandWhenTheFocusGoesIsPutDown)
     EXPECT_EQ(game.GetArrangement(), kShippedStart);
 }
 
+// A counter in hand as the time stops is put down as it is when the focus goes; the button may come up while
+// the time stands, or after.
+TEST_F(NumberTriangle, ACounterInHandWhenTheTimeIsPausedIsPutDown)
+{
+    auto& game = OpenGame<MGMathTriangle>("mathtriangle");
+    const TPoint home = PlaceOf("number6");
+    for (const bool upInThePause : {true, false}) {
+        MouseDown(home);
+        MouseMove(home + TPoint{40, 60});
+        Step();
+        ASSERT_EQ(game.GetDragged(), &Find<DraggableNumber>("number6"));
+        PressPause();
+        EXPECT_EQ(game.GetDragged(), nullptr) << "put down as the time stops";
+        MouseMove(PlaceOf("place4"));
+        if (upInThePause) {
+            MouseUp(PlaceOf("place4"));
+        }
+        StepTime(2000);
+        PressPause();
+        if (!upInThePause) {
+            MouseUp(PlaceOf("place4"));
+        }
+        Settle();
+        StepTime(1000);
+        EXPECT_EQ(game.GetDragged(), nullptr) << upInThePause;
+        EXPECT_EQ(PlaceOf("number6"), home) << upInThePause;
+        EXPECT_EQ(game.GetArrangement(), kShippedStart) << upInThePause;
+    }
+}
+
 TEST_F(NumberTriangle, ResetPutsTheCountersBackAndAGameLeftInMidDragCanBeSkipped)
 {
     auto& game = OpenGame<MGMathTriangle>("mathtriangle");

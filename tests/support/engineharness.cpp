@@ -239,6 +239,12 @@ void EngineHarness::KeyUp(int key, int modifiers)
     Send({.type = EventType::KeyUp, .parameter = key, .modifiers = modifiers});
 }
 
+void EngineHarness::PressPause()
+{
+    KeyDown(Key::kPause);
+    KeyUp(Key::kPause);
+}
+
 void EngineHarness::Click(TPoint point)
 {
     MouseMove(point);

@@ -99,6 +99,8 @@ public:
     void MouseUp(TPoint point);
     void KeyDown(int key, int modifiers = 0);
     void KeyUp(int key, int modifiers = 0);
+    /// Presses and releases the Pause key, which stops the game's time or lets it run on.
+    void PressPause();
 
     // Whole gestures, each followed by one frame.
 

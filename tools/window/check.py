@@ -24,8 +24,11 @@ and keep the screen still behind it; once the focus is back and the other window
 a pointer that rested there all along, must close it and give back the picture from before the pause, also in
 the rows of the status bar, which the game hides.
 
+In the puzzle room it plays Twin Charms and presses Pause: the hourglass must stand still over a few seconds of
+looks, also in the full screen, and run on once Pause is pressed again.
+
 It starts Xvfb and openbox when DISPLAY is unset. --short goes as far as the puzzle room, moves the window about
-there and pauses in a game of it, and then goes into the jetty for the checks above.
+there, presses Pause in Twin Charms and pauses in a game of it, and then goes into the jetty for the checks above.
 """
 
 import argparse
@@ -71,6 +74,12 @@ STATUS_BAR = (0, 648, 1024, 768)
 # In the puzzle room, the card of the sliding puzzle, and that game's Leave button.
 PUZZLE_CARD = (512, 300)
 LEAVE = (95, 717)
+# The card of Twin Charms, and where its hourglass shows the time that is left: left, top, right, bottom.
+TWIN_CHARMS_CARD = (104, 300)
+HOURGLASS = (885, 15, 990, 65)
+# The cards are dealt, shown and turned before the hourglass runs.
+HOURGLASS_LIMIT_S = 15
+HOURGLASS_STILL_S = 0.6
 # The mean difference there between a place and the same place with the pause menu over it, at the least.
 PAUSE_MENU_SHOWN = 20
 # The title of the other window that takes the focus from the game.
@@ -262,6 +271,7 @@ class WindowCheck:
         self.game.click(270, 448)
         self.wait(2)
         self.window_moves("puzzle-room", self.look("puzzle-room"))
+        self.pause_key()
         self.game.click(*PUZZLE_CARD)
         self.wait(3)
         self.look("mini-game")
@@ -361,6 +371,64 @@ class WindowCheck:
         self.game.click(*RESUME)
         self.wait(1.5)
         return self.look("jetty-resumed", jetty)
+
+    def pause_key(self):
+        """Inside Twin Charms, Pause must stop the hourglass, also through a switch to the full screen and back,
+        and a second Pause must let it run on. Leaves the game for the puzzle room."""
+        self.game.click(*TWIN_CHARMS_CARD)
+        self.wait_for_hourglass()
+        self.game.key("Pause")
+        paused = self.look("twin-charms-paused")
+        self.wait(2)
+        later = self.look("twin-charms-paused-later", paused)
+        self.expect_hourglass("twin-charms-paused-later", paused, later, standing=True)
+        self.game.key("alt+Return")
+        self.wait(2)
+        full = self.look("twin-charms-paused-full-screen")
+        self.wait(1.5)
+        self.expect_hourglass(
+            "twin-charms-paused-full-screen", full, self.look("twin-charms-paused-full-later"), standing=True
+        )
+        self.game.key("alt+Return")
+        self.wait(2)
+        self.game.key("Pause")
+        self.wait(2)
+        running = self.grab()
+        self.save("twin-charms-running-window", running)
+        self.expect_hourglass("twin-charms-running", later, running, standing=False)
+        self.game.click(*LEAVE)
+        self.wait(2)
+
+    def wait_for_hourglass(self):
+        """Waits until the hourglass of Twin Charms runs. It fades in as the cards are dealt and stands while they
+        are shown; once it runs it changes every second, so the second change that follows a still while is a
+        tick of the running hourglass."""
+        last, still_since, ticks = game_picture(self.grab()), time.monotonic(), 0
+        deadline = still_since + HOURGLASS_LIMIT_S
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = game_picture(self.grab())
+            if mean_difference(last, now, HOURGLASS) > 0:
+                ticks += time.monotonic() - still_since >= HOURGLASS_STILL_S
+                last, still_since = now, time.monotonic()
+            if ticks == 2:
+                return
+        raise Failure("the hourglass of Twin Charms did not start within %d s" % HOURGLASS_LIMIT_S)
+
+    def expect_hourglass(self, name, before, after, standing):
+        """The hourglass of Twin Charms in two pictures of the window: the same while the time stands, else
+        changed."""
+        change = mean_difference(game_picture(before), game_picture(after), HOURGLASS)
+        if standing and change > 0:
+            raise Failure(
+                "%s: the hourglass ran on while the time was paused (a mean difference of %.1f); see %s"
+                % (name, change, self.work / (name + "-window.png"))
+            )
+        if not standing and change == 0:
+            raise Failure(
+                "%s: the hourglass stood still after the second Pause; see %s"
+                % (name, self.work / (name + "-window.png"))
+            )
 
     def focus_elsewhere(self, where):
         """Activates another window through the window manager; the game, in its window, must pause at once and

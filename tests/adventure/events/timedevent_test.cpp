@@ -64,6 +64,30 @@ TEST_F(TimedEventTest, WaitsAWholeDelayForItsConditionsAndNotWhileCovered)
     EXPECT_TRUE(Game().GetCondition("_TIMED_EVENT_bell"));
 }
 
+TEST_F(TimedEventTest, WaitsOutATimePauseAndThenOnlyTheRestOfItsDelay)
+{
+    constexpr uint32_t kPausedAtMs = 480;
+    // The time of the frames that ran until the bell rang, not counting those of the pause.
+    const auto timeToRing = [this](bool pause) {
+        Progress().conditions.clear();
+        Open("");
+        uint32_t passed = 0;
+        for (; Evaluate("gRings") == "0" && passed < 5000; passed += kFrameMs) {
+            if (pause && passed == kPausedAtMs) {
+                PressPause();
+                StepTime(4000);
+                EXPECT_EQ(Evaluate("gRings"), "0");
+                PressPause();
+            }
+            Step();
+        }
+        return passed;
+    };
+    const uint32_t unpaused = timeToRing(false);
+    ASSERT_GT(unpaused, kPausedAtMs);
+    EXPECT_EQ(timeToRing(true), unpaused);
+}
+
 TEST_F(TimedEventTest, MayCloseItsOwnLevel)
 {
     Open("repeat_event = true, lua_command = 'PopState(); gRings = gRings + 1'");

@@ -1,4 +1,5 @@
 #include "core/foundation/assets/assetmanager.h"
+#include "core/foundation/clock.h"
 #include "core/foundation/prefs/sqlconnection.h"
 #include "core/foundation/prefsdb.h"
 #include "core/foundation/random.h"
@@ -186,6 +187,62 @@ TEST_F(Engine, AltEnterSwitchesTheScreenModeUnlessNoWindowFits)
     SetSetting("alwaysallowwindowed", "1");
     KeyDown(Key::kEnter, Modifier::kAlt);
     EXPECT_FALSE(platform.IsFullScreen());
+}
+
+// The game sees neither time nor input while Pause holds its time: the clocks and the timer stand, the
+// updates take no time, and the time runs on afterwards from where it stood. It hears of the focus, and of
+// where the pointer has gone, once its time runs again.
+TEST_F(Engine, ThePauseKeyHoldsTheGamesTimeAndInputUntilItIsPressedAgain)
+{
+    StartQuietly();
+    TPlatform& platform = *TPlatform::Instance();
+    const auto clock = TClock::Create();
+    clock->Resume();
+    StepTime(1000);
+    const uint32_t clockBefore = clock->GetTime();
+    const uint32_t timerBefore = TPlatform::GetTimer();
+    m_calls = {};
+
+    KeyDown(Key::kPause);
+    EXPECT_EQ(m_calls, "event(14,1) ");
+    m_calls = {};
+    StepTime(3000);
+    Send({.type = EventType::MouseDown, .point = {10, 20}});
+    Send({.type = EventType::MouseUp, .point = {10, 20}});
+    Send({.type = EventType::MouseMove, .point = {30, 40}});
+    KeyDown('A');
+    KeyUp('A');
+    KeyUp(Key::kPause);
+    Send({.type = EventType::Char, .parameter = 'a'});
+    Send({.type = EventType::Activate, .parameter = 0});
+    Step();
+    EXPECT_FALSE(platform.IsForeground()) << "the engine itself hears of the focus";
+    EXPECT_EQ(clock->GetTime(), clockBefore);
+    EXPECT_EQ(TPlatform::GetTimer(), timerBefore);
+    EXPECT_EQ(platform.GetCursorPosition(), (TPoint{30, 40})) << "the pointer follows the mouse";
+    EXPECT_EQ(m_calls.Find("event("), -1) << m_calls;
+    EXPECT_NE(m_calls.Find("update(0.000)"), -1) << m_calls;
+    EXPECT_EQ(m_calls.Find("update(0.016)"), -1) << m_calls;
+
+    m_calls = {};
+    KeyDown(Key::kPause);
+    EXPECT_EQ(m_calls, "event(14,0) event(3,0) event(12,0) ");
+    m_calls = {};
+    Step();
+    EXPECT_EQ(m_calls, "update(0.016) ") << "no jump after the pause";
+    EXPECT_EQ(clock->GetTime(), clockBefore + 16);
+}
+
+TEST_F(Engine, AFocusThatWentAndCameBackInAPauseIsNoNewsToTheGame)
+{
+    StartQuietly();
+    KeyDown(Key::kPause);
+    Send({.type = EventType::Activate, .parameter = 0});
+    Send({.type = EventType::MouseLeave});
+    Send({.type = EventType::Activate, .parameter = 1});
+    m_calls = {};
+    KeyDown(Key::kPause);
+    EXPECT_EQ(m_calls, "event(14,0) event(5,0) ");
 }
 
 TEST_F(Engine, FallsSilentInTheBackground)

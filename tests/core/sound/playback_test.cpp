@@ -221,6 +221,16 @@ TEST_F(Playback, FadesInAndOut)
     EXPECT_TRUE(instance->IsDonePlaying());
 }
 
+// Sound plays on while the player has paused the game's time, and so do its fades.
+TEST_F(Playback, FadesGoOnWhileTheGamesTimeIsPaused)
+{
+    TimeSource::SetPaused(true);
+    const auto instance = TSound::Get("tone")->Play(true, 0.5f);
+    Listen(600);
+    EXPECT_NEAR(SettledGain(), 1.0f, 0.02f);
+    TimeSource::SetPaused(false);
+}
+
 TEST_F(Playback, FadingOutDoesNotSkipAhead)
 {
     folders.PutAsset("sweep.ogg", EncodeOgg({.seconds = 4.0, .signal = Sweep}));

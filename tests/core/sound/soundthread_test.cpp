@@ -64,6 +64,15 @@ TEST_F(SoundThread, SoundsEndWithoutADevice)
     EXPECT_THAT(folders.LogText(), testing::HasSubstr("No sound device on system?"));
 }
 
+TEST_F(SoundThread, SoundsEndWithoutADeviceWhileTheGamesTimeIsPaused)
+{
+    UseAudioDriver("none-such");
+    TimeSource::SetPaused(true);
+    TSoundManager manager;
+    EXPECT_TRUE(PlaysToTheEnd(manager));
+    TimeSource::SetPaused(false);
+}
+
 TEST_F(SoundThread, HandlesMayOutliveTheManager)
 {
     UseAudioDriver("dummy");

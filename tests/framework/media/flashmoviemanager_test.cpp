@@ -93,6 +93,26 @@ TEST_F(MovieTest, SoundsAtItsLevelUntilPausedOrClosed)
     EXPECT_EQ(Loudness(), 0);
 }
 
+// The picture follows the sound, so the sound must stand with the game's time for the two to run on together.
+TEST_F(MovieTest, StandsWithItsSoundWhileTheTimeIsPaused)
+{
+    for (const char* const name : {"sound.swf", "silent.swf"}) {
+        SCOPED_TRACE(name);
+        m_movies.Play(name);
+        StepTime(480);
+        PressPause();
+        StepTime(200);
+        EXPECT_EQ(Loudness(), 0);
+        StepTime(3000);
+        EXPECT_EQ(Shown(), "red");
+        PressPause();
+        StepTime(48);
+        EXPECT_EQ(Shown(), "blue");
+        EXPECT_FALSE(m_movies.IsFinished());
+        m_movies.Close();
+    }
+}
+
 TEST_F(MovieTest, KeepsItsShapeInsideTheGamesWindow)
 {
     const auto window = std::make_shared<TWindow>();
