@@ -3,6 +3,7 @@
 #include "core/foundation/assets/assetloader.h"
 #include "core/foundation/assets/assetmanager.h"
 #include "core/foundation/assets/loader.h"
+#include "core/foundation/files/filesystem.h"
 #include "core/foundation/log.h"
 #include "core/foundation/platformdata.h"
 #include "core/foundation/prefsdb.h"
@@ -14,6 +15,7 @@
 #include "core/platform/instancelock.h"
 #include "core/platform/system.h"
 #include "core/platform/timesource.h"
+#include "core/render/images/pngcodec.h"
 #include "core/render/renderer.h"
 #include "core/render/text/fontcache.h"
 #include "core/render/textures/texture.h"
@@ -32,7 +34,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace TF50 {
 namespace {
@@ -44,6 +48,8 @@ constexpr std::chrono::milliseconds kBackgroundFrameTime{50};
 constexpr uint32_t kBackgroundFramesPerPicture = 5;
 constexpr uint32_t kFramesPerSoundDispatch = 2;
 constexpr float kMillisecondsPerSecond = 1000;
+/// The picture that the desktop shows for the game's window, among the game's files.
+constexpr const char* kIconFile = "icon.png";
 
 /// For failures that come before there is a log, and for those that the player must also see on the terminal.
 void PrintError(const TString& message)
@@ -67,6 +73,21 @@ void OnSettingChanged(const TString& key, const TString& value)
 {
     TRenderer::Instance().OnSettingChanged(key, value);
     HandleComputerSpecsSetting(key, value);
+}
+
+void ShowIcon(DisplayWindow& window)
+{
+    if (!FileExists(kIconFile)) {
+        return;
+    }
+    const std::optional<Image> icon = PngLoad(kIconFile);
+    std::vector<uint32_t> pixels;
+    if (icon) {
+        std::ranges::transform(icon->pixels, std::back_inserter(pixels), &TColor32::value);
+    }
+    if (!icon || !window.SetIcon(pixels, {icon->width, icon->height})) {
+        Log("Warning: The window's icon \"%s\" cannot be shown.", kIconFile);
+    }
 }
 
 void StartMetrics()
@@ -162,6 +183,7 @@ bool TEngine::OpenDisplay(const TCommandLine& commandLine)
     m_window = DisplayWindow::Create(error);
     if (m_window) {
         if (TRenderer::Instance().OpenDevice()) {
+            ShowIcon(*m_window);
             return true;
         }
         TRenderer::Shutdown();

@@ -197,6 +197,21 @@ void DisplayWindow::SetTitle(const std::string& title)
     SDL_SetWindowTitle(m_native->window.get(), title.c_str());
 }
 
+bool DisplayWindow::SetIcon(std::span<const uint32_t> pixels, PixelSize size)
+{
+    if (size.width <= 0 || size.height <= 0 || std::ssize(pixels) < int64_t{size.width} * size.height) {
+        return false;
+    }
+    // SDL only reads the pixels, and the window keeps a copy.
+    const SdlHandle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(pixels.data()), size.width, size.height, kBitsPerPixel,
+        size.width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888));
+    if (surface) {
+        SDL_SetWindowIcon(m_native->window.get(), surface.get());
+    }
+    return surface != nullptr;
+}
+
 void DisplayWindow::Raise()
 {
     if (IsMinimized()) {

@@ -30,6 +30,8 @@ public:
     /// Shows the window at the game's size, or covering the desktop with the game stretched over it.
     bool SetMode(PixelSize gameSize, bool fullScreen);
     void SetTitle(const std::string& title);
+    /// The picture that the desktop shows for the window. `pixels` are as for `SetImageCursor`.
+    bool SetIcon(std::span<const uint32_t> pixels, PixelSize size);
     /// Brings the window in front of all others.
     void Raise();
 

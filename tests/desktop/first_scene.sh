@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on an X display of its own, from an empty data folder, and plays it with real X
 # events through the splash, the name entry, the difficulty, the cut-scene and the opening pages into the
-# first place, the jetty. It fails when a screen does not come, or when the log tells of a problem.
+# first place, the jetty. It fails when a screen does not come, when the window lacks the game's icon, or when
+# the log tells of a problem.
 #   tests/desktop/first_scene.sh [PROGRAM]        (the program is build/release/bin/nuvra by default)
 # What it saw is left in build/desktop-test.
 set -euo pipefail
@@ -42,6 +43,8 @@ XDG_DATA_HOME="$data" SDL_AUDIODRIVER=dummy timeout 300 "$program" -noerrormsgbo
     >"$work/program.log" 2>&1 &
 pids+=($!)
 window=$(timeout 60 xdotool search --sync --name '^Quillmere' | head -n 1) || fail "no window"
+# The desktop shows the game's own picture for the window, and not a stand-in of its own.
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window does not show the game's icon"
 
 # Saves the window as $work/NAME.png and prints the screen that it shows.
 look() {
