@@ -73,8 +73,9 @@ function MiniGame.CloseCompleteScreen(action)
 end
 
 -- How the game that is ending came to its end: "finished" when it was solved, "skipped", "set_aside" when
--- the player pressed Done on a board that the game did not see solved, or "seen" when they closed a game that
--- has nothing to solve. The complete screen takes its words by this name.
+-- the player pressed Done on a board that the game did not see solved, "time_up" when its time limit ran out
+-- before it was solved, or "seen" when they closed a game that has nothing to solve. The complete screen takes
+-- its words by this name.
 function MiniGame.Ending()
     if IsMinigameSkipped ~= nil and IsMinigameSkipped() then
         return "skipped"
@@ -83,6 +84,9 @@ function MiniGame.Ending()
         return "seen"
     end
     local solved = IsMinigameSolved ~= nil and IsMinigameSolved()
+    if not solved and IsMinigameTimeUp ~= nil and IsMinigameTimeUp() then
+        return "time_up"
+    end
     if current and current.done and not solved then
         return "set_aside"
     end

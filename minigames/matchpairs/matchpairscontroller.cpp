@@ -235,9 +235,15 @@ void MatchPairsController::EndWrongPair()
     }
 }
 
+bool MatchPairsController::IsTableCleared() const
+{
+    const int pairs = m_settings.shape.Pairs();
+    return pairs > 0 && m_turn.CountFound() == pairs;
+}
+
 bool MatchPairsController::CheckSolved()
 {
-    if (m_turn.CountFound() != m_settings.shape.Pairs() || m_settings.shape.Pairs() == 0) {
+    if (!IsTableCleared()) {
         return false;
     }
     CancelTimers();

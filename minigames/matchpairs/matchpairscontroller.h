@@ -52,6 +52,8 @@ public:
     Core::DisplayObjectContainer* GetCards() const { return m_cards.Get(); }
     int GetRoundsWon() const { return m_roundsWon; }
     bool IsPlaying() const { return m_current == &m_play; }
+    /// Every pair of the deal on the table has been found.
+    bool IsTableCleared() const;
 
 private:
     friend class GamePhasePrepare;

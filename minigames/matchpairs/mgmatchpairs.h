@@ -18,8 +18,13 @@ public:
 
     const MatchPairsController& GetController() const { return m_controller; }
 
+    bool IsSolved() const override { return m_controller.IsTableCleared(); }
+    /// The hourglass ran out, and the player has not yet had the cards dealt again.
+    bool IsTimeUp() const override { return m_phase == kPhaseTimeUp && !IsSolved(); }
+
     /// The round's win test may run: no dialog is about to open.
     bool IsPlayPhaseRunning() const { return m_phase == kPhasePlaying; }
+    /// Ends the game, after a cleared table or when the player leaves once the time is up.
     void OnTableCleared();
     void OnTimeUp();
 

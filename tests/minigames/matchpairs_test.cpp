@@ -186,11 +186,13 @@ TEST_F(MatchingPairs, TheShippedLevelIsClearedByClicksAndEndsAtTheNextWinTest)
 
     ClearTable(game);
     EXPECT_EQ(CountFaceUp(game), 20);
+    EXPECT_TRUE(game.IsPlayOver()) << "the skip has nothing left to pass over";
     ClickOn(*pairs[3].second);
     EXPECT_FALSE(game.IsCompleted());
     Photograph("mg_matchpairs_cleared");
     StepTime(1000);
     EXPECT_TRUE(game.IsCompleted());
+    EXPECT_EQ(EndingTitle(), "Puzzle Finished");
     FinishGame();
 }
 
@@ -211,6 +213,10 @@ TEST_F(MatchingPairs, WhenTheTimeIsUpTheCardsAreDealtAgainOrThePlayerLeaves)
     StepTime(kRoundMs);
     WaitForState("continueplaying");
     ClickOn("btn_give_up");
+    EXPECT_EQ(EndingTitle(), "Time Ran Out") << "a lost round is not called finished";
+    EXPECT_TRUE(IsShown("ending_note"));
+    EXPECT_FALSE(IsShown("seal"));
+    Photograph("mg_matchpairs_time_ran_out");
     FinishGame();
 }
 
@@ -232,6 +238,7 @@ TEST_F(MatchingPairs, ATableClearedAsTheTimeRunsOutIsWon)
     EXPECT_TRUE(clock.IsStopped());
     EXPECT_TRUE(game.IsCompleted());
     EXPECT_FALSE(IsInState("continueplaying"));
+    EXPECT_EQ(EndingTitle(), "Puzzle Finished");
     FinishGame();
 }
 

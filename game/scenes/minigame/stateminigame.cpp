@@ -39,6 +39,7 @@ StateMiniGame::StateMiniGame()
     // The complete screen reads these to say how the game ended.
     m_miniGameBindings.Bind("IsMinigameSolved", [this] { return IsSolved(); });
     m_miniGameBindings.Bind("IsMinigameSkipped", [this] { return WasSkipped(); });
+    m_miniGameBindings.Bind("IsMinigameTimeUp", [this] { return IsTimeUp(); });
 }
 
 StateMiniGame::~StateMiniGame() = default;

@@ -40,6 +40,9 @@ public:
     /// Whether the game sees its board solved. A game that cannot tell says no, so that an ending the player
     /// asked for claims nothing that the game did not see.
     virtual bool IsSolved() const { return false; }
+    /// Whether the game's time limit ran out on a board that it did not see solved. Its ending then says so,
+    /// however the player lets the game end afterwards.
+    virtual bool IsTimeUp() const { return false; }
     /// Whether the player passed the game over with the skip button.
     bool WasSkipped() const { return m_skipped; }
     /// Whether the game has come to its end, solved, skipped or ending: the skip then has nothing to pass
