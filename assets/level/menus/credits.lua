@@ -1,6 +1,10 @@
 CreditsFont = { font = "fonts/default.mvec", fontSize = 20 }
 
-MakeState{
+-- Where the story has just ended, a host may allow a new game to be offered.
+local restart = Story.justEnded and Host.OffersRestart()
+Story.justEnded = nil
+
+local credits = {
     type = "StateCredits",
     name = "credits",
     config = Transitions.fade,
@@ -14,3 +18,10 @@ MakeState{
     UI.Button{ name = "btn_done", label = "pause_main_menu", x = 280, y = 664, command = GoToMainMenu },
     UI.OnFirstUpdate(function() ZktSetCancelButton("btn_done") end),
 }
+
+if restart then
+    table.insert(credits, UI.Button{
+        name = "btn_restart", label = "menu_play_again", x = 520, y = 664, command = Host.Restart,
+    })
+end
+MakeState(credits)
