@@ -289,6 +289,8 @@ TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows
         WaitForState("credits");
         EXPECT_EQ(IsShown("btn_restart"), allowed);
         if (allowed) {
+            StepTime(1000);
+            Photograph("credits_restart");
             ClickOn("btn_restart");
             EXPECT_THAT(Heard(), ElementsAre("Restart"));
             WaitForState("mainmenu");
