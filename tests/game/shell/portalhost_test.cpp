@@ -300,6 +300,11 @@ TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows
         OpenLevel("level/story/lantern_room.lua");
         EXPECT_EQ(StateOf("sublevel"), "7");
         WaitForState("ending");
+        EXPECT_THAT(Heard(), IsEmpty()) << "the game is over once its last pages have been read";
+        while (IsShown("btn_next")) {
+            ClickOn("btn_next");
+        }
+        ClickOn("btn_done");
         const std::vector<std::string> end = Heard();
         ASSERT_EQ(end.size(), 3u) << testing::PrintToString(end);
         EXPECT_THAT(end[0],
@@ -308,11 +313,6 @@ TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows
                                          R"(<level>2</level><sublevel>7</sublevel></game>"\))"));
         EXPECT_EQ(end[2], R"(GameEnd("<gamedata></gamedata>"))");
         EXPECT_EQ(StateOf("LastGameHiScore"), "75");
-
-        while (IsShown("btn_next")) {
-            ClickOn("btn_next");
-        }
-        ClickOn("btn_done");
         WaitForState("credits");
         EXPECT_EQ(IsShown("btn_restart"), allowed);
         if (allowed) {
