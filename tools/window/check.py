@@ -76,7 +76,7 @@ PUZZLE_CARD = (512, 300)
 LEAVE = (95, 717)
 # The card of Twin Charms, and where its hourglass shows the time that is left: left, top, right, bottom.
 TWIN_CHARMS_CARD = (104, 300)
-HOURGLASS = (885, 15, 990, 65)
+HOURGLASS = (878, 16, 1004, 70)
 # The cards are dealt, shown and turned before the hourglass runs.
 HOURGLASS_LIMIT_S = 15
 HOURGLASS_STILL_S = 0.6
