@@ -281,21 +281,21 @@ void TPrefsStore::Repair(const fs::path& path)
 {
     m_damage = Damage::Repaired;
     const std::string lost = DescribeValues(m_lostValues);
-    const char* verb = m_lostValues.size() == 1 ? "does" : "do";
+    const bool one = m_lostValues.size() == 1;
     const std::optional<fs::path> copy = CopyAside(path);
     if (!copy) {
         // The values stay in the file, and the game goes on without them.
-        Log("ERROR: The preferences file is damaged: %s %s not decipher, and the game goes on without them.",
-            lost.c_str(), verb);
+        Log("ERROR: The preferences file is damaged: %s %s not decipher, and the game goes on without %s.",
+            lost.c_str(), one ? "does" : "do", one ? "it" : "them");
         return;
     }
     m_damagedCopy = *copy;
     if (!DropLostValues()) {
         LogFailure("repair");
     }
-    Log("ERROR: The preferences file is damaged: %s %s not decipher, and the game goes on without them; the "
+    Log("ERROR: The preferences file is damaged: %s %s not decipher, and the game goes on without %s; the "
         "file as it was found is kept as %s.",
-        lost.c_str(), verb, copy->c_str());
+        lost.c_str(), one ? "does" : "do", one ? "it" : "them", copy->c_str());
 }
 
 bool TPrefsStore::DropLostValues()
