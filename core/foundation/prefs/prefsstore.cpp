@@ -60,17 +60,17 @@ std::optional<fs::path> MoveAside(const fs::path& path)
     return target;
 }
 
-/// Copies the file and its log of commits, byte for byte, to the first free name beside it.
-std::optional<fs::path> CopyAside(const fs::path& path)
+/// Copies the file, and the log of commits that lay beside it when it was found, byte for byte to the first
+/// free name beside it.
+std::optional<fs::path> CopyAside(const fs::path& path, bool withLog)
 {
     const fs::path target = FreeNameBeside(path);
     for (const char* suffix : {"", "-wal"}) {
-        std::error_code error;
-        const fs::path source = path.native() + suffix;
-        if (*suffix != '\0' && !fs::exists(source, error)) {
+        if (*suffix != '\0' && !withLog) {
             continue;
         }
-        fs::copy_file(source, target.native() + suffix, error);
+        std::error_code error;
+        fs::copy_file(path.native() + suffix, target.native() + suffix, error);
         if (error) {
             Log("ERROR: The preferences file could not be copied to %s: %s", target.c_str(),
                 error.message().c_str());
@@ -282,7 +282,7 @@ void TPrefsStore::Repair(const fs::path& path)
     m_damage = Damage::Repaired;
     const std::string lost = DescribeValues(m_lostValues);
     const bool one = m_lostValues.size() == 1;
-    const std::optional<fs::path> copy = CopyAside(path);
+    const std::optional<fs::path> copy = CopyAside(path, m_foundWithLog);
     if (!copy) {
         // The values stay in the file, and the game goes on without them.
         Log("ERROR: The preferences file is damaged: %s %s not decipher, and the game goes on without %s.",

@@ -253,6 +253,7 @@ TEST_F(Prefs, RepairsAFileOfWhichSomeValuesDoNotDecipherAndKeepsItAsFoundBeside)
             }
         }
         EXPECT_TRUE(Get(file + ".damaged1") == damaged);
+        EXPECT_FALSE(std::filesystem::exists(Path(file + ".damaged1-wal"))) << "There was no log beside it.";
         EXPECT_FALSE(TPrefsDB().WasDamaged()) << "The repair was not stored.";
         EXPECT_FALSE(std::filesystem::exists(Path(file + ".damaged2")));
     }
