@@ -86,12 +86,11 @@ std::optional<TString> FindKeyProblem(const TPlatform& platform, const TPrefsDB&
             kKeySetting, missing);
     case TPrefsDB::KeyState::Foreign:
         return TString::Format(
-            "The saved players in \"%s\" do not open under the setting \"%s\" of %s: they were saved under "
-            "another key. The game stops and leaves them as they are: put back the key they were saved "
-            "under, "
-            "and start the game again. To begin afresh without them instead, move that file to another "
-            "folder, "
-            "with the files beside it whose names begin with \"%s-\", and start the game again.",
+            "The saved players in \"%s\" do not open under the setting \"%s\" of %s: they were saved "
+            "under another key. The game stops and leaves them as they are: put back the key they were "
+            "saved under, and start the game again. To begin afresh without them instead, move that file "
+            "to another folder, with the files beside it whose names begin with \"%s-\", and start the "
+            "game again.",
             file, kKeySetting, source, file.Substr(file.FindLast("/") + 1));
     }
     return std::nullopt;
