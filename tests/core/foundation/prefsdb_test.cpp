@@ -1,6 +1,7 @@
 #include "core/foundation/prefsdb.h"
 
 #include "core/foundation/prefs/sqlconnection.h"
+#include "core/foundation/prefs/stringcipher.h"
 #include "core/foundation/settings.h"
 #include "tests/support/damagedprefs.h"
 #include "tests/support/fulldisk.h"
@@ -257,6 +258,39 @@ TEST_F(Prefs, RepairsAFileOfWhichSomeValuesDoNotDecipherAndKeepsItAsFoundBeside)
         EXPECT_FALSE(TPrefsDB().WasDamaged()) << "The repair was not stored.";
         EXPECT_FALSE(std::filesystem::exists(Path(file + ".damaged2")));
     }
+}
+
+TEST_F(Prefs, KeepsTheLogThatAKillLeftWithTheCopyOfADamagedFile)
+{
+    const std::string file = "user/prefsdb.dat";
+    {
+        TPrefsDB saved;
+        saved.SetString("name", "Wren", 0, false);
+        saved.SetBytes("userData", Record(2).data(), kRecordSize, 0);
+    }
+    ASSERT_TRUE(GarbleValue(Path(file), 0, "userData"));
+    // A later value, in the log of a game that was killed before the damage was found.
+    if (const pid_t child = fork(); child == 0) {
+        TSqlConnection connection;
+        connection.Open(Path(file));
+        connection.Run("PRAGMA journal_mode = WAL");
+        const std::string sealed = TStringCipher("the first key").Encipher("250");
+        connection.Run("INSERT INTO prefs VALUES (?, ?, ?)", {0, std::string_view("soundlevel"), sealed});
+        raise(SIGKILL);
+    } else {
+        waitpid(child, nullptr, 0);
+    }
+    const std::string damaged = Get(file);
+    const std::string log = Get(file + "-wal");
+    ASSERT_FALSE(log.empty());
+
+    const TPrefsDB prefs;
+    EXPECT_EQ(prefs.GetDamage(), TPrefsDB::Damage::Repaired);
+    EXPECT_THAT(prefs.GetLostValues(), testing::ElementsAre(TPrefsDB::ValueName{0, "userData"}));
+    EXPECT_EQ(prefs.GetString("name", "", 0), "Wren");
+    EXPECT_EQ(prefs.GetInt("soundlevel", 0, 0), 250);
+    EXPECT_TRUE(Get(file + ".damaged1") == damaged);
+    EXPECT_TRUE(Get(file + ".damaged1-wal") == log);
 }
 
 /// What a folder holds: each file with a digest of its content.
