@@ -83,6 +83,17 @@ std::filesystem::path GetDesktopFolder()
     return std::filesystem::is_directory(desktop, error) ? desktop : GetHomeFolder();
 }
 
+std::filesystem::path MakeTemporaryFolder(std::string_view prefix)
+{
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error) {
+        return {};
+    }
+    std::string folder = (base / (std::string(prefix) + "-XXXXXX")).string();
+    return mkdtemp(folder.data()) ? std::filesystem::path(folder) : std::filesystem::path();
+}
+
 bool IsOffscreen()
 {
     const char* const driver = SDL_GetCurrentVideoDriver();

@@ -14,6 +14,9 @@ std::filesystem::path GetProgramPath();
 std::filesystem::path GetDataHome();
 /// The user's desktop, or the home folder when there is none.
 std::filesystem::path GetDesktopFolder();
+/// A new, empty folder of this process's own among the system's temporary files, or an empty path when none
+/// can be made. The caller removes it.
+std::filesystem::path MakeTemporaryFolder(std::string_view prefix);
 
 /// Whether the window exists only in memory, as it does in tests.
 bool IsOffscreen();

@@ -1,6 +1,7 @@
 #include "core/foundation/prefs/prefsstore.h"
 
 #include "core/foundation/log.h"
+#include "core/platform/system.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,8 +10,6 @@
 #include <cstring>
 #include <optional>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace fs = std::filesystem;
 
@@ -259,13 +258,13 @@ bool TPrefsStore::TakeToDisk()
 
 bool TPrefsStore::IsForeignWithLog(const fs::path& path)
 {
-    std::error_code error;
-    std::string folder = (fs::temp_directory_path(error) / "prefs-XXXXXX").string();
-    if (error || !mkdtemp(folder.data())) {
+    const fs::path folder = MakeTemporaryFolder("prefs");
+    if (folder.empty()) {
         // The file itself is looked at, and its log is then left as it is.
         return false;
     }
-    const fs::path copy = fs::path(folder) / path.filename();
+    std::error_code error;
+    const fs::path copy = folder / path.filename();
     bool copied = true;
     for (const char* suffix : {"", "-wal"}) {
         copied = copied && fs::copy_file(path.native() + suffix, copy.native() + suffix, error);
