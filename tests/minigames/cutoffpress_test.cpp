@@ -245,6 +245,11 @@ TEST_P(CutOffPress, LeavesTheBoardAsItStoodBeforeThePress)
 using Nuvra::States::Minigames::MGFreePharaon;
 
 const Case kCases[] = {
+    {"jigsaw", Press::Drags, [] { return CutOffPress::At(CutOffPress::First<Puzzles::PuzzlePiece>()); },
+     [] {
+         auto& piece = CutOffPress::First<Puzzles::PuzzlePiece>();
+         return ToPoint(CutOffPress::Find<Puzzles::Puzzle>("puzzle").LocalToGlobal(piece.GetTarget()));
+     }},
     // Nothing to drag: a press turns a light and its neighbours.
     {"lightsout", Press::IsAMove, [] { return CutOffPress::At(CutOffPress::First<LightsOutMG::Light>()); },
      [] { return CutOffPress::At(CutOffPress::First<LightsOutMG::Light>()); }},
@@ -261,6 +266,13 @@ const Case kCases[] = {
     // Nothing to drag: a press turns a mirror.
     {"mirrors", Press::IsAMove, [] { return CutOffPress::At(CutOffPress::First<MirrorMG::Mirror>()); },
      [] { return CutOffPress::At(CutOffPress::First<MirrorMG::Mirror>()); }},
+    // A press picks a tile up from the rack, and it is carried until another press lays it.
+    {"mozaic", Press::Drags, [] { return CutOffPress::At(CutOffPress::First<Mozaic::Piece>()); },
+     [] {
+         return TPoint{500, 300};
+     }},
+    {"mathtriangle", Press::Drags, [] { return CutOffPress::AtName("number6"); },
+     [] { return CutOffPress::AtName("place4"); }},
     // Nothing to drag: a press turns a card.
     {"matchpairs", Press::IsAMove,
      [] { return CutOffPress::At(CutOffPress::First<Nuvra::States::Minigames::MatchPairs::Card>()); },
@@ -268,6 +280,10 @@ const Case kCases[] = {
      [](CutOffPress& test) {
          const auto& game = CutOffPress::CurrentScene<Nuvra::States::Minigames::MatchPairs::MGMatchPairs>();
          ASSERT_TRUE(test.StepUntil([&] { return game.GetController().IsPlaying(); }));
+     }},
+    {"nodes", Press::Drags, [] { return CutOffPress::AtName("stud2"); },
+     [] {
+         return CutOffPress::AtName("stud2") + TPoint{90, 70};
      }},
     // Nothing to drag: a press sends a beetle on its way.
     {"parkingzone", Press::IsAMove,
@@ -296,6 +312,34 @@ const Case kCases[] = {
      }},
     {"pushmarbles", Press::Clicks, [] { return CutOffPress::AtName("up"); },
      [] { return CutOffPress::AtName("up"); }},
+    {"pipes", Press::Drags,
+     [] {
+         for (Pipes::Pipe* const pipe : Core::GetDescendantsOfKind<Pipes::Pipe>(
+                  CutOffPress::Find<Core::DisplayObjectContainer>("MainContainer"))) {
+             if (!pipe->IsCopy() && pipe->GetCount() != 0) {
+                 return ToPoint(pipe->GetGlobalPosition());
+             }
+         }
+         throw std::runtime_error("No pipe to take");
+     },
+     [] {
+         const auto& map = CutOffPress::First<Pipes::Map>();
+         const auto& cells = CutOffPress::CurrentScene<Pipes::StateMGPipes>().GetBoard().GetCells();
+         for (const MiniGames::Cell cell : cells.Cells()) {
+             if (cells.ValueOr(cell, -1) == Pipes::kFree) {
+                 return ToPoint(map.LocalToGlobal(map.GetLayout().PositionOf(cell)));
+             }
+         }
+         throw std::runtime_error("No free cell");
+     }},
+    // The magnet pulls the iron for as long as the button is held.
+    {"magnetmaze", Press::Drags,
+     [] {
+         return TPoint{650, 190};
+     },
+     [] {
+         return TPoint{650, 190};
+     }},
     {"turns", Press::Clicks, [] { return CutOffPress::AtName("left"); },
      [] { return CutOffPress::AtName("left"); }},
     // The thing is let go of beside its owner's basket, where a release sends it back with advice.
@@ -323,10 +367,23 @@ const Case kCases[] = {
     // Nothing to drag: a press turns a disc.
     {"spell", Press::IsAMove, [] { return CutOffPress::At(CutOffPress::First<Spell::SpellDisc>()); },
      [] { return CutOffPress::At(CutOffPress::First<Spell::SpellDisc>()); }},
+    {"freepharaoh", Press::Drags,
+     [] {
+         const auto* const board = CutOffPress::CurrentScene<MGFreePharaon>().GetBoard();
+         return ToPoint(board->GetPlacedPieces().front()->GetGlobalPosition() + TVec2{20, 20});
+     },
+     [] {
+         const auto* const board = CutOffPress::CurrentScene<MGFreePharaon>().GetBoard();
+         const auto* const stone = board->GetPlacedPieces().front();
+         const TVec2 along = stone->SlidesVertically() ? TVec2{0, 80} : TVec2{80, 0};
+         return ToPoint(stone->GetGlobalPosition() + TVec2{20, 20} + along);
+     }},
     // Nothing to drag: a press picks a book, a second one swaps it.
     {"library", Press::IsAMove,
      [] { return CutOffPress::At(CutOffPress::First<LibraryPuzzle::LibraryPuzzleItem>()); },
      [] { return CutOffPress::At(CutOffPress::First<LibraryPuzzle::LibraryPuzzleItem>()); }},
+    {"potions", Press::Drags, [] { return CutOffPress::AtName("snail"); },
+     [] { return CutOffPress::AtName("mortar"); }},
 };
 
 // Lost and Found tells the player why a thing went back to its drawer; a thing that it put back itself, as
