@@ -17,7 +17,6 @@
 #include "minigames/marblefire/canon.h"
 #include "minigames/matchpairs/card.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
-#include "minigames/mathtriangle/mgmathtriangle.h"
 #include "minigames/mirrors/mirror.h"
 #include "minigames/mozaic/piece.h"
 #include "minigames/parkingzone/parkingzonepieces.h"
@@ -245,6 +244,14 @@ TEST_P(CutOffPress, LeavesTheBoardAsItStoodBeforeThePress)
 using Nuvra::States::Minigames::MGFreePharaon;
 
 const Case kCases[] = {
+    // Each press grows a pearl in the tank until it is let go of.
+    {"filler", Press::Drags,
+     [] {
+         return TPoint{500, 350};
+     },
+     [] {
+         return TPoint{500, 350};
+     }},
     {"jigsaw", Press::Drags, [] { return CutOffPress::At(CutOffPress::First<Puzzles::PuzzlePiece>()); },
      [] {
          auto& piece = CutOffPress::First<Puzzles::PuzzlePiece>();
@@ -342,6 +349,14 @@ const Case kCases[] = {
      }},
     {"turns", Press::Clicks, [] { return CutOffPress::AtName("left"); },
      [] { return CutOffPress::AtName("left"); }},
+    // Each press grows a weight over the scale until it is let go of, and falls.
+    {"mass", Press::Drags,
+     [] {
+         return TPoint{300, 300};
+     },
+     [] {
+         return TPoint{300, 300};
+     }},
     // The thing is let go of beside its owner's basket, where a release sends it back with advice.
     {"belongings", Press::Drags,
      [] { return ToPoint(CutOffPress::First<BelongingsMG::Belonging>().GetGlobalPosition()); },
