@@ -164,14 +164,14 @@ public:
         }
         if (event.type == EventType::Activate) {
             if (event.parameter != 1) {
-                ReleaseHeldPress();
+                CancelHeldPress();
             }
             m_game->OnActivate(event.parameter == 1);
         } else if (event.type == EventType::FullScreenToggled) {
             Settings::Instance()->OnFullScreenChanged();
         } else if (event.type == EventType::TimePaused) {
             if (event.parameter == 1) {
-                ReleaseHeldPress();
+                CancelHeldPress();
             }
             m_game->OnTimePaused();
             return true;
@@ -198,16 +198,17 @@ public:
         return true;
     }
 
-    /// A press held as the focus goes, or as the game's time stops, ends where the pointer stands, so that
-    /// whatever it was dragging or holding is let go before the pause; the button may come up over the pause
-    /// menu, in another window, or while the time stands.
-    void ReleaseHeldPress()
+    /// A press held as the focus goes, or as the game's time stops, is cut off: whatever it was dragging or
+    /// holding goes back as it stood before the press, which the player did not finish. The button may come
+    /// up over the pause menu, in another window, or while the time stands, and that release counts for
+    /// nothing.
+    void CancelHeldPress()
     {
         if (m_press != Press::Held) {
             return;
         }
         m_press = Press::PutDown;
-        TWindowManager::Instance()->HandleEvent({.type = EventType::MouseUp, .point = m_pointer});
+        TWindowManager::Instance()->HandleEvent({.type = EventType::MouseCancel, .point = m_pointer});
     }
 
     void GameShutdown()

@@ -82,6 +82,14 @@ bool WndGame::OnMouseMove(const TPoint& point)
     return Game::Instance() && Game::Instance()->OnMouseMove(point);
 }
 
+bool WndGame::OnMouseCancel()
+{
+    if (Game::Instance()) {
+        Game::Instance()->OnMouseCancel();
+    }
+    return false;
+}
+
 bool WndGame::OnMouseLeave()
 {
     return Game::Instance() && Game::Instance()->OnMouseLeave();

@@ -32,6 +32,7 @@ public:
     bool OnMouseUp(const TPoint& point) override;
     bool OnMouseMove(const TPoint& point) override;
     bool OnMouseLeave() override;
+    bool OnMouseCancel() override;
     bool OnChar(const TString& text) override;
     bool OnKeyDown(int key, int modifiers) override;
     bool OnKeyUp(int key) override;

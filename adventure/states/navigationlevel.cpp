@@ -357,6 +357,14 @@ bool NavigationLevel::OnMouseLeave()
     return scene && scene->OnMouseLeave();
 }
 
+void NavigationLevel::OnMouseCancel()
+{
+    if (const auto scene = GetTopScene()) {
+        scene->OnMouseCancel();
+    }
+    BaseGameState::OnMouseCancel();
+}
+
 bool NavigationLevel::OnMouseUp(const TPoint& point)
 {
     const auto scene = GetTopScene();

@@ -152,6 +152,8 @@ public:
 
     /// These go to the top scene, if there is one. Key releases and typed characters do not.
     bool OnMouseUp(const TPoint& point) override;
+    /// Both the top scene and the level hear it.
+    void OnMouseCancel() override;
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseMove(const TPoint& point) override;
     bool OnMouseLeave() override;

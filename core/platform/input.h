@@ -19,6 +19,9 @@ enum class EventType {
     Activate = 12,          ///< 1 when the application became active, 0 when it became inactive.
     FullScreenToggled = 13, ///< Alt+Enter switched the screen mode; 1 when it is now full screen.
     TimePaused = 14,        ///< The Pause key stopped the game's time, 1, or let it run on, 0.
+    /// The press that the left button holds was cut off, as the focus went or the time stopped: whatever it
+    /// took up goes back as it stood before the press, and its release counts for nothing.
+    MouseCancel = 15,
 };
 
 enum class MouseButton { Left, Right, Middle, WheelUp, WheelDown };

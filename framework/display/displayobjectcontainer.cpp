@@ -241,6 +241,7 @@ void DisplayObjectContainer::StartDrag(bool lockCenter, const TRect& bounds)
         return;
     }
     g_draggedContainer = this;
+    m_dragStart = GetPosition();
     m_dragOffset = lockCenter ? TVec2() : GetMouseInParent() - GetPosition();
     m_dragBounds = bounds;
 }
@@ -248,6 +249,14 @@ void DisplayObjectContainer::StartDrag(bool lockCenter, const TRect& bounds)
 void DisplayObjectContainer::StopDrag()
 {
     g_draggedContainer.Reset();
+}
+
+void DisplayObjectContainer::CancelDrag()
+{
+    if (DisplayObjectContainer* const dragged = g_draggedContainer.Get()) {
+        StopDrag();
+        dragged->SetPosition(dragged->m_dragStart);
+    }
 }
 
 DisplayObjectContainer* DisplayObjectContainer::GetDraggedContainer()
@@ -377,6 +386,19 @@ bool DisplayObjectContainer::DispatchMouseOther(const TPoint& point)
 {
     return DispatchChildFirst(&InteractiveObject::DispatchMouseOther, &InteractiveObject::OnMouseOther,
                               point);
+}
+
+void DisplayObjectContainer::DispatchMouseCancel()
+{
+    ChildIterator walk(*this, ChildIterator::Order::TopDown);
+    for (DisplayObject& child : walk) {
+        if (auto* const interactive = ObjectCast<InteractiveObject>(&child)) {
+            interactive->DispatchMouseCancel();
+        }
+    }
+    if (walk.IsContainerAlive()) {
+        OnMouseCancel();
+    }
 }
 
 bool DisplayObjectContainer::DispatchChildFirst(MouseOperation dispatch, MouseOperation handler,

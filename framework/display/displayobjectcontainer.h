@@ -114,6 +114,8 @@ public:
     /// pointer, or right under it with `lockCenter`. Bounds with a width or a height confine its position.
     void StartDrag(bool lockCenter, const TRect& bounds = {});
     static void StopDrag();
+    /// Ends the drag with the container back where it stood when the drag began.
+    static void CancelDrag();
     static DisplayObjectContainer* GetDraggedContainer();
 
     /// A child's script table has an "animation". Only a container with a timeline has a use for it.
@@ -134,6 +136,7 @@ public:
     bool DispatchMouseDown(const TPoint& point) override;
     bool DispatchMouseMove(const TPoint& point) override;
     bool DispatchMouseOther(const TPoint& point) override;
+    void DispatchMouseCancel() override;
 
 protected:
     /// Every way of adding a child comes through here.
@@ -156,6 +159,7 @@ private:
     bool m_enableChildren = true;
     bool m_enableZSorting = false;
     TVec2 m_dragOffset;
+    TVec2 m_dragStart;
     TRect m_dragBounds;
 };
 

@@ -80,6 +80,13 @@ bool InteractiveObject::HandleText(const TString&)
     return false;
 }
 
+void InteractiveObject::DispatchMouseCancel()
+{
+    OnMouseCancel();
+}
+
+void InteractiveObject::OnMouseCancel() {}
+
 void InteractiveObject::OnCaptureLost() {}
 
 void InteractiveObject::OnFocusGained(InteractiveObject*) {}

@@ -26,6 +26,11 @@ public:
     virtual bool OnMouseDown(const TPoint& point);
     virtual bool OnMouseMove(const TPoint& point);
     virtual bool OnMouseOther(const TPoint& point);
+    /// The press that the left button held was cut off, as the focus went or the game's time stopped, and no
+    /// release will come for it. An object that the press took up puts it back as it stood before the press,
+    /// and counts no move. Every object hears it, whether it takes input or not.
+    virtual void DispatchMouseCancel();
+    virtual void OnMouseCancel();
     /// The stage took the mouse away, because the object was hidden or disabled when the release came.
     virtual void OnCaptureLost();
 

@@ -4,6 +4,7 @@
 #include "framework/display/widgets/simplebutton.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ZKT::Core {
 namespace {
@@ -128,6 +129,24 @@ bool Stage::DispatchMouseOther(const TPoint& point)
 {
     return IsMouseCaptured() ? DispatchToCaptures(&InteractiveObject::DispatchMouseOther, point)
                              : DisplayObjectContainer::DispatchMouseOther(point);
+}
+
+void Stage::DispatchMouseCancel()
+{
+    const ObjectRef self(this);
+    DisplayObjectContainer::DispatchMouseCancel();
+    if (!self) {
+        return;
+    }
+    if (const DisplayObjectContainer* const dragged = GetDraggedContainer();
+        dragged && dragged->GetStage() == this) {
+        CancelDrag();
+    }
+    for (const auto& capture : std::exchange(m_captures, {})) {
+        if (capture) {
+            capture->OnCaptureLost();
+        }
+    }
 }
 
 bool Stage::OnKeyUp(int key)

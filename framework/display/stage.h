@@ -41,6 +41,9 @@ public:
     bool DispatchMouseDown(const TPoint& point) override;
     bool DispatchMouseMove(const TPoint& point) override;
     bool DispatchMouseOther(const TPoint& point) override;
+    /// Every object hears it; then a container of this stage that is still dragged goes back where its drag
+    /// began, and the captures are let go.
+    void DispatchMouseCancel() override;
     bool OnKeyUp(int key) override;
     bool OnKeyDown(int key, int modifiers) override;
     bool OnChar(const TString& text) override;

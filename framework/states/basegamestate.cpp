@@ -152,6 +152,11 @@ bool BaseGameState::OnMouseMove(const TPoint& point)
     return m_stage->DispatchMouseMove(point);
 }
 
+void BaseGameState::OnMouseCancel()
+{
+    m_stage->DispatchMouseCancel();
+}
+
 bool BaseGameState::OnMouseLeave()
 {
     return false;

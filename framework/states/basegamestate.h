@@ -66,6 +66,7 @@ public:
     virtual bool OnMouseDown(const TPoint& point);
     virtual bool OnMouseMove(const TPoint& point);
     virtual bool OnMouseLeave();
+    virtual void OnMouseCancel();
     virtual bool OnMouseOther(const TPoint& point);
     virtual bool OnKeyDown(int key, int modifiers);
     virtual bool OnKeyUp(int key);

@@ -371,6 +371,13 @@ bool Game::OnMouseMove(const TPoint& point)
     return state && state->OnMouseMove(point);
 }
 
+void Game::OnMouseCancel()
+{
+    if (const auto state = GetListeningState()) {
+        state->OnMouseCancel();
+    }
+}
+
 bool Game::OnMouseLeave()
 {
     const auto state = GetListeningState();

@@ -111,6 +111,8 @@ public:
     virtual bool OnMouseDown(const TPoint& point);
     virtual bool OnMouseMove(const TPoint& point);
     virtual bool OnMouseLeave();
+    /// The press that the left button held was cut off: see `InteractiveObject::OnMouseCancel`.
+    virtual void OnMouseCancel();
     virtual bool OnMouseOther(const TPoint& point);
     virtual bool OnKeyDown(int key, int modifiers);
     virtual bool OnKeyUp(int key);

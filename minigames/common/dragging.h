@@ -37,4 +37,15 @@ inline bool PutDown(const Core::DisplayObjectContainer& piece)
     return true;
 }
 
+/// Ends the drag, if it is this piece's, with the piece back where it was taken from: the press that carried
+/// it was cut off.
+inline bool PutBack(const Core::DisplayObjectContainer& piece)
+{
+    if (!IsDragged(piece)) {
+        return false;
+    }
+    Core::DisplayObjectContainer::CancelDrag();
+    return true;
+}
+
 } // namespace ZKT::MiniGames

@@ -116,6 +116,13 @@ void StateMGFiller::RemoveWeight(Weight& weight)
     CheckSpent();
 }
 
+void StateMGFiller::WithdrawWeight(Weight& weight)
+{
+    std::erase(m_weights, &weight);
+    Core::Game::Instance()->DeleteLater(weight);
+    UpdateCounterText();
+}
+
 void StateMGFiller::AddFilledArea(float area)
 {
     const bool won = m_tally.AddFilled(area);

@@ -52,6 +52,8 @@ public:
     Weight* FindMostOverlappingWeight(const Weight& weight) const;
     /// A growing disc has met a ball: it is gone, and still counts against the allowance.
     void RemoveWeight(Weight& weight);
+    /// The press that started a growing disc was cut off: it is gone as if it had never been started.
+    void WithdrawWeight(Weight& weight);
     /// A disc has stopped; `area` is in pixels.
     void AddFilledArea(float area);
 

@@ -100,6 +100,14 @@ void Weight::StopGrowing()
     }
 }
 
+void Weight::OnMouseCancel()
+{
+    if (auto* const game = m_growing ? MiniGames::RequireOwner<StateMGFiller>(*this) : nullptr) {
+        m_growing = false;
+        game->WithdrawWeight(*this);
+    }
+}
+
 bool Weight::OnMouseUp(const TPoint&)
 {
     StopGrowing();

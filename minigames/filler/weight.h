@@ -37,6 +37,8 @@ public:
     /// Grows and follows the pointer, or follows its body once it has one.
     void Update() override;
     bool OnMouseUp(const TPoint& point) override;
+    /// A disc that grows goes with the press that started it.
+    void OnMouseCancel() override;
 
 private:
     void ResolveGrowth(StateMGFiller& game);

@@ -149,6 +149,8 @@ bool Board::OnMouseDown(const TPoint& point)
         m_dragPiece = piece;
         m_dragFrom = piece->GetCells().empty() ? nullptr : piece->GetCells().front();
         m_dragReference = {ToVec2(point), piece->GetPosition()};
+        m_takenUp = m_dragReference;
+        m_takenUpCells = piece->GetCells();
         if (DisplayObjectContainer* const anchor = piece->GetParent()) {
             if (DisplayObjectContainer* const holder = anchor->GetParent()) {
                 holder->Adopt(*anchor);
@@ -192,6 +194,17 @@ bool Board::EndDrag()
         m_solved = true;
     }
     return moved;
+}
+
+void Board::CancelDrag()
+{
+    if (IsDragging()) {
+        m_dragPiece->SetCells(m_takenUpCells);
+        m_dragPiece->SetPosition(m_takenUp.position);
+    }
+    m_dragPiece = nullptr;
+    m_dragFrom = nullptr;
+    m_escaping = false;
 }
 
 void Board::ReadTemplates()

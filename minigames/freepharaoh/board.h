@@ -42,6 +42,8 @@ public:
     bool IsDragging() const;
     /// Puts the held block down on its cells; true when they are others than where it was taken up.
     bool EndDrag();
+    /// Puts the held block back on the cells it was taken up from, as if it had never been held.
+    void CancelDrag();
 
 private:
     /// A cell and the template of the block that starts on it.
@@ -68,6 +70,8 @@ private:
     Piece* m_dragPiece = nullptr;
     Nodes* m_dragFrom = nullptr; // the first cell of the held block when it was taken up
     DragReference m_dragReference;
+    DragReference m_takenUp; // where the held block and the pointer were as the block was taken up
+    std::vector<Nodes*> m_takenUpCells;
     int32_t m_xOffset = 0;
     int32_t m_yOffset = 0;
     bool m_solved = false;

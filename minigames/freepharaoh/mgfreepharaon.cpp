@@ -92,6 +92,14 @@ bool MGFreePharaon::OnMouseUp(const TPoint& point)
     return true;
 }
 
+void MGFreePharaon::OnMouseCancel()
+{
+    if (m_board) {
+        m_board->CancelDrag();
+    }
+    RewardMiniGame::OnMouseCancel();
+}
+
 bool MGFreePharaon::OnBoardPress(const TPoint& point)
 {
     if (m_board && IsActive()) {

@@ -33,6 +33,8 @@ public:
     void Update(Object& owner) override;
     TString GetStateType() const override { return {}; }
     bool OnMouseUp(const TPoint& point) override;
+    /// The block in hand goes back where it lay.
+    void OnMouseCancel() override;
     bool OnMouseMove(const TPoint& point) override;
     bool OnMouseLeave() override;
     bool OnKeyDown(int key, int modifiers) override;

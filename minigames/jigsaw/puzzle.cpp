@@ -6,6 +6,7 @@
 #include "framework/display/stage.h"
 #include "framework/states/game.h"
 #include "minigames/common/chance.h"
+#include "minigames/common/dragging.h"
 #include "minigames/jigsaw/puzzlepiece.h"
 
 #include <algorithm>
@@ -135,17 +136,31 @@ void Puzzle::Select(PuzzlePiece* piece)
 
 bool Puzzle::OnMouseDown(const TPoint& point)
 {
+    PuzzlePiece* const selected = GetSelected();
     Select(nullptr);
     PuzzlePiece* const piece = FindPieceAt(point);
     if (!piece) {
         return false;
     }
+    m_selectedBeforeDrag = selected;
     m_dragged = piece;
     piece->SetAlpha(m_dragAlpha);
     Adopt(*piece);
     const bool confined = m_dragArea.Width() != 0 && m_dragArea.Height() != 0;
     piece->StartDrag(/*lockCenter=*/false, confined ? m_dragArea : TRect());
     return true;
+}
+
+void Puzzle::OnMouseCancel()
+{
+    PuzzlePiece* const piece = GetDragged();
+    if (!piece) {
+        return;
+    }
+    piece->SetAlpha(1);
+    MiniGames::PutBack(*piece);
+    m_dragged.Reset();
+    Select(m_selectedBeforeDrag.Get());
 }
 
 bool Puzzle::OnMouseUp(const TPoint&)

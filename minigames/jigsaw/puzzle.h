@@ -39,6 +39,8 @@ public:
     bool OnKeyDown(int key, int modifiers) override;
     bool OnMouseUp(const TPoint& point) override;
     bool OnMouseDown(const TPoint& point) override;
+    /// The piece in hand goes back where it lay, and what was selected before the press is again.
+    void OnMouseCancel() override;
     bool OnMouseOther(const TPoint& point) override;
 
 private:
@@ -53,6 +55,7 @@ private:
     std::vector<Core::ObjectRef<PuzzlePiece>> m_placed;
     Core::ObjectRef<PuzzlePiece> m_dragged;
     Core::ObjectRef<PuzzlePiece> m_selected;
+    Core::ObjectRef<PuzzlePiece> m_selectedBeforeDrag;
     float m_dragAlpha = 1;
     bool m_showGlow = false;
     TRect m_dragArea;

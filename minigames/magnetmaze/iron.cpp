@@ -5,6 +5,8 @@
 #include "minigames/magnetmaze/magnet.h"
 #include "minigames/magnetmaze/maze.h"
 
+#include <utility>
+
 namespace ZKT::MagnetMaze {
 
 void Iron::Link(Magnet* magnet, Maze* maze, Core::DisplayObject* exitPoint, Core::DisplayObject* home)
@@ -39,6 +41,9 @@ void Iron::Update()
 
 bool Iron::OnMouseDown(const TPoint&)
 {
+    if (!m_held) {
+        m_heldFrom = GetPosition();
+    }
     m_held = true;
     return true;
 }
@@ -48,6 +53,15 @@ bool Iron::OnMouseUp(const TPoint&)
     m_held = false;
     m_physics.Release();
     return true;
+}
+
+void Iron::OnMouseCancel()
+{
+    if (!std::exchange(m_held, false)) {
+        return;
+    }
+    m_physics.Stop();
+    SetPosition(m_heldFrom);
 }
 
 bool Iron::IsFree() const

@@ -27,6 +27,8 @@ public:
     void Update() override;
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseUp(const TPoint& point) override;
+    /// The pull of the press was cut off: the iron stands again where it stood as the press began.
+    void OnMouseCancel() override;
 
 private:
     bool IsFree() const;
@@ -37,6 +39,7 @@ private:
     Core::ObjectRef<Core::DisplayObject> m_exitPoint;
     Core::ObjectRef<Core::DisplayObject> m_home;
     bool m_held = false;
+    TVec2 m_heldFrom;
 };
 
 } // namespace ZKT::MagnetMaze

@@ -37,6 +37,12 @@ public:
     void Steer(bool held, bool magnetOutside, TVec2 magnet);
     /// The player lets go: the iron brakes if it was gathering speed.
     void Release() { Brake(); }
+    /// The iron stands where it is, at once.
+    void Stop()
+    {
+        m_mover.SetSpeed(0);
+        m_mover.SetAcceleration(0);
+    }
 
 private:
     void Brake();

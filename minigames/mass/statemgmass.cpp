@@ -2,6 +2,7 @@
 
 #include "core/script/windowstyle.h"
 #include "framework/display/text.h"
+#include "framework/states/game.h"
 #include "minigames/mass/balance.h"
 #include "minigames/mass/scale.h"
 
@@ -80,6 +81,15 @@ const Core::Text* StateMGMass::GetCounterText() const
 const Core::Text* StateMGMass::GetResultText() const
 {
     return m_resultText.Get();
+}
+
+void StateMGMass::WithdrawWeight(Weight& weight)
+{
+    --m_weightsMade;
+    Core::Game::Instance()->DeleteLater(weight);
+    if (m_counterText) {
+        m_counterText->SetLabel(TString::Format("%d", GetWeightsLeft()));
+    }
 }
 
 int StateMGMass::GetWeightsLeft() const

@@ -31,6 +31,8 @@ public:
     void AddScale(Scale& scale);
     /// A new weight, growing, while weights remain; it is not on the stage yet.
     std::unique_ptr<Weight> CreateWeight();
+    /// The press that made a growing weight was cut off: it is gone, and counts for nothing.
+    void WithdrawWeight(Weight& weight);
     /// The first scale whose tray the weight touches, or null.
     Scale* FindScaleUnder(const Weight& weight) const;
     void MoveOtherScales(float amount, const Scale& moved);

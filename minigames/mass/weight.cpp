@@ -72,6 +72,14 @@ void Weight::Update()
     KeepOnTray();
 }
 
+void Weight::OnMouseCancel()
+{
+    if (auto* const game = m_growing ? MiniGames::RequireOwner<StateMGMass>(*this) : nullptr) {
+        m_growing = false;
+        game->WithdrawWeight(*this);
+    }
+}
+
 bool Weight::OnMouseUp(const TPoint&)
 {
     StartFall();

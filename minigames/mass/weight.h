@@ -43,6 +43,8 @@ public:
 
     void Update() override;
     bool OnMouseUp(const TPoint& point) override;
+    /// A weight that grows goes with the press that made it.
+    void OnMouseCancel() override;
 
 private:
     void Grow(float seconds);

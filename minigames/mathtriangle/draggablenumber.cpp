@@ -107,6 +107,21 @@ bool DraggableNumber::OnMouseUp(const TPoint&)
     return true;
 }
 
+void DraggableNumber::OnMouseCancel()
+{
+    MGMathTriangle* const game = GetGame();
+    if (!game || game->GetDragged() != this) {
+        return;
+    }
+    if (NumberPlaceholder* const place = GetPlace()) {
+        MoveOnto(*place);
+    } else {
+        GoHome();
+    }
+    Show(m_normalTexture);
+    game->SetDragged(nullptr);
+}
+
 void DraggableNumber::Show(const std::shared_ptr<TTexture>& texture)
 {
     // A look that the level leaves out would make the number vanish.

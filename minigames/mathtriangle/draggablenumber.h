@@ -41,6 +41,8 @@ public:
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseUp(const TPoint& point) override;
     bool OnMouseMove(const TPoint& point) override;
+    /// The counter in hand goes back to the place it was taken from, or home.
+    void OnMouseCancel() override;
 
 private:
     void Show(const std::shared_ptr<TTexture>& texture);

@@ -99,6 +99,11 @@ void PieceBar::PutBackCarried()
     }
 }
 
+void PieceBar::OnMouseCancel()
+{
+    PutBackCarried();
+}
+
 void PieceBar::ShiftPieces(size_t first)
 {
     for (size_t slot = first; slot < m_pieces.size(); ++slot) {

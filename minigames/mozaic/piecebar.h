@@ -25,6 +25,8 @@ public:
     std::vector<Piece*> GetPieces() const;
     /// A tile that is being carried goes back to its place.
     void PutBackCarried();
+    /// A tile carried as a press is cut off goes back to its place, as it does when the game is covered.
+    void OnMouseCancel() override;
     bool IsOverTrash(const TPoint& point) const;
 
     void PostChildrenInit(const TWindowStyle& style) override;

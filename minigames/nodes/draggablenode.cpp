@@ -40,6 +40,13 @@ bool DraggableNode::OnMouseDown(const TPoint& point)
     return MiniGames::PickUp(*this, point);
 }
 
+void DraggableNode::OnMouseCancel()
+{
+    if (StateMGNodes* const game = MiniGames::PutBack(*this) ? GetGame() : nullptr) {
+        game->OnNodeDragged();
+    }
+}
+
 bool DraggableNode::OnMouseUp(const TPoint&)
 {
     StopDrag();

@@ -14,6 +14,8 @@ public:
     void SetEnabled(bool enabled) override;
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseUp(const TPoint& point) override;
+    /// The stud in hand goes back where it stood, and the threads with it.
+    void OnMouseCancel() override;
 
 private:
     Core::ObjectRef<DisplayObject> m_enabledImage;

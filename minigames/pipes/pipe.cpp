@@ -76,6 +76,29 @@ bool Pipe::OnMouseUp(const TPoint&)
     return true;
 }
 
+void Pipe::OnMouseCancel()
+{
+    if (!MiniGames::IsDragged(*this)) {
+        return;
+    }
+    auto* const game = MiniGames::RequireOwner<StateMGPipes>(*this);
+    if (m_source && game && game->WithdrawPipe(*this)) {
+        StopDrag();
+        m_source->Return(*this);
+        return;
+    }
+    MiniGames::PutBack(*this);
+}
+
+void Pipe::Return(Pipe& copy)
+{
+    if (m_count >= 0) {
+        ++m_count;
+        ShowCount();
+    }
+    Core::Game::Instance()->DeleteLater(copy);
+}
+
 bool Pipe::IsHit(const TPoint& point) const
 {
     return MiniGames::IsHit(m_texture ? *m_texture : static_cast<const DisplayObject&>(*this), point);
@@ -85,6 +108,7 @@ void Pipe::TakeCopy(StateMGPipes& game)
 {
     auto& copy = GetParent()->AddChild(std::unique_ptr<Pipe>(new Pipe(m_type, game.AddPipe(m_type))));
     copy.SetPosition(GetPosition());
+    copy.m_source = *this;
     copy.StartDrag(/*lockCenter=*/false);
     Core::Game::Instance()->LoadDisplayHierarchyFile(
         copy, TString::Format("level/minigames/pipes/pipe_lua/pipe%d.lua", m_type));

@@ -32,6 +32,8 @@ public:
     void PostChildrenInit(const TWindowStyle& style) override;
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseUp(const TPoint& point) override;
+    /// A copy in hand goes back where it lay, or, taken from its source by the press, back to the source.
+    void OnMouseCancel() override;
 
 private:
     /// A copy of a source, known to the board by `id`.
@@ -40,12 +42,16 @@ private:
     bool IsHit(const TPoint& point) const;
     void TakeCopy(StateMGPipes& game);
     void ShowCount();
+    /// A copy that the board took back returns to its source.
+    void Return(Pipe& copy);
 
     int m_type = 0;
     std::optional<size_t> m_id;
     int m_count = -1;
     Core::ObjectRef<Core::Text> m_countLabel;
     Core::ObjectRef<Core::DisplayObject> m_texture;
+    /// A copy's source.
+    Core::ObjectRef<Pipe> m_source;
 };
 
 } // namespace ZKT::Pipes

@@ -187,6 +187,15 @@ PipeBoard::PipeId PipeBoard::AddPipe(int type)
     return m_pipes.size() - 1;
 }
 
+bool PipeBoard::WithdrawPipe(PipeId id)
+{
+    if (id + 1 != m_pipes.size() || m_pipes.back().cell) {
+        return false;
+    }
+    m_pipes.pop_back();
+    return true;
+}
+
 bool PipeBoard::Drop(PipeId id, Cell cell)
 {
     int* const target = m_cells.Find(cell);

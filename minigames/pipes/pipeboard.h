@@ -69,6 +69,8 @@ public:
 
     /// A new pipe, on no cell yet.
     PipeId AddPipe(int type);
+    /// Takes back the newest pipe, while it lies on no cell; false, and nothing changes, for any other.
+    bool WithdrawPipe(PipeId id);
     /// Lays the pipe on the cell, lifting it off the one it was on. False, and nothing changes, when the cell
     /// takes no pipe.
     bool Drop(PipeId id, MiniGames::Cell cell);

@@ -41,6 +41,11 @@ size_t StateMGPipes::AddPipe(int type)
     return m_board.AddPipe(type);
 }
 
+bool StateMGPipes::WithdrawPipe(const Pipe& pipe)
+{
+    return pipe.GetBoardId() && m_board.WithdrawPipe(*pipe.GetBoardId());
+}
+
 bool StateMGPipes::DropOnMap(Pipe& pipe)
 {
     if (!m_map || !pipe.GetBoardId() || !pipe.GetParent()) {

@@ -31,6 +31,8 @@ public:
     void SetMap(Map& map, PipeBoard board, std::map<int, int> pipeCounts);
     /// Gives a new copy its number.
     size_t AddPipe(int type);
+    /// Takes back a copy that lies on no cell, newest first; false when the board keeps it.
+    bool WithdrawPipe(const Pipe& pipe);
     /// Lays the pipe on the cell nearest to it, if that takes it; false when the pipe stays where it is.
     bool DropOnMap(Pipe& pipe);
     void CheckPath();

@@ -105,6 +105,13 @@ bool Product::OnMouseUp(const TPoint& point)
     return true;
 }
 
+void Product::OnMouseCancel()
+{
+    if (MiniGames::PutBack(*this)) {
+        m_dragState = DragState::Idle;
+    }
+}
+
 void Product::ReturnHomeStep()
 {
     const ReturnStep step = PotionsMG::StepHome(GetPosition(), m_home, m_returnTimeMs, m_frameTimeMs);

@@ -34,6 +34,8 @@ public:
 
     void PostChildrenInit(const TWindowStyle& style) override;
     void Update() override;
+    /// The product in hand goes back where it was taken from.
+    void OnMouseCancel() override;
     bool OnMouseDown(const TPoint& point) override;
     bool OnMouseUp(const TPoint& point) override;
 

@@ -61,6 +61,9 @@ void TMouseRouter::Route(TModalWindow& layer, const TEvent& event)
     case EventType::MouseUp:
         Offer(layer, Reach::Anywhere, &TWindow::OnMouseUp);
         break;
+    case EventType::MouseCancel:
+        Offer(layer, Reach::Anywhere, [](TWindow& window, const TPoint&) { return window.OnMouseCancel(); });
+        break;
     case EventType::MouseMove:
         m_restingSince = TPlatform::GetTimer();
         Offer(layer, Reach::Anywhere, &TWindow::OnMouseMove);

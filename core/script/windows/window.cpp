@@ -188,6 +188,11 @@ bool TWindow::OnMouseMove(const TPoint&)
     return false;
 }
 
+bool TWindow::OnMouseCancel()
+{
+    return false;
+}
+
 bool TWindow::OnMouseLeave()
 {
     return false;

@@ -85,6 +85,9 @@ public:
     virtual bool OnMouseUp(const TPoint& point);
     virtual bool OnMouseMove(const TPoint& point);
     virtual bool OnMouseLeave();
+    /// The press was cut off and will have no release: what it took up goes back as it was. Every window that
+    /// is offered mouse events hears it, whatever it answers.
+    virtual bool OnMouseCancel();
     /// The pointer has come to rest.
     virtual bool OnMouseHover(const TPoint& point);
     virtual bool OnChar(const TString& text);

@@ -188,6 +188,7 @@ void TWindowManager::HandleEvent(const TEvent& event)
     case EventType::MouseUp:
     case EventType::MouseMove:
     case EventType::MouseButton:
+    case EventType::MouseCancel:
         m_mouse->Route(*layer, event);
         break;
     case EventType::MouseLeave:

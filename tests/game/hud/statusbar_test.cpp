@@ -104,6 +104,45 @@ TEST_F(StatusBarTest, PicksItemsUpAndCombinesThem)
     EXPECT_EQ(Held(), "oar");
 }
 
+// With one thing in hand, a release over another combines them. A press there that the focus or the Pause
+// key cuts off combines nothing: the thing stays in hand, and the other in the inventory.
+TEST_F(StatusBarTest, APressCutOffOverAnotherItemCombinesNothing)
+{
+    Give({"oar_blade", "oar_shaft"});
+    OpenScene(R"lua(RegisterConditions = { { type = "mixedItem", name = "oar", itemType = "_zkt_item_",
+        itemComponent1 = "oar_blade", itemComponent2 = "oar_shaft" } },)lua");
+    Step(2);
+    ClickOn("oar_blade");
+    ASSERT_EQ(Held(), "oar_blade");
+    const TPoint shaft = PointOn(Find("oar_shaft"));
+    for (const bool byTheFocus : {true, false}) {
+        MouseMove(shaft);
+        MouseDown(shaft);
+        Step();
+        if (byTheFocus) {
+            Send({.type = EventType::Activate, .parameter = 0});
+            ASSERT_TRUE(StepUntil([] { return IsInState("pausemenu"); }, 3000));
+            Settle();
+            MouseUp(shaft);
+            Send({.type = EventType::Activate, .parameter = 1});
+            Settle();
+            ClickOn("btn_resume");
+            ASSERT_TRUE(StepUntil([] { return !IsInState("pausemenu"); }, 3000));
+        } else {
+            PressPause();
+            MouseUp(shaft);
+            PressPause();
+        }
+        Settle();
+        Step(20);
+        EXPECT_FALSE(Game().GetCondition("_zkt_item_@oar")) << byTheFocus;
+        EXPECT_TRUE(Game().GetCondition("_zkt_item_@oar_blade")) << byTheFocus;
+        EXPECT_TRUE(Game().GetCondition("_zkt_item_@oar_shaft")) << byTheFocus;
+        EXPECT_TRUE(IsShown("oar_shaft")) << byTheFocus;
+        EXPECT_EQ(Held(), "oar_blade") << byTheFocus;
+    }
+}
+
 TEST_F(StatusBarTest, OffersOnlyTheToolsThatThePlayerOwns)
 {
     OpenScene();
