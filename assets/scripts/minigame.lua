@@ -193,6 +193,9 @@ function MiniGame.Level(description)
         config = Transitions.fade,
         addStatusBar = false,
         actionOnComplete = "EndMinigame(0)",
+        -- Opened again after it ended, as when the program was stopped over its ending: the player is back
+        -- where the ending's Continue leads, with what that does done.
+        actionWhenEnded = "MiniGame.Finish()",
     }
     for key, value in pairs(UI.Merge(options.keys or {}, description)) do
         if type(key) == "string" then
