@@ -8,11 +8,18 @@ local kEnding = "level/story/ending.lua"
 
 -- The condition of having read the opening pages, after which the story goes on where it was left.
 Story.begun = "level/story/opening"
--- The Vantor burns again.
+-- The Vantor burns again, and the last pages have begun.
+Story.ending = "level/story/ending@begun"
+-- The last pages have been read through, or passed over: the story is over.
 Story.ended = "level/story/ending"
 
 function Story.IsOver()
     return GetCondition(Story.ended)
+end
+
+-- Until the last pages have been read through, the story goes on at them.
+local function IsInEnding()
+    return GetCondition(Story.ending) and not Story.IsOver()
 end
 
 -- Forgets the current player's finished story, so that it begins again from the evening boat.
@@ -24,7 +31,9 @@ end
 -- From the main menu: the cut-scene and the opening pages the first time, and from then on the very scene that
 -- was left. The cut-scene has a sound of its own, so the menu's music stops for it.
 function StartStory()
-    if GetCondition(Story.begun) then
+    if IsInEnding() then
+        GameToSingleState("SwapToNavLevel", kEnding)
+    elseif GetCondition(Story.begun) then
         PlayMusic("audio/music/explore.ogg")
         RecoverLastGame(kRoot)
     else
@@ -42,8 +51,13 @@ end
 
 -- The Vantor is lit: the last pages, and then the credits.
 function Story.End()
-    AddCondition(Story.ended)
+    AddCondition(Story.ending)
     GameToSingleState("SwapToNavLevel", kEnding)
+end
+
+-- The last pages have been read to the end, or skipped.
+function Story.Close()
+    AddCondition(Story.ended)
 end
 
 function OpenDiary()

@@ -186,5 +186,45 @@ TEST_F(StoryEnds, AGameKilledOnItsEndingBoxComesBackAsTheRoomWithTheGameSolved)
     }
 }
 
+TEST_F(StoryEnds, TheEndingCountsAsSeenOnlyOnceItsPagesAreReadThrough)
+{
+    BeginIn("lantern_room", {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1",
+                             "level/story/lenses", "level/story/lantern_room@vantor_1"});
+    WaitForState("ending");
+    EXPECT_FALSE(IsShown("btn_previous"));
+
+    // A quit on the first page, then a kill on the second, before the last.
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(ContinueFromTheMenu(), "ending");
+    EXPECT_FALSE(IsShown("btn_previous")) << "the ending does not begin at its first page";
+    ClickOn("btn_next");
+    EXPECT_TRUE(IsShown("btn_next"));
+    Kill();
+    EXPECT_EQ(ContinueFromTheMenu(), "ending");
+
+    // Read through to the last page: the story is over.
+    ClickOn("btn_next");
+    ClickOn("btn_next");
+    EXPECT_FALSE(IsShown("btn_next"));
+    Kill();
+    ReachMainMenu();
+    EXPECT_EQ(PlayLabel(), Say("menu_play_again"));
+    ClickOn("btn_play");
+    WaitForState("difficulty");
+    EXPECT_TRUE(IsShown("anew"));
+}
+
+TEST_F(StoryEnds, TheEndingsSkipLeavesTheStoryOver)
+{
+    BeginIn("lantern_room", {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1",
+                             "level/story/lenses", "level/story/lantern_room@vantor_1"});
+    WaitForState("ending");
+    ClickOn("btn_done");
+    WaitForState("credits");
+    Kill();
+    ReachMainMenu();
+    EXPECT_EQ(PlayLabel(), Say("menu_play_again"));
+}
+
 } // namespace
 } // namespace ZKT::Test
