@@ -298,7 +298,9 @@ TEST_F(MiniGameFrame, AGameWithItsOwnSkipPlaysTheHintSoundAndOffersItsReward)
         EXPECT_TRUE(Sounds().Contains("audio/fx/fx_core_using_hint.ogg")) << id;
         EXPECT_TRUE(IsRewardOffered()) << id;
         EXPECT_FALSE(game.IsCompleted()) << id;
-        LeaveGame();
+        // Leaving takes the prize, and the game ends.
+        ClickOn("btn_leave");
+        FinishGame();
     }
 }
 
