@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/damagedplayers.h"
 #include "app/registration.h"
 #include "core/foundation/event.h"
 #include "core/foundation/files/filesystem.h"
@@ -71,6 +72,7 @@ std::optional<TString> FindKeyProblem(const TPlatform& platform, const TPrefsDB&
     const bool onCommandLine = platform.IsSetOnCommandLine(kKeySetting);
     const TString source = onCommandLine ? TString("the switch \"options=\"")
                                          : TString::Format("the file \"%s\"", GetSettingsXmlPath());
+    const TString file = ResolvePath("user:prefsdb.dat");
     const TString missing = onCommandLine ? TString::Format("has no value in %s", source)
                                           : TString::Format("is missing from %s, or empty there", source);
     switch (prefs.GetKeyState()) {
@@ -83,16 +85,20 @@ std::optional<TString> FindKeyProblem(const TPlatform& platform, const TPrefsDB&
             "the game again.",
             kKeySetting, missing);
     case TPrefsDB::KeyState::Foreign:
-        return TString::Format("The saved players in \"%s\" do not open under the setting \"%s\" of %s: they "
-                               "were saved under another key. The game stops and leaves them as they are: "
-                               "put back the key they were saved under, and start the game again.",
-                               ResolvePath("user:prefsdb.dat"), kKeySetting, source);
+        return TString::Format(
+            "The saved players in \"%s\" do not open under the setting \"%s\" of %s: they were saved "
+            "under another key. The game stops and leaves them as they are: put back the key they were "
+            "saved under, and start the game again. To begin afresh without them instead, move that file "
+            "to another folder, with the files beside it whose names begin with \"%s-\", and start the "
+            "game again.",
+            file, kKeySetting, source, file.Substr(file.FindLast("/") + 1));
     }
     return std::nullopt;
 }
 
-/// Reads the configuration and the current player's options, which opens the window.
-bool LoadSettings(const TPlatform& platform)
+/// Reads the configuration and the current player's options, which opens the window, and mends what a
+/// damaged file of saved players lost; `damageReport` receives what the game then says of the damage.
+bool LoadSettings(const TPlatform& platform, TString& damageReport)
 {
     SetSetting("windowtitle", platform.GetStringTable().GetString("windowtitle"));
     SetSetting("installkey", "zkt/quillmere/thevantor");
@@ -103,6 +109,7 @@ bool LoadSettings(const TPlatform& platform)
         return false;
     }
     settings.Load("scripts/config.lua");
+    damageReport = MendDamagedPlayers(settings, platform.GetStringTable());
     if (!settings.DisplayModeSwitchSucceeded()) {
         platform.ShowError(kCaption, "The required resolution is not supported by this system, "
                                      "please review the minimum requirements");
@@ -127,7 +134,8 @@ public:
             return false;
         }
         RegisterMetricsEvents();
-        if (!LoadSettings(platform)) {
+        TString damageReport;
+        if (!LoadSettings(platform, damageReport)) {
             return false;
         }
         TWindowManager::Instance()->RegisterWindowType("WndGame", Core::WndGame::Create);
@@ -144,6 +152,7 @@ public:
         TScript& script = *GetWindowScript();
         script.Bind("FileExists", FileExists);
         script.Bind("QuitGame", [&platform] { platform.Quit(); });
+        script.Bind("GetDamageReport", [damageReport] { return damageReport; });
         return script.RunScript(mainScript);
     }
 
@@ -164,6 +173,7 @@ public:
             if (event.parameter == 1) {
                 ReleaseHeldPress();
             }
+            m_game->OnTimePaused();
             return true;
         }
         if (!TrackPress(event)) {

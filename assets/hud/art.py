@@ -126,10 +126,10 @@ def make_buttons(out):
 
 
 def make_stone_clock(out):
-    """The program puts the second picture at (36, 18) and the time at (48, 27)."""
-    plaque = lacquer(12, 14, 92, 44) + frame(12, 14, 92, 44, 3, 10, 0) + prop("hourglass", 20, 36, 50)
-    out.png("/level/common/ui/img_hints_clock", document(116, 72, group(plaque, filter=shadow())))
-    out.png("/level/common/ui/img_clock_colors", document(62, 36, socket(4, 6, 54, 24, 6)))
+    """The program puts the second picture at (44, 17) and centres the time on its socket."""
+    plaque = lacquer(12, 12, 126, 54) + frame(12, 12, 126, 54, 3, 10, 0) + prop("hourglass", 26, 39, 60)
+    out.png("/level/common/ui/img_hints_clock", document(150, 80, group(plaque, filter=shadow())))
+    out.png("/level/common/ui/img_clock_colors", document(92, 44, socket(4, 4, 84, 36, 8)))
 
 
 def make(out):

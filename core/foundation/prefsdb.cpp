@@ -88,7 +88,22 @@ void TPrefsDB::DeleteUser(int index)
 
 bool TPrefsDB::WasDamaged() const
 {
-    return m_store->WasDamaged();
+    return m_store->GetDamage() != Damage::None;
+}
+
+TPrefsDB::Damage TPrefsDB::GetDamage() const
+{
+    return m_store->GetDamage();
+}
+
+const std::vector<TPrefsDB::ValueName>& TPrefsDB::GetLostValues() const
+{
+    return m_store->GetLostValues();
+}
+
+const std::filesystem::path& TPrefsDB::GetDamagedCopy() const
+{
+    return m_store->GetDamagedCopy();
 }
 
 TPrefsDB::KeyState TPrefsDB::GetKeyState() const

@@ -3,11 +3,13 @@
 #include "core/foundation/tstring.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace TF50 {
 
@@ -30,7 +32,15 @@ public:
     /// values in memory only: a new file in its place would hide them from the next start with the right key.
     enum class KeyState { Fits, Missing, Foreign };
 
-    /// Opens or creates the file. A damaged one is kept under another name and replaced by an empty one.
+    /// What became of a file that was found damaged. A file whose database is sound keeps every value that
+    /// deciphers and drops the others; one whose database cannot be read is replaced by an empty one. Either
+    /// way a copy of the file as it was found is kept beside it.
+    enum class Damage { None, Repaired, BegunAfresh };
+
+    /// A value that was dropped: its user, or kInstallWide, and its key.
+    using ValueName = std::pair<int, std::string>;
+
+    /// Opens or creates the file, and repairs or replaces a damaged one.
     TPrefsDB();
     /// Commits what is still pending.
     ~TPrefsDB();
@@ -53,8 +63,13 @@ public:
     /// Removes a user for good; the users after it move down by one.
     void DeleteUser(int index);
 
-    /// Whether the file was found damaged, and so this database began empty.
+    /// Whether the file was found damaged, and so this database lost values or began empty.
     bool WasDamaged() const;
+    Damage GetDamage() const;
+    /// The values of a repaired file that did not decipher, in the order of their users and keys.
+    const std::vector<ValueName>& GetLostValues() const;
+    /// Where the file as it was found is kept, when it was damaged.
+    const std::filesystem::path& GetDamagedCopy() const;
     KeyState GetKeyState() const;
 
     /// From now on the first change of a new file counts as committed once it survives the end of the

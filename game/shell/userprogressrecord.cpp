@@ -16,7 +16,6 @@ using namespace FreeNavigationLibrary;
 
 namespace {
 
-constexpr const char* kRecordKey = "userData";
 constexpr const char* kRemovalMark = "XXX_MARKED_XXX";
 constexpr const char* kFirstTimeSuffix = "_firstTime";
 constexpr const char* kDifficultyKey = "_game_difficulty_";

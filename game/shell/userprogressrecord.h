@@ -34,6 +34,9 @@ class UserProgressRecord : public ProgressData {
 public:
     class SaveBatch;
 
+    /// The key of the preferences under which each player's record is stored.
+    static constexpr const char* kRecordKey = "userData";
+
     /// A new player's record.
     UserProgressRecord();
 

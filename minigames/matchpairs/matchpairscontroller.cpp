@@ -93,24 +93,33 @@ void MatchPairsController::CreateClock(Core::DisplayObjectContainer& container)
         return;
     }
     StoneClock& clock = bar->CreateStoneClock();
-    clock.CreateVisuals(kClockTextBox);
+    if (clock.GetParent() == bar) {
+        clock.CreateVisuals(kClockTextBox);
+    } else {
+        // The game that this one replaces (a Restart or a Play Again) still shows the clock, and leaves only
+        // once this one is built: take the clock over, away from its rounds.
+        clock.SetAction(nullptr);
+    }
     // The game hides the status bar, but the player must see the time that is left.
     container.Adopt(clock);
     clock.SetPosition(m_settings.clockPosition);
     m_clock = clock;
+    m_clockHolder = container;
 }
 
 void MatchPairsController::RemoveClock()
 {
-    if (m_clock) {
-        m_clock->SetAction(nullptr);
-        m_clock->RemoveFromParent();
+    if (StoneClock* const clock = GetClock()) {
+        clock->SetAction(nullptr);
+        clock->RemoveFromParent();
     }
 }
 
 StoneClock* MatchPairsController::GetClock() const
 {
-    return m_clock.Get();
+    StoneClock* const clock = m_clock.Get();
+    // Once another game has taken the clock over, it is no longer this game's.
+    return clock && m_clockHolder && clock->GetParent() == m_clockHolder.Get() ? clock : nullptr;
 }
 
 void MatchPairsController::StartGame()
@@ -146,10 +155,10 @@ void MatchPairsController::SetPhase(GamePhase* phase)
 std::vector<std::unique_ptr<Card>> MatchPairsController::NewDeal()
 {
     m_turn = {};
-    if (m_clock) {
+    if (StoneClock* const clock = GetClock()) {
         // The player sees the time of the round while the cards are dealt and shown.
-        m_clock->Start(RoundTimeMs(m_settings.startLevelTimeMs, m_roundsWon));
-        m_clock->Pause();
+        clock->Start(RoundTimeMs(m_settings.startLevelTimeMs, m_roundsWon));
+        clock->Pause();
     }
     if (m_cards) {
         m_cards->RemoveFromParent();
@@ -192,10 +201,10 @@ void MatchPairsController::ShowForMemory()
 
 void MatchPairsController::StartPlay()
 {
-    if (m_clock) {
-        m_clock->Start(RoundTimeMs(m_settings.startLevelTimeMs, m_roundsWon));
+    if (StoneClock* const clock = GetClock()) {
+        clock->Start(RoundTimeMs(m_settings.startLevelTimeMs, m_roundsWon));
         m_clockStart = m_owner.GetStatusBar() ? m_owner.GetStatusBar()->GetClock()->GetTime() : 0;
-        m_clock->SetAction([this](Clock&, bool) { OnTimeUp(); });
+        clock->SetAction([this](Clock&, bool) { OnTimeUp(); });
     }
     SetPhase(&m_play);
     ShowAll(false);
@@ -254,8 +263,8 @@ bool MatchPairsController::CheckSolved()
         m_owner.OnTableCleared();
         return true;
     }
-    if (m_clock) {
-        m_clock->Pause();
+    if (StoneClock* const clock = GetClock()) {
+        clock->Pause();
     }
     SetPhase(&m_prepare);
     return false;
@@ -297,7 +306,7 @@ uint32_t MatchPairsController::GetDealTime() const
 int64_t MatchPairsController::GetElapsedMs() const
 {
     const StatusBar* const bar = m_owner.GetStatusBar();
-    if (m_clock && bar) {
+    if (GetClock() && bar) {
         return static_cast<int64_t>(bar->GetClock()->GetTime()) - m_clockStart;
     }
     return m_owner.GetClock()->GetTime();

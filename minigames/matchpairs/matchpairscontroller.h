@@ -39,7 +39,9 @@ public:
     void AttachBoard(Core::DisplayObjectContainer& container);
     /// Makes the status bar's stone clock, and shows it over the board in the container.
     void CreateClock(Core::DisplayObjectContainer& container);
+    /// Takes the clock away, unless another game has taken it over since.
     void RemoveClock();
+    /// None without a status bar, or once another game has taken the status bar's clock over.
     StoneClock* GetClock() const;
 
     /// A new deal, from round 0.
@@ -99,6 +101,7 @@ private:
     Core::ObjectRef<Core::DisplayObjectContainer> m_board;
     Core::ObjectRef<Core::DisplayObjectContainer> m_cards;
     Core::ObjectRef<StoneClock> m_clock;
+    Core::ObjectRef<Core::DisplayObjectContainer> m_clockHolder; ///< Where this game shows the clock.
     uint32_t m_clockStart = 0;
     std::vector<std::weak_ptr<TF50::TTask>> m_timers;
     int m_roundsWon = 0;

@@ -5,6 +5,7 @@
 #include "tests/minigames/minigamefixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -218,6 +219,63 @@ TEST_F(MatchingPairs, WhenTheTimeIsUpTheCardsAreDealtAgainOrThePlayerLeaves)
     EXPECT_FALSE(IsShown("seal"));
     Photograph("mg_matchpairs_time_ran_out");
     FinishGame();
+}
+
+// The game is played against its hourglass however the cards come to be dealt: each new round shows the
+// time that is left, and runs out.
+TEST_F(MatchingPairs, EveryWayOfDealingAgainShowsTheHourglassAndRunsOut)
+{
+    const auto timeUp = [this] {
+        StepTime(kRoundMs);
+        WaitForState("continueplaying");
+    };
+    const auto playAgain = [this] {
+        WaitForState("minigame_complete");
+        ClickOn("btn_again");
+    };
+    const struct {
+        const char* way;
+        std::function<void()> deal;
+        bool newGame;
+    } ways[] = {
+        {"the first deal", [] {}, false},
+        {"Deal Again once the time is up", [&] { timeUp(), ClickOn("btn_play_on"); }, false},
+        {"Restart", [&] { ClickOn("btn_restart"); }, true},
+        {"Play Again after the time ran out", [&] { timeUp(), ClickOn("btn_give_up"), playAgain(); }, true},
+        {"Play Again after a skip", [&] { ClickSkip(), playAgain(); }, true},
+        {"leaving and coming back from the room", [&] { LeaveGame(), OpenGame("matchpairs"); }, true},
+    };
+    for (const auto& [way, deal, newGame] : ways) {
+        SCOPED_TRACE(way);
+        const Core::ObjectId opened = Open().GetId();
+        deal();
+        // The game that is played again stays on the screen while its complete screen fades away.
+        const auto dealt = [&] {
+            return IsInState("mg_matchpairs") && (CurrentScene().GetId() != opened) == newGame;
+        };
+        ASSERT_TRUE(StepUntil(dealt)) << "the game is not dealt again";
+        Settle();
+        const auto& game = CurrentScene<MGMatchPairs>();
+        WaitForPlay(game);
+        const Nuvra::StoneClock* const clock = game.GetController().GetClock();
+        if (clock) {
+            EXPECT_EQ(clock->GetStage(), game.GetRootContainer().GetStage()) << "not on the screen";
+            EXPECT_TRUE(clock->IsVisibleInHierarchy());
+            EXPECT_EQ(ClockLabel(game), "01:30");
+        } else {
+            ADD_FAILURE() << "no hourglass";
+        }
+        StepTime(kRoundMs);
+        if (!StepUntil([] { return IsInState("continueplaying"); }, 1000)) {
+            ADD_FAILURE() << "the time never ran out";
+            LeaveGame();
+            continue;
+        }
+        Settle();
+        ClickOn("btn_give_up");
+        EXPECT_EQ(EndingTitle(), "Time Ran Out");
+        FinishGame();
+    }
 }
 
 TEST_F(MatchingPairs, ATableClearedAsTheTimeRunsOutIsWon)

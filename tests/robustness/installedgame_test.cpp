@@ -1,5 +1,7 @@
 #include "core/foundation/prefs/prefsstore.h"
 #include "core/platform/system.h"
+#include "game/shell/progressdata.h"
+#include "tests/support/damagedprefs.h"
 #include "tests/support/temporaryfolder.h"
 
 #include <gmock/gmock.h>
@@ -7,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,14 +117,25 @@ TEST_F(InstalledGame, StopsWithoutTheKeyOfItsSavedPlayersAndLeavesThemForTheRigh
     m_folder.Put("assets/settings.xml", settings);
     ASSERT_EQ(Run(kShortRun), 0) << Errors();
     const std::filesystem::path store = m_folder.Path(kDataFolder) / "prefsdb.dat";
-    // A player, as the Players screen adds one.
-    TPrefsStore(store, key).Write({{{0, "name"}, "Wren"}, {{-1, "curuser"}, "0"}});
+    // A player, as the Players screen adds one, in a game that was killed then: its log of commits stays.
+    if (const pid_t child = fork(); child == 0) {
+        TPrefsStore(store, key).Write({{{0, "name"}, "Wren"}, {{-1, "curuser"}, "0"}});
+        TPrefsStore killed(store, key);
+        killed.Write({{{0, "soundlevel"}, "250"}});
+        raise(SIGKILL);
+    } else {
+        waitpid(child, nullptr, 0);
+    }
     const auto saved = SavedPlayers();
+    ASSERT_EQ(saved.size(), 3u) << "The file, its log and the log's index.";
 
     const std::string settingsFile = "the file \"" + m_folder.Path("assets/settings.xml").string() + "\"";
     const std::string missing = "The setting \"encryptionkey\" is missing from " + settingsFile;
     const std::string foreign =
         "The saved players in \"" + store.string() + "\" do not open under the setting \"encryptionkey\" of ";
+    const std::string afresh = "To begin afresh without them instead, move that file to another folder, with "
+                               "the files beside it whose names begin with \"prefsdb.dat-\", and start the "
+                               "game again.";
     const struct {
         const char* start;
         std::string settings;
@@ -146,6 +160,9 @@ TEST_F(InstalledGame, StopsWithoutTheKeyOfItsSavedPlayersAndLeavesThemForTheRigh
         EXPECT_EQ(Run(kShortRun + start.switches), 1) << Errors();
         EXPECT_THAT(Errors(), HasSubstr(start.message));
         EXPECT_THAT(LogText(), HasSubstr(start.message));
+        if (start.message.starts_with(foreign)) {
+            EXPECT_THAT(Errors(), HasSubstr(afresh));
+        }
         EXPECT_EQ(SavedPlayers(), saved);
     }
 
@@ -155,7 +172,44 @@ TEST_F(InstalledGame, StopsWithoutTheKeyOfItsSavedPlayersAndLeavesThemForTheRigh
     EXPECT_THAT(SavedPlayers(), testing::Each(testing::Key(Not(HasSubstr("damaged")))));
     TPrefsStore reopened(store, key);
     EXPECT_EQ(reopened.Read(0, "name"), "Wren");
+    EXPECT_EQ(reopened.Read(0, "soundlevel"), "250");
     EXPECT_EQ(reopened.Read(-1, "curuser"), "0");
+}
+
+TEST_F(InstalledGame, KeepsThePlayersOfAFileWithAGarbledProgressRecordAndTheFileAsFoundBeside)
+{
+    Install(Content::Present);
+    ASSERT_EQ(Run(kShortRun), 0) << Errors();
+    std::smatch match;
+    const std::string settings = BuiltSettings();
+    ASSERT_TRUE(std::regex_search(settings, match, std::regex("<encryptionkey>(.+)</encryptionkey>")));
+    const std::string key = match[1];
+    const std::filesystem::path store = m_folder.Path(kDataFolder) / "prefsdb.dat";
+    const std::string record(sizeof(ZKT::Nuvra::ProgressData), 'r');
+    TPrefsStore(store, key)
+        .Write({{{0, "name"}, "Wren"},
+                {{0, "soundlevel"}, "250"},
+                {{0, "userData"}, record},
+                {{1, "name"}, "Ann"},
+                {{1, "userData"}, record},
+                {{-1, "curuser"}, "1"}});
+    ASSERT_TRUE(GarbleValue(store, 0, "userData"));
+    const std::string found = m_folder.Get(std::string(kDataFolder) + "/prefsdb.dat");
+
+    ASSERT_EQ(Run(kShortRun), 0) << Errors();
+    EXPECT_THAT(LogText(), HasSubstr("ERROR: The preferences file is damaged: user 0's \"userData\" does not "
+                                     "decipher, and the game goes on without it; the file as it was found is "
+                                     "kept as " +
+                                     store.string() + ".damaged1."));
+    EXPECT_TRUE(m_folder.Get(std::string(kDataFolder) + "/prefsdb.dat.damaged1") == found);
+    TPrefsStore repaired(store, key);
+    EXPECT_EQ(repaired.GetDamage(), TPrefsStore::Damage::None);
+    EXPECT_EQ(repaired.Read(0, "name"), "Wren");
+    EXPECT_EQ(repaired.Read(0, "soundlevel"), "250");
+    EXPECT_EQ(repaired.Read(0, "userData"), std::nullopt);
+    EXPECT_EQ(repaired.Read(1, "name"), "Ann");
+    EXPECT_EQ(repaired.Read(1, "userData"), record);
+    EXPECT_EQ(repaired.Read(-1, "curuser"), "1");
 }
 
 TEST_F(InstalledGame, WithoutASoundDevicePlaysOnInSilence)

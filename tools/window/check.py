@@ -20,9 +20,9 @@ what the window showed, NAME-whole.png the whole present, NAME-diff.png their di
 In the jetty, reached through the opening pages, it takes the window to the full screen and back with nothing
 open, with the pause menu open and with the options open, each time at once. There, and before that in a game of
 the puzzle room, it has another window take the focus, through the window manager, which must open the pause menu
-and keep the screen still behind it; once the focus is back and the other window gone, one click on Resume, under
-a pointer that rested there all along, must close it and give back the picture from before the pause, also in
-the rows of the status bar, which the game hides.
+and keep the screen still behind it; then, with the other window still in front, one click on Resume, under a
+pointer that rested there all along, must bring the game forward, close the menu and give back the picture from
+before the pause, also in the rows of the status bar, which the game hides.
 
 In the puzzle room it plays Twin Charms and presses Pause: the hourglass must stand still over a few seconds of
 looks, also in the full screen, and run on once Pause is pressed again.
@@ -76,7 +76,7 @@ PUZZLE_CARD = (512, 300)
 LEAVE = (95, 717)
 # The card of Twin Charms, and where its hourglass shows the time that is left: left, top, right, bottom.
 TWIN_CHARMS_CARD = (104, 300)
-HOURGLASS = (885, 15, 990, 65)
+HOURGLASS = (878, 16, 1004, 70)
 # The cards are dealt, shown and turned before the hourglass runs.
 HOURGLASS_LIMIT_S = 15
 HOURGLASS_STILL_S = 0.6
@@ -432,8 +432,8 @@ class WindowCheck:
 
     def focus_elsewhere(self, where):
         """Activates another window through the window manager; the game, in its window, must pause at once and
-        stay paused, and stays paused once the focus is back. Then the other window goes, and one click on Resume
-        must give back the screen as it stood before the pause, also in the status bar's rows, which a game
+        stay paused. Then, with the other window still in front, one click on Resume must bring the game forward
+        and give back the screen as it stood before the pause, also in the status bar's rows, which a game
         hides."""
         if not self.window_manager:
             print("no window manager: the focus stays with the game", flush=True)
@@ -471,16 +471,22 @@ class WindowCheck:
             # Paused, the screen stands still behind the menu.
             self.wait(3)
             self.look(where + "-focus-elsewhere-later", paused)
-            self.game.xdotool("windowactivate", "--sync", self.game.window)
+            # One click on Resume, with the other window still in front, brings the game forward and resumes it:
+            # the click that gives the game the focus is the player's.
+            self.game.click(*RESUME)
             self.wait(1.5)
-            self.look(where + "-focus-back", paused, dialog=True)
+            focus = subprocess.run(
+                ["xdotool", "getwindowfocus"], capture_output=True, text=True
+            ).stdout.strip()
+            if focus != self.game.window:
+                raise Failure(
+                    "the click on the game's window left the focus with %s, not with the game's window %s"
+                    % (focus, self.game.window)
+                )
         finally:
             other.terminate()
             other.wait()
-        # One click on Resume, once the other window has gone, goes back to the screen as it was.
         self.wait(1)
-        self.game.click(*RESUME)
-        self.wait(1.5)
         name = where + "-focus-back-resumed"
         resumed = self.look(name)
         shown = game_picture(resumed)

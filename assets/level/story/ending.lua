@@ -7,5 +7,5 @@ Pages.Screen{
     backdrop = "level/menus/credits_page",
     music = "audio/music/theme.ogg",
     read = Story.Close,
-    finish = ShowCredits,
+    finish = Story.Finish,
 }

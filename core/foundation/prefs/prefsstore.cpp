@@ -7,7 +7,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
+
+#include <stdlib.h>
 
 namespace fs = std::filesystem;
 
@@ -42,18 +45,51 @@ fs::path FreeNameBeside(const fs::path& path)
 }
 
 /// Takes SQLite's companion files along: they belong to the old content and would spoil a new file.
-bool MoveAside(const fs::path& path)
+std::optional<fs::path> MoveAside(const fs::path& path)
 {
     const fs::path target = FreeNameBeside(path);
     for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
         std::error_code error;
         fs::rename(path.native() + suffix, target.native() + suffix, error);
         if (error && error != std::errc::no_such_file_or_directory) {
-            return false;
+            return std::nullopt;
         }
     }
-    Log("ERROR: The preferences file is damaged; it is kept as %s.", target.c_str());
-    return true;
+    Log("ERROR: The preferences file cannot be read; it is kept as %s, and the game begins afresh.",
+        target.c_str());
+    return target;
+}
+
+/// Copies the file, and the log of commits that lay beside it when it was found, byte for byte to the first
+/// free name beside it.
+std::optional<fs::path> CopyAside(const fs::path& path, bool withLog)
+{
+    const fs::path target = FreeNameBeside(path);
+    for (const char* suffix : {"", "-wal"}) {
+        if (*suffix != '\0' && !withLog) {
+            continue;
+        }
+        std::error_code error;
+        fs::copy_file(path.native() + suffix, target.native() + suffix, error);
+        if (error) {
+            Log("ERROR: The preferences file could not be copied to %s: %s", target.c_str(),
+                error.message().c_str());
+            fs::remove(target, error);
+            return std::nullopt;
+        }
+    }
+    return target;
+}
+
+std::string DescribeValues(const std::vector<TPrefsStore::ValueName>& values)
+{
+    std::string text;
+    for (const auto& [user, key] : values) {
+        text += text.empty() ? "" : ", ";
+        text += user == TPrefsDB::kInstallWide ? "the installation's" : "user " + std::to_string(user) + "'s";
+        text += " \"" + key + "\"";
+    }
+    return text;
 }
 
 } // namespace
@@ -67,21 +103,37 @@ TPrefsStore::TPrefsStore(const fs::path& path, std::string_view cipherKey) : m_c
         Open(kInMemory);
         return;
     }
+    std::error_code error;
+    m_foundWithLog = !path.empty() && fs::exists(path.native() + "-wal", error);
+    if (m_foundWithLog && IsForeignWithLog(path)) {
+        LeaveForeignFile();
+        return;
+    }
     Health health = path.empty() ? Health::Unreachable : Open(path);
     if (health == Health::Damaged) {
-        m_wasDamaged = true;
         m_connection.Abandon();
-        health = MoveAside(path) ? Open(path) : Health::Unreachable;
+        const std::optional<fs::path> aside = MoveAside(path);
+        m_damage = Damage::BegunAfresh;
+        m_damagedCopy = aside.value_or(fs::path());
+        health = aside ? Open(path) : Health::Unreachable;
     }
-    if (health == Health::ForeignKey) {
+    if (health == Health::PartlyDeciphered) {
+        Repair(path);
+    } else if (health == Health::ForeignKey) {
         LeaveForeignFile();
     } else if (health != Health::Sound) {
         WriteLog("ERROR: The preferences file cannot be used; nothing will be saved.");
         Open(kInMemory);
         if (health == Health::Unreachable && !path.empty()) {
             CopyValuesFrom(path);
-            if (CheckValues() == Health::ForeignKey) {
+            health = CheckValues();
+            if (health == Health::ForeignKey) {
                 LeaveForeignFile();
+            } else if (health == Health::PartlyDeciphered) {
+                // The file stays as it was found, and so is its own copy.
+                m_damage = Damage::Repaired;
+                m_damagedCopy = path;
+                DropLostValues();
             }
         }
     }
@@ -205,12 +257,67 @@ bool TPrefsStore::TakeToDisk()
     return taken;
 }
 
+bool TPrefsStore::IsForeignWithLog(const fs::path& path)
+{
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "prefs-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) {
+        // The file itself is looked at, and its log is then left as it is.
+        return false;
+    }
+    const fs::path copy = fs::path(folder) / path.filename();
+    bool copied = true;
+    for (const char* suffix : {"", "-wal"}) {
+        copied = copied && fs::copy_file(path.native() + suffix, copy.native() + suffix, error);
+    }
+    const bool foreign = copied && Open(copy) == Health::ForeignKey;
+    m_connection.Abandon();
+    m_lostValues.clear();
+    fs::remove_all(folder, error);
+    return foreign;
+}
+
+void TPrefsStore::Repair(const fs::path& path)
+{
+    m_damage = Damage::Repaired;
+    const std::string lost = DescribeValues(m_lostValues);
+    const bool one = m_lostValues.size() == 1;
+    const std::optional<fs::path> copy = CopyAside(path, m_foundWithLog);
+    if (!copy) {
+        // The values stay in the file, and the game goes on without them.
+        Log("ERROR: The preferences file is damaged: %s %s not decipher, and the game goes on without %s.",
+            lost.c_str(), one ? "does" : "do", one ? "it" : "them");
+        return;
+    }
+    m_damagedCopy = *copy;
+    if (!DropLostValues()) {
+        LogFailure("repair");
+    }
+    Log("ERROR: The preferences file is damaged: %s %s not decipher, and the game goes on without %s; the "
+        "file as it was found is kept as %s.",
+        lost.c_str(), one ? "does" : "do", one ? "it" : "them", copy->c_str());
+}
+
+bool TPrefsStore::DropLostValues()
+{
+    return FinishChange(m_connection.Transact([&] {
+        return std::ranges::all_of(m_lostValues, [&](const ValueName& value) {
+            return m_connection.Run("DELETE FROM prefs WHERE user = ? AND key = ?",
+                                    {value.first, value.second});
+        });
+    }));
+}
+
 void TPrefsStore::LeaveForeignFile()
 {
     m_keyState = KeyState::Foreign;
     WriteLog("ERROR: No value of the preferences file deciphers under this key: it was written under another "
              "one, and is left as it is.");
-    // A normal close leaves the file as it was found, with no companion files beside it.
+    if (m_foundWithLog) {
+        // A normal close would fold the log into the file.
+        m_connection.Abandon();
+    }
+    // Otherwise a normal close leaves the file as it was found, with no companion files beside it.
     Open(kInMemory);
 }
 
@@ -256,18 +363,23 @@ TPrefsStore::Health TPrefsStore::CheckContent()
 TPrefsStore::Health TPrefsStore::CheckValues()
 {
     int values = 0;
-    int deciphered = 0;
-    const auto checkValue = [&](std::string_view sealed) {
+    m_lostValues.clear();
+    const auto checkValue = [&](const std::vector<std::string_view>& columns) {
         ++values;
-        deciphered += m_cipher.Decipher(sealed) ? 1 : 0;
+        if (!m_cipher.Decipher(columns[0])) {
+            int user = 0;
+            std::from_chars(columns[1].data(), columns[1].data() + columns[1].size(), user);
+            m_lostValues.emplace_back(user, std::string(columns[2]));
+        }
     };
-    if (!m_connection.Run("SELECT value, user, key FROM prefs", {}, checkValue)) {
+    if (!m_connection.RunForColumns("SELECT value, user, key FROM prefs ORDER BY user, key", {},
+                                    checkValue)) {
         return DiagnoseFailure();
     }
-    if (deciphered == values) {
+    if (m_lostValues.empty()) {
         return Health::Sound;
     }
-    return deciphered == 0 ? Health::ForeignKey : Health::Damaged;
+    return std::ssize(m_lostValues) == values ? Health::ForeignKey : Health::PartlyDeciphered;
 }
 
 TPrefsStore::Health TPrefsStore::DiagnoseFailure() const

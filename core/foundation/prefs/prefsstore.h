@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace TF50 {
 
@@ -15,9 +16,12 @@ public:
     using Values = std::map<std::pair<int, std::string>, std::string>;
 
     using KeyState = TPrefsDB::KeyState;
+    using Damage = TPrefsDB::Damage;
+    using ValueName = TPrefsDB::ValueName;
 
-    /// Always usable: a damaged file is moved aside, and one that cannot be reached, or read under this key,
-    /// is left alone while the values live in memory. Without a key the file is not even opened.
+    /// Always usable: a damaged file is repaired, or moved aside when its database cannot be read, and one
+    /// that cannot be reached, or read under this key, is left alone while the values live in memory.
+    /// Without a key the file is not even opened.
     TPrefsStore(const std::filesystem::path& path, std::string_view cipherKey);
     /// Takes a change that waits for the disk there first.
     ~TPrefsStore();
@@ -30,7 +34,9 @@ public:
     /// Takes the first changes that were deferred to the disk, and defers no more.
     static void StopDeferringFirstChanges();
 
-    bool WasDamaged() const { return m_wasDamaged; }
+    Damage GetDamage() const { return m_damage; }
+    const std::vector<ValueName>& GetLostValues() const { return m_lostValues; }
+    const std::filesystem::path& GetDamagedCopy() const { return m_damagedCopy; }
     KeyState GetKeyState() const { return m_keyState; }
 
     std::optional<std::string> Read(int user, std::string_view key);
@@ -42,10 +48,19 @@ public:
 
 private:
     /// A file whose every value fails to decipher, while the database itself is sound, was written under
-    /// another key: damage that spared the database's structure would not spoil every value.
-    enum class Health { Sound, Damaged, Unreachable, ForeignKey };
+    /// another key: damage that spared the database's structure would not spoil every value. One of whose
+    /// values some decipher is the right key's, damaged in the others.
+    enum class Health { Sound, Damaged, Unreachable, ForeignKey, PartlyDeciphered };
 
     Health Open(const std::filesystem::path& path);
+    /// Whether a file with its log of commits beside it, as a kill leaves them, was written under another
+    /// key. Looked at in a copy: opening the file itself would fold the log into it and rewrite the index
+    /// beside.
+    bool IsForeignWithLog(const std::filesystem::path& path);
+    /// Keeps a copy of the file as found, and drops the values that do not decipher.
+    void Repair(const std::filesystem::path& path);
+    /// Drops the values that do not decipher; false when that failed.
+    bool DropLostValues();
     /// Makes a change durable, which a new file's first change is not yet; false when it failed.
     bool FinishChange(bool changed);
     /// Takes a new file to the disk whole; from then on every commit waits for the disk.
@@ -61,7 +76,12 @@ private:
 
     TSqlConnection m_connection;
     TStringCipher m_cipher;
-    bool m_wasDamaged = false;
+    Damage m_damage = Damage::None;
+    /// The values that did not decipher in the last check.
+    std::vector<ValueName> m_lostValues;
+    std::filesystem::path m_damagedCopy;
+    /// Whether a log of commits lay beside the file when it was opened.
+    bool m_foundWithLog = false;
     KeyState m_keyState = KeyState::Fits;
     /// Whether a new file has been laid out without waiting for the disk, and not yet been taken there.
     bool m_layoutOnlyInMemory = false;

@@ -21,10 +21,10 @@ int Bind(sqlite3_stmt* statement, int index, const TSqlConnection::Parameter& pa
                                SQLITE_STATIC);
 }
 
-std::string_view FirstColumn(sqlite3_stmt* statement)
+std::string_view Column(sqlite3_stmt* statement, int index)
 {
-    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, 0));
-    return {data, static_cast<size_t>(sqlite3_column_bytes(statement, 0))};
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
+    return {data, static_cast<size_t>(sqlite3_column_bytes(statement, index))};
 }
 
 } // namespace
@@ -59,6 +59,16 @@ void TSqlConnection::Abandon()
 bool TSqlConnection::Run(const char* sql, std::initializer_list<Parameter> parameters,
                          const RowHandler& onRow)
 {
+    return RunForColumns(sql, parameters, [&](const std::vector<std::string_view>& columns) {
+        if (onRow) {
+            onRow(columns.front());
+        }
+    });
+}
+
+bool TSqlConnection::RunForColumns(const char* sql, std::initializer_list<Parameter> parameters,
+                                   const ColumnsHandler& onRow)
+{
     sqlite3_stmt* prepared = nullptr;
     if (const int code = sqlite3_prepare_v2(m_database.get(), sql, -1, &prepared, nullptr);
         code != SQLITE_OK) {
@@ -72,11 +82,13 @@ bool TSqlConnection::Run(const char* sql, std::initializer_list<Parameter> param
             return Fail(code);
         }
     }
+    std::vector<std::string_view> columns(static_cast<size_t>(sqlite3_column_count(prepared)));
     int code = sqlite3_step(prepared);
     for (; code == SQLITE_ROW; code = sqlite3_step(prepared)) {
-        if (onRow) {
-            onRow(FirstColumn(prepared));
+        for (size_t index = 0; index < columns.size(); ++index) {
+            columns[index] = Column(prepared, static_cast<int>(index));
         }
+        onRow(columns);
     }
     return code == SQLITE_DONE || Fail(code);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -19,6 +20,8 @@ public:
     using Parameter = std::variant<int, std::string_view>;
     /// Receives the first column of a result row; numbers come as decimal text.
     using RowHandler = std::function<void(std::string_view)>;
+    /// Receives every column of a result row, in the order of the statement.
+    using ColumnsHandler = std::function<void(const std::vector<std::string_view>&)>;
 
     /// Opens or creates a database, and closes the previous one.
     bool Open(const std::filesystem::path& path);
@@ -27,6 +30,8 @@ public:
     void Abandon();
 
     bool Run(const char* sql, std::initializer_list<Parameter> parameters = {}, const RowHandler& onRow = {});
+    bool RunForColumns(const char* sql, std::initializer_list<Parameter> parameters,
+                       const ColumnsHandler& onRow);
 
     /// Commits what `body` does when it answers true; otherwise none of it stays.
     bool Transact(const std::function<bool()>& body);

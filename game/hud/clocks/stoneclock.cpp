@@ -9,9 +9,12 @@ namespace ZKT::Nuvra {
 
 namespace {
 
-constexpr TVec2 kColorsPosition{36, 18};
-constexpr TVec2 kTextPosition{48, 27};
-constexpr int kFontSize = 12;
+constexpr TVec2 kColorsPosition{44, 17};
+/// Where the time is centred: its figures, which have no descenders, then stand in the middle of the socket
+/// of the colours picture.
+constexpr TVec2 kTextMiddle{87, 37};
+/// Read at a glance, beside the board.
+constexpr int kFontSize = 26;
 
 } // namespace
 
@@ -27,10 +30,13 @@ void StoneClock::CreateVisuals(const TRect& textBox)
     AddChild(Core::Bitmap::CreateFromTopLeft(game.GetTexture("level/common/ui/img_clock_colors")))
         .SetPosition(kColorsPosition);
 
-    m_text = EmplaceChild<Core::Text>(textBox.Width(), textBox.Height());
+    m_text = EmplaceChild<Core::Text>(textBox.Width(), textBox.Height(),
+                                      TextFlag::kCenter | TextFlag::kVerticalCenter | TextFlag::kNoWrap);
     m_text->SetFont({"fonts/nonserif.mvec", kFontSize, TColor{1, 1, 1, 1}});
     m_text->SetDropShadow(true);
-    m_text->SetPosition(kTextPosition);
+    m_text->SetPosition(kTextMiddle -
+                        TVec2{static_cast<float>(textBox.Width()), static_cast<float>(textBox.Height())} *
+                            0.5f);
 }
 
 TString StoneClock::GetLabel() const

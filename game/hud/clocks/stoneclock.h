@@ -16,7 +16,8 @@ class StoneClock : public Clock {
 public:
     explicit StoneClock(std::shared_ptr<TClock> timeSource);
 
-    /// Adds the pictures, and a text as large as the rectangle. Until then the clock only counts.
+    /// Adds the pictures, and a text as large as the rectangle, with the time in its middle on the socket of
+    /// the pictures. Until then the clock only counts.
     void CreateVisuals(const TRect& textBox);
     /// Empty without the visuals.
     TString GetLabel() const;

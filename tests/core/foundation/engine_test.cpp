@@ -11,6 +11,7 @@
 #include "tests/support/engineharness.h"
 #include "tests/support/testimages.h"
 
+#include <SDL_hints.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -254,6 +255,14 @@ TEST_F(Engine, FallsSilentInTheBackground)
         EXPECT_EQ(TPlatform::Instance()->IsForeground(), active);
         EXPECT_EQ(TSoundManager::Instance()->IsMuteAll(), !active);
     }
+}
+
+// A press on the window of a game in the background reaches the game with the focus it brings, instead of
+// only making the window active: one click on Resume, or on any button, does what the button does.
+TEST_F(Engine, HasTheWindowPassOnTheClickThatBringsItForward)
+{
+    StartQuietly();
+    EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
 }
 
 TEST_F(Engine, RunsTheDrawTasksOncePerFrameWithOrWithoutAPicture)

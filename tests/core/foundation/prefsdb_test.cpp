@@ -1,12 +1,15 @@
 #include "core/foundation/prefsdb.h"
 
 #include "core/foundation/prefs/sqlconnection.h"
+#include "core/foundation/prefs/stringcipher.h"
 #include "core/foundation/settings.h"
+#include "tests/support/damagedprefs.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/mountedfolders.h"
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -168,8 +171,6 @@ TEST_F(Prefs, MovesADamagedFileAside)
     const std::function<void()> damages[] = {
         [&] { Put(file, std::string(5000, 'x')); },
         [&] { Put(file, Get(file).substr(0, 20000)); },
-        // Inside the record, which leaves the name as it was.
-        [&] { Put(file, Get(file).replace(100000, 4, "flip")); },
         [&] {
             TSqlConnection connection;
             connection.Open(Path(file));
@@ -188,7 +189,9 @@ TEST_F(Prefs, MovesADamagedFileAside)
         const std::string damaged = Get(file);
         {
             TPrefsDB prefs;
-            EXPECT_TRUE(prefs.WasDamaged());
+            EXPECT_EQ(prefs.GetDamage(), TPrefsDB::Damage::BegunAfresh);
+            EXPECT_EQ(prefs.GetDamagedCopy(), Path(file + ".damaged" + std::to_string(number)));
+            EXPECT_THAT(prefs.GetLostValues(), testing::IsEmpty());
             EXPECT_EQ(prefs.GetKeyState(), TPrefsDB::KeyState::Fits);
             EXPECT_EQ(prefs.GetNumUsers(), 0);
             prefs.SetInt("fresh", number);
@@ -196,6 +199,98 @@ TEST_F(Prefs, MovesADamagedFileAside)
         EXPECT_TRUE(Get(file + ".damaged" + std::to_string(number)) == damaged);
         EXPECT_EQ(TPrefsDB().GetInt("fresh"), number);
     }
+}
+
+TEST_F(Prefs, RepairsAFileOfWhichSomeValuesDoNotDecipherAndKeepsItAsFoundBeside)
+{
+    const std::string file = "user/prefsdb.dat";
+    const std::vector<TPrefsDB::ValueName> values = {
+        {kInstallWide, "CORRUPTED_KEY"},
+        {kInstallWide, "curuser"},
+        {0, "name"},
+        {0, "soundlevel"},
+        {0, "userData"},
+        {1, "name"},
+        {1, "soundlevel"},
+        {1, "userData"},
+    };
+    const auto valueOf = [](const TPrefsDB::ValueName& value) {
+        return value.second == "userData"
+                   ? std::string(reinterpret_cast<const char*>(Record(value.first).data()), kRecordSize)
+                   : value.second + std::to_string(value.first);
+    };
+    const struct {
+        const char* value;
+        TPrefsDB::ValueName garbled;
+    } cases[] = {
+        {"a player's progress record", {0, "userData"}},
+        {"a player's name", {1, "name"}},
+        {"an install-wide value", {kInstallWide, "curuser"}},
+    };
+    for (const auto& [what, garbled] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(Path("user"));
+        std::filesystem::create_directories(Path("user"));
+        {
+            TPrefsDB saved;
+            for (const auto& value : values) {
+                const std::string bytes = valueOf(value);
+                saved.SetBytes(value.second, bytes.data(), bytes.size(), value.first, false);
+            }
+        }
+        ASSERT_TRUE(GarbleValue(Path(file), garbled.first, garbled.second));
+        const std::string damaged = Get(file);
+        {
+            const TPrefsDB prefs;
+            EXPECT_EQ(prefs.GetDamage(), TPrefsDB::Damage::Repaired);
+            EXPECT_THAT(prefs.GetLostValues(), testing::ElementsAre(garbled));
+            EXPECT_EQ(prefs.GetDamagedCopy(), Path(file + ".damaged1"));
+            EXPECT_EQ(prefs.GetNumUsers(), 2);
+            for (const auto& value : values) {
+                std::string bytes(valueOf(value).size(), '\0');
+                const bool read = prefs.GetBytes(value.second, bytes.data(), bytes.size(), value.first);
+                EXPECT_EQ(read, value != garbled) << value.first << " " << value.second;
+                EXPECT_TRUE(!read || bytes == valueOf(value)) << value.first << " " << value.second;
+            }
+        }
+        EXPECT_TRUE(Get(file + ".damaged1") == damaged);
+        EXPECT_FALSE(std::filesystem::exists(Path(file + ".damaged1-wal"))) << "There was no log beside it.";
+        EXPECT_FALSE(TPrefsDB().WasDamaged()) << "The repair was not stored.";
+        EXPECT_FALSE(std::filesystem::exists(Path(file + ".damaged2")));
+    }
+}
+
+TEST_F(Prefs, KeepsTheLogThatAKillLeftWithTheCopyOfADamagedFile)
+{
+    const std::string file = "user/prefsdb.dat";
+    {
+        TPrefsDB saved;
+        saved.SetString("name", "Wren", 0, false);
+        saved.SetBytes("userData", Record(2).data(), kRecordSize, 0);
+    }
+    ASSERT_TRUE(GarbleValue(Path(file), 0, "userData"));
+    // A later value, in the log of a game that was killed before the damage was found.
+    if (const pid_t child = fork(); child == 0) {
+        TSqlConnection connection;
+        connection.Open(Path(file));
+        connection.Run("PRAGMA journal_mode = WAL");
+        const std::string sealed = TStringCipher("the first key").Encipher("250");
+        connection.Run("INSERT INTO prefs VALUES (?, ?, ?)", {0, std::string_view("soundlevel"), sealed});
+        raise(SIGKILL);
+    } else {
+        waitpid(child, nullptr, 0);
+    }
+    const std::string damaged = Get(file);
+    const std::string log = Get(file + "-wal");
+    ASSERT_FALSE(log.empty());
+
+    const TPrefsDB prefs;
+    EXPECT_EQ(prefs.GetDamage(), TPrefsDB::Damage::Repaired);
+    EXPECT_THAT(prefs.GetLostValues(), testing::ElementsAre(TPrefsDB::ValueName{0, "userData"}));
+    EXPECT_EQ(prefs.GetString("name", "", 0), "Wren");
+    EXPECT_EQ(prefs.GetInt("soundlevel", 0, 0), 250);
+    EXPECT_TRUE(Get(file + ".damaged1") == damaged);
+    EXPECT_TRUE(Get(file + ".damaged1-wal") == log);
 }
 
 /// What a folder holds: each file with a digest of its content.
@@ -238,6 +333,34 @@ TEST_F(Prefs, LeavesAFileAloneWithoutTheKeyItWasWrittenUnder)
     const TPrefsDB prefs;
     EXPECT_EQ(prefs.GetKeyState(), TPrefsDB::KeyState::Fits);
     EXPECT_EQ(prefs.GetString("name"), "Wren");
+}
+
+TEST_F(Prefs, LeavesAFileAndTheLogThatAKillLeftByteForByteUnderAnotherKey)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        TPrefsDB saved;
+        saved.SetString("name", "Wren", 0);
+        saved.SetInt("curuser", 0, kInstallWide);
+        saved.SetBytes("userData", Record(3).data(), kRecordSize, 0);
+        raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    const auto before = FolderContent(Path("user"));
+    ASSERT_EQ(before.size(), 3u) << "The file, its log and the log's index.";
+
+    SetSetting("encryptionkey", "another key");
+    EXPECT_EQ(TPrefsDB().GetKeyState(), TPrefsDB::KeyState::Foreign);
+    EXPECT_EQ(FolderContent(Path("user")), before);
+
+    SetSetting("encryptionkey", "the first key");
+    const TPrefsDB prefs;
+    EXPECT_EQ(prefs.GetKeyState(), TPrefsDB::KeyState::Fits);
+    EXPECT_FALSE(prefs.WasDamaged());
+    EXPECT_EQ(prefs.GetString("name"), "Wren");
+    std::vector<int> record = Record(0);
+    EXPECT_TRUE(prefs.GetBytes("userData", record.data(), kRecordSize, 0));
+    EXPECT_TRUE(record == Record(3));
 }
 
 TEST_F(Prefs, MakesNoFileWithoutAKey)

@@ -7,7 +7,10 @@
 #include "framework/display/widgets/slider.h"
 #include "framework/settings.h"
 #include "framework/wndgame.h"
+#include "tests/support/damagedprefs.h"
 #include "tests/support/quillmerefixture.h"
+
+#include <functional>
 
 namespace ZKT::Test {
 namespace {
@@ -303,17 +306,82 @@ TEST_F(FrontEnd, ShowsTheCreditsAndQuits)
     EXPECT_TRUE(HasQuit());
 }
 
-TEST_F(FrontEnd, SaysSoWhenTheSavedGamesWereDamaged)
+TEST_F(FrontEnd, SaysWhatWasLostWhenTheSavedGamesWereDamagedAndWhereTheFileAsFoundIsKept)
 {
-    ReachMainMenu();
+    const std::filesystem::path file = Folder().Path("user/prefsdb.dat");
+    const std::string repaired =
+        "The file of saved games was damaged. Everything in it that could still be read is kept. ";
+    const std::string copy = "The file as it was found is kept as \"" + file.string() + ".damaged1\".";
+    const struct {
+        const char* damage;
+        std::function<bool()> damageFile;
+        std::string report;
+        std::string welcomed;
+    } cases[] = {
+        {"Wren's progress record garbled", [&] { return TF50::Test::GarbleValue(file, 0, "userData"); },
+         repaired + "Wren's progress is lost: Wren begins the story anew, with the same name and options. " +
+             copy,
+         "Ann"},
+        {"Ann's name garbled", [&] { return TF50::Test::GarbleValue(file, 1, "name"); },
+         repaired +
+             "A player's name is lost: that player keeps their progress and options, under the name "
+             "\"Unnamed\". " +
+             copy,
+         "Unnamed"},
+        {"the last player garbled", [&] { return TF50::Test::GarbleValue(file, -1, "curuser"); },
+         repaired +
+             "Which player played last is lost: Wren plays now, and the Players screen chooses another. " +
+             copy,
+         "Wren"},
+        {"the database broken",
+         [&] {
+             Folder().Put("user/prefsdb.dat", std::string(4096, 'x'));
+             return true;
+         },
+         "The file of saved games could not be read, so the game begins afresh, without players. " + copy,
+         ""},
+    };
     Stop();
-    Folder().Put("user/prefsdb.dat", std::string(4096, 'x'));
-    ASSERT_TRUE(Start());
-    ClearLog();
-    WaitForState("damagedfile");
-    Photograph("damaged_file");
-    ClickOn("btn_ok");
-    WaitForState("newplayer");
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.damage);
+        std::filesystem::remove_all(Folder().Path("user"));
+        ASSERT_TRUE(Start());
+        ReachMainMenu("Wren");
+        RunLua("ChooseDifficulty(kRelaxed); SetSoundVolume(0.25)");
+        AddPlayer("Ann");
+        Stop();
+        ASSERT_TRUE(damage.damageFile());
+        const std::string found = Folder().Get("user/prefsdb.dat");
+
+        ASSERT_TRUE(Start());
+        ClearLog();
+        WaitForState("damagedfile");
+        EXPECT_EQ(Find<Core::Text>("damaged_report").GetLabel(), damage.report);
+        EXPECT_TRUE(Folder().Get("user/prefsdb.dat.damaged1") == found);
+        if (damage.welcomed == "Ann") {
+            Photograph("damaged_file");
+        }
+        ClickOn("btn_ok");
+        if (damage.welcomed.empty()) {
+            WaitForState("newplayer");
+            EXPECT_EQ(Settings::Instance()->GetNumUsers(), 0);
+            Stop();
+            continue;
+        }
+        WaitForState("mainmenu");
+        EXPECT_EQ(WelcomedName(), damage.welcomed);
+        EXPECT_EQ(Settings::Instance()->GetNumUsers(), 2);
+
+        // Wren, with the options she had, and the story where the damage left it.
+        ClickOn("btn_players");
+        ClickOn("player_0");
+        ClickOn("btn_done");
+        WaitForState("mainmenu");
+        EXPECT_EQ(WelcomedName(), "Wren");
+        EXPECT_EQ(Evaluate("GetSoundVolume()"), "0.25");
+        EXPECT_EQ(PlayLabel(), damage.welcomed == "Ann" ? "Play" : "Continue");
+        Stop();
+    }
 }
 
 } // namespace

@@ -10,7 +10,7 @@ Settings{
     memorizeTime = 3,
     showWrongPairTime = 0.9,
     startLevelTime = 90,
-    clockX = 884,
+    clockX = 866,
     clockY = 4,
     textureCardBackface = "card_back",
     textureCardFace = "card_face",
