@@ -129,6 +129,14 @@ local function Done()
     EndMinigame(0)
 end
 
+-- A prize that waits on the desk goes with the player who leaves, as their click on it would take it, and
+-- the game then ends as it does once its prize is taken.
+local function LeaveOrTakePrize()
+    if not TakeOfferedItems() then
+        MiniGame.Leave()
+    end
+end
+
 local function RunAfterCompletion()
     afterCompletion()
 end
@@ -136,7 +144,7 @@ end
 local function Controls(description)
     return ZktContainer{
         name = "UIContainer",
-        Button("leave", 94, 719, MiniGame.Leave),
+        Button("leave", 94, 719, LeaveOrTakePrize),
         Button("restart", 94, 41, MiniGame.Restart),
         (description.done or description.nothingToSolve) and Button("done", 930, 41, Done, true),
         ZktContainer{ name = "SkipContainer" },
@@ -185,6 +193,9 @@ function MiniGame.Level(description)
         config = Transitions.fade,
         addStatusBar = false,
         actionOnComplete = "EndMinigame(0)",
+        -- Opened again after it ended, as when the program was stopped over its ending: the player is back
+        -- where the ending's Continue leads, with what that does done.
+        actionWhenEnded = "MiniGame.Finish()",
     }
     for key, value in pairs(UI.Merge(options.keys or {}, description)) do
         if type(key) == "string" then

@@ -1,6 +1,8 @@
--- The screen of the story's pages. A script of pages calls Pages.Screen with its name, the pages' file and what
--- its last button does; that file calls Pages.Page for each page, with the labels of its lines. A page whose
--- words the screen's own picture does not show gives them as a table, with the "picture" that it stands over.
+-- The screen of the story's pages. A script of pages calls Pages.Screen with its name, the pages' file, what
+-- its last button does ("finish") and, if it would know, what follows once the pages are read ("read": at the
+-- last page, or at the button, whichever comes first); that file calls Pages.Page for each page, with the
+-- labels of its lines. A page whose words the screen's own picture does not show gives them as a table, with
+-- the "picture" that it stands over.
 
 Pages = {}
 
@@ -37,7 +39,18 @@ function Pages.Page(first, ...)
 end
 
 function Pages.Screen(description)
+    local function Read()
+        if description.read then
+            description.read()
+        end
+    end
+    local function ReadIfLast()
+        if IsOnLastStoryPage() then
+            Read()
+        end
+    end
     local function Finish()
+        Read()
         description.finish()
     end
     MakeState{
@@ -75,11 +88,13 @@ function Pages.Screen(description)
                 y = 706,
                 command = function()
                     StoryNextPage()
+                    ReadIfLast()
                 end,
             },
             UI.Button{ name = "btn_done", label = "ms_done", x = UI.width / 2, y = 706, command = Finish },
             UI.OnFirstUpdate(function()
                 ZktSetDefaultButton("btn_done")
+                ReadIfLast()
             end),
         },
     }

@@ -8,11 +8,18 @@ local kEnding = "level/story/ending.lua"
 
 -- The condition of having read the opening pages, after which the story goes on where it was left.
 Story.begun = "level/story/opening"
--- The Vantor burns again.
+-- The Vantor burns again, and the last pages have begun.
+Story.ending = "level/story/ending@begun"
+-- The last pages have been read through, or passed over: the story is over.
 Story.ended = "level/story/ending"
 
 function Story.IsOver()
     return GetCondition(Story.ended)
+end
+
+-- Until the last pages have been read through, the story goes on at them.
+local function IsInEnding()
+    return GetCondition(Story.ending) and not Story.IsOver()
 end
 
 -- The story's chapters: the first begins with the opening pages, each of the others with one of these
@@ -72,7 +79,9 @@ end
 -- From the main menu: the cut-scene and the opening pages the first time, and from then on the very scene that
 -- was left. The cut-scene has a sound of its own, so the menu's music stops for it.
 function StartStory()
-    if GetCondition(Story.begun) then
+    if IsInEnding() then
+        GameToSingleState("SwapToNavLevel", kEnding)
+    elseif GetCondition(Story.begun) then
         PlayMusic("audio/music/explore.ogg")
         RecoverLastGame(kRoot)
     else
@@ -90,8 +99,13 @@ end
 
 -- The Vantor is lit: the last pages.
 function Story.End()
-    AddCondition(Story.ended)
+    AddCondition(Story.ending)
     GameToSingleState("SwapToNavLevel", kEnding)
+end
+
+-- The last pages have been read to the end, or skipped.
+function Story.Close()
+    AddCondition(Story.ended)
 end
 
 -- The last pages have been read, and the game is over: the credits, which offer the new game that a host

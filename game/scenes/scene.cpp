@@ -99,6 +99,10 @@ void Scene::BindScriptFunctions()
     if (TScript* const script = GetWindowScript()) {
         script->Bind("SceneGetChildrenName", &Library::States::SceneGetChildrenName);
         script->Bind("SceneResetClass", &ClearFoundItemImages);
+        script->Bind("TakeOfferedItems", [] {
+            Scene* const scene = Core::ObjectCast<Scene>(CurrentInteractive());
+            return scene && scene->TakeOfferedItems();
+        });
     }
     BindCheckCallToActions();
     BindSceneFunction("SetEnableNavigation", *this, &Scene::SetEnableNavigation);

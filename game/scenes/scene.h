@@ -98,6 +98,9 @@ public:
     /// Completes the scene whatever is pending.
     void ForceCompleteScene() override;
     bool IsCompleted() const { return m_completed; }
+    /// Picks up every item that the scene offers to be taken, as the player's click on each would. False
+    /// when it offers none.
+    bool TakeOfferedItems();
 
     void CheckCallToActions() override;
     void OnItemFound(const TString& name) override;

@@ -9,12 +9,14 @@
 #include "game/scenes/scene.h"
 #include "game/shell/nuvragame.h"
 
+#include <optional>
 #include <utility>
 
 namespace ZKT::Nuvra::States {
 namespace {
 
 using FreeNavigationLibrary::Fx;
+using FreeNavigationLibrary::States::InteractiveLevel;
 using FreeNavigationLibrary::States::SceneTransitionRequest;
 
 constexpr const char* kItemAnimHolder = "SceneItemAnimHolder";
@@ -22,6 +24,8 @@ constexpr TVec2 kInventoryMouth{512, 800};
 constexpr TVec2 kFlightBend{-30, 0};
 constexpr int kItemSparksMs = 2000;
 constexpr int kLeavingDelayMs = 500;
+/// Across and down an item's bounds, the points that are tried for one that takes a click.
+constexpr int kProbes = 16;
 
 std::vector<std::shared_ptr<TTexture>> g_foundItemImages;
 
@@ -35,6 +39,26 @@ SceneTransitionRequest MakeItemFlight(TLuaTable animation, const TVec2& start)
     request.endPoint = kInventoryMouth;
     request.particlesPlayTime = kItemSparksMs;
     return request;
+}
+
+/// A point of the screen at which the object takes a click as an available item does, the middle if it
+/// can, or none.
+std::optional<TPoint> FindSolidPoint(const Core::DisplayObject& object)
+{
+    const TRect bounds = object.GetGlobalBounds();
+    if (object.HitTestGlobalPoint(bounds.Centre(), InteractiveLevel::kItemHitAlpha)) {
+        return bounds.Centre();
+    }
+    for (int row = 0; row < kProbes; ++row) {
+        for (int column = 0; column < kProbes; ++column) {
+            const TPoint probe{bounds.left + (2 * column + 1) * bounds.Width() / (2 * kProbes),
+                               bounds.top + (2 * row + 1) * bounds.Height() / (2 * kProbes)};
+            if (object.HitTestGlobalPoint(probe, InteractiveLevel::kItemHitAlpha)) {
+                return probe;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void OpenInventory()
@@ -123,6 +147,21 @@ void Scene::LeaveWithFoundItems()
     NuvraGame::Instance()->PushNavLevel("popups/general/dialog_leaving_multi.lua");
     OpenInventory();
     RequestCompletion(kLeavingDelayMs);
+}
+
+bool Scene::TakeOfferedItems()
+{
+    bool taken = false;
+    for (const auto& [object, item] : GetAvailableItems()) {
+        if (!object->TakesInput()) {
+            continue;
+        }
+        if (const std::optional<TPoint> point = FindSolidPoint(*object)) {
+            // Our own press, not the one that asked for this: that lies on a button.
+            taken = Scene::OnMouseDown(*point) || taken;
+        }
+    }
+    return taken;
 }
 
 void Scene::CompleteScene()

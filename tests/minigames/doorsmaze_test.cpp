@@ -3,10 +3,9 @@
 #include "minigames/doorsmaze/piece.h"
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "tests/minigames/minigamefixture.h"
+#include "tests/minigames/solvers.h"
 
 #include <cmath>
-#include <deque>
-#include <map>
 
 namespace ZKT::Test {
 namespace {
@@ -20,37 +19,6 @@ using MiniGames::GridSize;
 
 constexpr Direction kDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
 const char* const kArrowNames[] = {"up", "down", "left", "right"};
-
-/// The fewest moves that bring the moving piece to a goal.
-std::vector<Direction> Solve(const Maze& start)
-{
-    using Key = std::pair<std::pair<int, int>, std::vector<bool>>;
-    const auto keyOf = [](const Maze& maze) {
-        std::vector<bool> open;
-        for (const DoorState& door : maze.GetDoors()) {
-            open.push_back(door.open);
-        }
-        return Key{{maze.GetCurrent()->row, maze.GetCurrent()->column}, open};
-    };
-    std::map<Key, std::vector<Direction>> seen{{keyOf(start), {}}};
-    std::deque<Maze> queue{start};
-    while (!queue.empty()) {
-        const Maze maze = queue.front();
-        queue.pop_front();
-        std::vector<Direction> path = seen[keyOf(maze)];
-        if (maze.IsCurrentOnGoal()) {
-            return path;
-        }
-        for (const Direction direction : kDirections) {
-            Maze next = maze;
-            if (next.Move(direction) && seen.emplace(keyOf(next), path).second) {
-                seen[keyOf(next)].push_back(direction);
-                queue.push_back(next);
-            }
-        }
-    }
-    return {};
-}
 
 Maze Corridor(std::vector<int> values)
 {
@@ -131,7 +99,7 @@ TEST_F(DoorMaze, TheShippedLevelIsSolvedByClicksAndEndsWithItsReward)
     const auto& game = OpenGame<DoorsMaze::StateMGDoorsMaze>("doorsmaze");
     StepTime(500);
     Photograph("mg_doorsmaze");
-    const std::vector<Direction> moves = Solve(game.GetBoard()->GetMaze());
+    const std::vector<Direction> moves = Solvers::LeadTheMouseOut(game.GetBoard()->GetMaze());
     ASSERT_GT(moves.size(), 20u);
     for (const Direction move : moves) {
         EXPECT_FALSE(IsRewardOffered());

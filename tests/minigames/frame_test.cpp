@@ -5,7 +5,10 @@
 #include "framework/display/widgets/simplebutton.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/hintflight.h"
+#include "minigames/doorsmaze/map.h"
+#include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "tests/minigames/minigamefixture.h"
+#include "tests/minigames/solvers.h"
 
 #include <functional>
 #include <vector>
@@ -110,6 +113,62 @@ TEST_F(MiniGameFrame, ARewardThatWaitsToBeTakenSaysSo)
         Step();
         EXPECT_EQ(instructions.GetLabel(), before) << id;
         FinishGame();
+    }
+}
+
+TEST_F(MiniGameFrame, LeaveWithThePrizeWaitingTakesItAndKeepsTheSolve)
+{
+    const auto skip = [this] { ClickSkip(); };
+    const struct {
+        const char* id;
+        std::function<void()> solve;
+    } cases[] = {
+        // A game's own skip shows it solved, as the last move of a solve does.
+        {"potions", skip},
+        {"freepharaoh", skip},
+        {"parkingzone", skip},
+        {"library", skip},
+        {"chinesecheckers", skip},
+        {"pipes", skip},
+        {"pushmarbles", skip},
+        {"spell", skip},
+        {"nodes",
+         [this] {
+             for (const auto& [stud, to] : Solvers::kStarThreads) {
+                 Drag(PointOn(Find(stud)), to);
+                 Settle();
+             }
+         }},
+        {"doorsmaze",
+         [this] {
+             const char* const arrows[] = {"up", "down", "left", "right"};
+             const auto& maze = CurrentScene<DoorsMaze::StateMGDoorsMaze>().GetBoard()->GetMaze();
+             for (const DoorsMaze::Direction move : Solvers::LeadTheMouseOut(maze)) {
+                 ClickOn(arrows[static_cast<int>(move)]);
+             }
+         }},
+        // The pearl tray's skip leads to a desk that holds its prize.
+        {"turns", [this] { ClickSkip(); }},
+    };
+    for (const auto& [id, solve] : cases) {
+        OpenGame(id);
+        solve();
+        ASSERT_TRUE(StepUntil(IsRewardOffered)) << id;
+        const TString prize = FindOfferedReward()->GetName();
+        const TString solved = CurrentScene<Nuvra::States::Scene>().GetSceneCondition();
+        ClickOn("btn_leave");
+        ASSERT_TRUE(StepUntil([] { return IsInState(kComplete) || IsInState("puzzleroom"); })) << id;
+        Settle();
+        EXPECT_TRUE(Game().GetCondition("_zkt_item_@" + prize)) << id << " left its prize behind";
+        EXPECT_TRUE(Game().GetCondition(solved)) << id << " was not counted as solved";
+        if (IsInState(kComplete)) {
+            EXPECT_EQ(Find<Core::Text>("ending_title").GetLabel(),
+                      std::string(id) == "nodes" || std::string(id) == "doorsmaze" ? "Puzzle Finished"
+                                                                                   : "Puzzle Skipped")
+                << id;
+            ClickOn("btn_continue");
+        }
+        WaitForState("puzzleroom");
     }
 }
 
@@ -239,7 +298,9 @@ TEST_F(MiniGameFrame, AGameWithItsOwnSkipPlaysTheHintSoundAndOffersItsReward)
         EXPECT_TRUE(Sounds().Contains("audio/fx/fx_core_using_hint.ogg")) << id;
         EXPECT_TRUE(IsRewardOffered()) << id;
         EXPECT_FALSE(game.IsCompleted()) << id;
-        LeaveGame();
+        // Leaving takes the prize, and the game ends.
+        ClickOn("btn_leave");
+        FinishGame();
     }
 }
 

@@ -4,11 +4,13 @@
 
 #include "core/foundation/rect.h"
 #include "minigames/common/grid.h"
+#include "minigames/doorsmaze/maze.h"
 #include "minigames/lightsout/lightboard.h"
 #include "minigames/mathtriangle/trianglerules.h"
 #include "minigames/pipes/pipeboard.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
@@ -96,6 +98,39 @@ inline std::vector<Laid> ChainPipes(const Pipes::PipeBoard& board, std::map<int,
     };
     used.Set(*board.GetInlet(), true);
     return extend(*board.GetInlet(), MiniGames::kDown) ? chain : std::vector<Laid>{};
+}
+
+/// The fewest moves that bring the moving piece of the door maze to a goal; none when there is no way.
+inline std::vector<DoorsMaze::Direction> LeadTheMouseOut(const DoorsMaze::Maze& start)
+{
+    using DoorsMaze::Direction;
+    using Key = std::pair<std::pair<int, int>, std::vector<bool>>;
+    const auto keyOf = [](const DoorsMaze::Maze& maze) {
+        std::vector<bool> open;
+        for (const DoorsMaze::DoorState& door : maze.GetDoors()) {
+            open.push_back(door.open);
+        }
+        return Key{{maze.GetCurrent()->row, maze.GetCurrent()->column}, open};
+    };
+    std::map<Key, std::vector<Direction>> seen{{keyOf(start), {}}};
+    std::deque<DoorsMaze::Maze> queue{start};
+    while (!queue.empty()) {
+        const DoorsMaze::Maze maze = queue.front();
+        queue.pop_front();
+        std::vector<Direction> path = seen[keyOf(maze)];
+        if (maze.IsCurrentOnGoal()) {
+            return path;
+        }
+        for (const Direction direction :
+             {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+            DoorsMaze::Maze next = maze;
+            if (next.Move(direction) && seen.emplace(keyOf(next), path).second) {
+                seen[keyOf(next)].push_back(direction);
+                queue.push_back(next);
+            }
+        }
+    }
+    return {};
 }
 
 /// The shipped board of lamps.

@@ -6,5 +6,6 @@ Pages.Screen{
     pages = "level/story/pages/ending.lua",
     backdrop = "level/menus/credits_page",
     music = "audio/music/theme.ogg",
+    read = Story.Close,
     finish = Story.Finish,
 }

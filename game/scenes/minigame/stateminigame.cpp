@@ -86,6 +86,7 @@ void StateMiniGame::PostChildrenInit(const TWindowStyle& style)
 {
     Scene::PostChildrenInit(style);
     m_assetScript = style.GetString("assets");
+    m_actionWhenEnded = style.GetString("actionWhenEnded");
     m_plaque.Attach(GetRootContainer().FindChildByName<Core::Text>("instructions"));
 }
 
@@ -123,6 +124,15 @@ void StateMiniGame::Exit(Object& owner)
 {
     Scene::Exit(owner);
     ShowStatusBar(true);
+}
+
+void StateMiniGame::CheckCompleted()
+{
+    if (!m_actionWhenEnded.IsEmpty() && NuvraGame::Instance()->GetCondition(GetSceneCondition())) {
+        SetActionOnComplete(m_actionWhenEnded);
+        GetRootContainer().SetVisible(false);
+    }
+    Scene::CheckCompleted();
 }
 
 void StateMiniGame::CreateSkipButton()

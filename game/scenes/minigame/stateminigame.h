@@ -60,6 +60,11 @@ public:
     void Enter(Object& owner) override;
     void Update(Object& owner) override;
     void Exit(Object& owner) override;
+    /// A game that is opened again once it has ended, as when the program starts again over the game that
+    /// it was stopped in, has a new board, of which its ending would tell as of the board that it ended
+    /// with. Its "actionWhenEnded", when the level gives one, runs instead of the ending, and nothing of the
+    /// new board shows.
+    void CheckCompleted() override;
 
 protected:
     /// Play begins; this is still within `Enter`.
@@ -107,6 +112,7 @@ private:
 
     Core::StateMachine m_stages{*this};
     TString m_assetScript;
+    TString m_actionWhenEnded;
     TAssetMap m_assets;
     int32_t m_score = 0;
     bool m_completing = false;

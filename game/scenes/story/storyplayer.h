@@ -25,6 +25,8 @@ public:
     void GoToPage(int offset);
     /// Null while there are no pages.
     StoryPage* GetCurrentPage();
+    /// Whether the page shown is the last; false while there are no pages.
+    bool IsOnLastPage() const { return !m_pages.empty() && m_currentPage == GetPageCount() - 1; }
 
 private:
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }

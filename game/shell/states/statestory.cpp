@@ -23,6 +23,7 @@ void StateStory::OnSceneActivated()
     });
     m_storyFunctions.Bind("StoryNextPage", [this] { TurnPage(+1); });
     m_storyFunctions.Bind("StoryPreviousPage", [this] { TurnPage(-1); });
+    m_storyFunctions.Bind("IsOnLastStoryPage", [this] { return m_player && m_player->IsOnLastPage(); });
     m_storyFunctions.Bind("StoryDone", [this] { NuvraGame::Instance()->AddCondition(GetSceneCondition()); });
 }
 

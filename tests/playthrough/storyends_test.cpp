@@ -1,0 +1,230 @@
+#include "adventure/states/navigationlevel.h"
+#include "core/foundation/stringtable.h"
+#include "framework/display/widgets/simplebutton.h"
+#include "tests/minigames/solvers.h"
+#include "tests/support/quillmerefixture.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace ZKT::Test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kComplete = "minigame_complete";
+
+/// How the story's games, and the story itself, come to their ends when the player leaves, quits, or the
+/// program is killed on the way.
+class StoryEnds : public QuillmereFixture {
+protected:
+    /// A player at the relaxed difficulty, past the opening pages, in that place of the story with those
+    /// conditions held.
+    void BeginIn(const TString& place, const std::vector<TString>& conditions = {})
+    {
+        ReachMainMenu();
+        RunLua("Story.Forget()");
+        SetDifficulty(Difficulty::Relaxed);
+        Game().AddCondition("level/story/opening");
+        for (const TString& condition : conditions) {
+            Game().AddCondition(condition);
+        }
+        ClickOn("btn_play");
+        WaitForState("jetty");
+        if (place != "jetty") {
+            RunLua("Scenes.GoTo('" + place + "')");
+            WaitForState(place);
+        }
+    }
+
+    /// Stops the program as a kill does, leaving only what it had written, and starts it again.
+    void Kill()
+    {
+        const fs::path data = Folder().Path("user");
+        const fs::path kept = Folder().Path("kept");
+        fs::remove_all(kept);
+        fs::copy(data, kept, fs::copy_options::recursive);
+        Stop();
+        fs::remove_all(data);
+        fs::rename(kept, data);
+        if (!Start()) {
+            throw std::runtime_error("The game does not start after a kill");
+        }
+    }
+
+    /// The main menu's first button, and what it says.
+    TString PlayLabel() { return Find<Core::SimpleButton>("btn_play").GetStateLabel(Core::VisualState::Up); }
+
+    static TString Say(const TString& label)
+    {
+        return TPlatform::Instance()->GetStringTable().GetString(label);
+    }
+
+    /// From a new start, the main menu's Continue; gives the name of the scene that it leads to, once that
+    /// takes input.
+    std::string ContinueFromTheMenu()
+    {
+        ReachMainMenu();
+        EXPECT_EQ(PlayLabel(), Say("menu_continue"));
+        ClickOn("btn_play");
+        // A game that comes back ended may take a moment to give the place back.
+        StepTime(3000);
+        Settle();
+        const auto& scene = CurrentScene<FreeNavigationLibrary::States::NavigationLevel>();
+        return (scene.GetName().IsEmpty() ? scene.GetOwnSceneName() : scene.GetName()).Str();
+    }
+
+    void Skip()
+    {
+        Progress().skipCharges = 1;
+        if (!StepUntil([] {
+                const Core::DisplayObject* const button = TryFind("skipThisMinigame");
+                return button && button->GetAlpha() == 1;
+            })) {
+            throw std::runtime_error("The skip button does not appear");
+        }
+        ClickOn("skipThisMinigame");
+    }
+};
+
+TEST_F(StoryEnds, LeaveWithThePrizeWaitingKeepsTheSolveAcrossAQuitAndAKill)
+{
+    const struct {
+        const char* game;
+        const char* place;
+        std::vector<TString> conditions;
+        bool prizeKept; ///< Whether the prize stays in the inventory, or goes where the story puts it.
+    } cases[] = {
+        {"still_pipes", "glasshouse", {"level/story/still"}, true},
+        {"lenses",
+         "lantern_room",
+         {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1"},
+         false},
+    };
+    for (const auto& [game, place, conditions, prizeKept] : cases) {
+        BeginIn(place, conditions);
+        ClickOn(game);
+        WaitForState(game);
+        if (TString(game) == "lenses") {
+            for (const auto& [stud, to] : Solvers::kStarThreads) {
+                Drag(PointOn(Find(stud)), to);
+                Settle();
+            }
+        } else {
+            Skip();
+        }
+        ASSERT_TRUE(StepUntil([] { return FindOfferedReward() != nullptr; })) << game;
+        const TString prize = FindOfferedReward()->GetName();
+        const TString owned = "_zkt_item_@" + prize;
+        ClickOn("btn_leave");
+        ASSERT_TRUE(StepUntil([&] { return IsInState(kComplete) || IsInState(place); })) << game;
+        Settle();
+        if (IsInState(kComplete)) {
+            ClickOn("btn_continue");
+        }
+        WaitForState(place);
+        const auto expectSolveKept = [&](const char* after) {
+            EXPECT_TRUE(Game().GetCondition("level/story/" + TString(game))) << game << " after " << after;
+            EXPECT_EQ(Game().GetCondition(owned), prizeKept) << prize.Str() << " after " << after;
+            if (!prizeKept) {
+                EXPECT_TRUE(Game().GetCondition("_CONDITION_ERASED_@" + owned))
+                    << prize.Str() << " is not where the story puts it, after " << after;
+            }
+            EXPECT_FALSE(IsShown(game)) << game << " can be played again after " << after;
+        };
+        expectSolveKept("leaving it");
+
+        ASSERT_TRUE(Restart());
+        EXPECT_EQ(ContinueFromTheMenu(), place) << game;
+        expectSolveKept("a quit");
+        Kill();
+        EXPECT_EQ(ContinueFromTheMenu(), place) << game;
+        expectSolveKept("a kill");
+        ASSERT_TRUE(Restart());
+    }
+}
+
+TEST_F(StoryEnds, AGameKilledOnItsEndingBoxComesBackAsTheRoomWithTheGameSolved)
+{
+    const struct {
+        const char* game;
+        const char* place;
+        std::vector<TString> conditions;
+    } cases[] = {
+        {"tackle_chest", "boathouse", {}},
+        {"lost_property", "library", {"level/story/odile_meet"}},
+        {"still_pipes", "glasshouse", {"level/story/still"}},
+        {"door_lamps", "island", {"level/story/island@seat_1", "_CAMERA_PHOTO_@door_carving"}},
+        {"bench_drawers", "lantern_room", {}},
+        {"lenses",
+         "lantern_room",
+         {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1"}},
+    };
+    for (const auto& [game, place, conditions] : cases) {
+        BeginIn(place, conditions);
+        ClickOn(game);
+        WaitForState(game);
+        Skip();
+        // A game with a prize gives it before it ends.
+        if (StepUntil([] { return FindOfferedReward() || IsInState(kComplete); }) && FindOfferedReward()) {
+            ClickOn(*FindOfferedReward());
+        }
+        WaitForState(kComplete);
+        Kill();
+        EXPECT_EQ(ContinueFromTheMenu(), place) << game;
+        EXPECT_FALSE(IsInState(kComplete)) << game;
+        EXPECT_TRUE(Game().GetCondition("level/story/" + TString(game))) << game;
+        EXPECT_TRUE(Game().GetCondition("level/story/" + TString(game) + "@skipped")) << game;
+        EXPECT_FALSE(IsShown(game)) << game << " can be played again";
+        if (TString(game) == "lenses") {
+            EXPECT_TRUE(IsShown("star_in_lamp"));
+        }
+        // And the game stays behind the player.
+        ASSERT_TRUE(Restart());
+        EXPECT_EQ(ContinueFromTheMenu(), place) << game;
+        ASSERT_TRUE(Restart());
+    }
+}
+
+TEST_F(StoryEnds, TheEndingCountsAsSeenOnlyOnceItsPagesAreReadThrough)
+{
+    BeginIn("lantern_room", {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1",
+                             "level/story/lenses", "level/story/lantern_room@vantor_1"});
+    WaitForState("ending");
+    EXPECT_FALSE(IsShown("btn_previous"));
+
+    // A quit on the first page, then a kill on the second, before the last.
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(ContinueFromTheMenu(), "ending");
+    EXPECT_FALSE(IsShown("btn_previous")) << "the ending does not begin at its first page";
+    ClickOn("btn_next");
+    EXPECT_TRUE(IsShown("btn_next"));
+    Kill();
+    EXPECT_EQ(ContinueFromTheMenu(), "ending");
+
+    // Read through to the last page: the story is over.
+    ClickOn("btn_next");
+    ClickOn("btn_next");
+    EXPECT_FALSE(IsShown("btn_next"));
+    Kill();
+    ReachMainMenu();
+    EXPECT_EQ(PlayLabel(), Say("menu_play_again"));
+    ClickOn("btn_play");
+    WaitForState("difficulty");
+    EXPECT_TRUE(IsShown("anew"));
+}
+
+TEST_F(StoryEnds, TheEndingsSkipLeavesTheStoryOver)
+{
+    BeginIn("lantern_room", {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1",
+                             "level/story/lenses", "level/story/lantern_room@vantor_1"});
+    WaitForState("ending");
+    ClickOn("btn_done");
+    WaitForState("credits");
+    Kill();
+    ReachMainMenu();
+    EXPECT_EQ(PlayLabel(), Say("menu_play_again"));
+}
+
+} // namespace
+} // namespace ZKT::Test
