@@ -86,6 +86,7 @@ READY = [GAME_READY, SESSION_READY]
 HEARING_S = 3
 LISTENING_S = 0.3
 SCREEN_LIMIT_S = 30
+AGAIN_S = 3
 START_LIMIT_S = 90
 # A screen has settled once two looks this far apart differ by less than this, out of 255: the main menu's
 # fireflies and the water never stand quite still.
@@ -195,9 +196,12 @@ class PortalHostTest:
         Image.fromarray(picture).save(self.work / ("%s-%s.png" % (self.mode, name)))
         return game_picture(picture)
 
-    def wait_for(self, what, test, limit=SCREEN_LIMIT_S):
-        """Looks until `test` holds for the game's picture, and then until the picture settles."""
+    def wait_for(self, what, test, again=None, limit=SCREEN_LIMIT_S, settle=True):
+        """Looks until `test` holds for the game's picture, and then, unless told not to, until the picture
+        settles. `again` is done every few seconds meanwhile, as a player clicks again where nothing seems to
+        happen."""
         deadline = time.monotonic() + limit
+        next_try = time.monotonic() + AGAIN_S
         while not test(game_picture(self.grab())):
             if time.monotonic() > deadline:
                 name = "not-" + "-".join("".join(c for c in what if c.isalnum() or c == " ").split())
@@ -206,8 +210,11 @@ class PortalHostTest:
                     "%s did not show within %d s; see %s"
                     % (what, limit, self.work / ("%s-%s.png" % (self.mode, name)))
                 )
+            if again and time.monotonic() > next_try:
+                again()
+                next_try = time.monotonic() + AGAIN_S
             time.sleep(0.2)
-        return self.settle()
+        return self.settle() if settle else game_picture(self.grab())
 
     def settle(self):
         last = game_picture(self.grab())
@@ -282,14 +289,16 @@ class PortalHostTest:
         self.step("main-menu")
 
         self.game.click(*PLAY)
-        self.wait_for("the difficulty", self.is_screen("other"))
+        difficulty = self.wait_for("the difficulty", self.is_screen("other"))
         self.game.click(*EASY)
         # The cut-scene plays over the backdrop of the pages, which alone would look like the menu.
-        self.wait_for("the cut-scene", self.is_screen("other"))
+        self.wait_for(
+            "the cut-scene", lambda picture: mean_difference(picture, difficulty) > NEW_SCREEN, settle=False
+        )
         self.game.click(512, 384)
-        self.wait_for("the opening pages", self.is_screen("pages"))
+        self.wait_for("the opening pages", self.is_screen("pages"), lambda: self.game.click(512, 384))
         self.game.click(*PAGES_ON)
-        self.wait_for("the jetty", self.is_screen("jetty"))
+        self.wait_for("the jetty", self.is_screen("jetty"), lambda: self.game.click(*PAGES_ON))
         jetty = self.step("jetty")
 
         def pause_menu(picture):
