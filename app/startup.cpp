@@ -164,6 +164,7 @@ public:
             if (event.parameter == 1) {
                 ReleaseHeldPress();
             }
+            m_game->OnTimePaused();
             return true;
         }
         if (!TrackPress(event)) {

@@ -2,6 +2,7 @@
 dofile("scripts/transitions/presets.lua")
 dofile("scripts/ui.lua")
 dofile("scripts/searches.lua")
+dofile("scripts/host.lua")
 dofile("scripts/frontend.lua")
 dofile("scripts/hud.lua")
 dofile("scripts/scenes.lua")

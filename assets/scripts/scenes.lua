@@ -385,6 +385,7 @@ end
 -- A place to walk about in. The status bar's back button leads to the place named by "back", if any.
 function Scenes.Place(description)
     local draft = Compose(description)
+    Story.Arrive(draft.path)
     Build(draft, StateOf(description, {
         type = "InteractionScene",
         config = Transitions.fade,

@@ -15,6 +15,54 @@ function Story.IsOver()
     return GetCondition(Story.ended)
 end
 
+-- The story's chapters: the first begins with the opening pages, each of the others with one of these
+-- conversations, after which the diary has that chapter's first page.
+local kChapterOpenings = { "fenn_meet", "odile_meet", "odile_thanks" }
+-- The places, numbered in the order in which the story first leads to them.
+local kPlaces = { "jetty", "square", "boathouse", "island", "library", "glasshouse", "lantern_room" }
+
+-- The number of the chapter that the player is in, from 1.
+function Story.Chapter()
+    local chapter = 1
+    for _, conversation in ipairs(kChapterOpenings) do
+        if GetCondition(Progress.Finished(conversation)) then
+            chapter = chapter + 1
+        end
+    end
+    return chapter
+end
+
+-- What the players' hidden-object searches have found out of what they clicked, in whole percent: the one
+-- score that the game keeps.
+function Story.Score()
+    return tonumber(string.match(GetStrHitAccuracy(), "%d+")) or 0
+end
+
+-- The host and the usage report learn how far the story has come.
+local function ReportChapter(chapter)
+    SetState(kLevel, chapter)
+    if chapter > (tonumber(GetState("HighestLevel")) or 0) then
+        SetState("HighestLevel", chapter)
+    end
+end
+
+-- A place of the story has opened, named by its script without ".lua".
+function Story.Arrive(place)
+    for number, name in ipairs(kPlaces) do
+        if Progress.Finished(name) == place then
+            ReportChapter(Story.Chapter())
+            SetState(kSubLevel, number)
+        end
+    end
+end
+
+-- A chapter has ended, and the next begins with that page of the diary.
+function Story.NextChapter(page)
+    PushCheckPointPage(page)
+    SetState(kBreakNow, 1)
+    ReportChapter(page)
+end
+
 -- Forgets the current player's finished story, so that it begins again from the evening boat.
 function Story.Forget()
     ClearUserData()
@@ -40,9 +88,14 @@ function Story.Begin()
     RecoverLastGame(kRoot)
 end
 
--- The Vantor is lit: the last pages, and then the credits.
+-- The Vantor is lit: the last pages, and then the credits, which offer the restart that a host allows.
 function Story.End()
     AddCondition(Story.ended)
+    local score = Story.Score()
+    SetState(kScore, score)
+    SetState("LastGameHiScore", score)
+    SetState(kGameOver, 1)
+    Story.justEnded = true
     GameToSingleState("SwapToNavLevel", kEnding)
 end
 

@@ -320,6 +320,7 @@ void NuvraGame::Update()
     }
     AnnounceNewConditions();
     ServePauseMenuRequest();
+    m_portal.Update();
     // A screen that came up or went may leave a button under a pointer that stands still, as when the click
     // that closed the last one fell where it lies: no movement would then tell the button, and the first
     // click on it would be lost.

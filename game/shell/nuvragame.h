@@ -6,6 +6,7 @@
 #include "game/shell/gamecursors.h"
 #include "game/shell/hintsregistry.h"
 #include "game/shell/itemregistry.h"
+#include "game/shell/portalfollower.h"
 #include "game/shell/rewardeditemregistry.h"
 #include "game/shell/userprogressrecord.h"
 
@@ -122,6 +123,8 @@ public:
     /// Has the pause menu open over the scene as soon as it can; false when it is open already.
     bool OpenPauseMenu();
     bool IsMoviePlaying() const { return m_moviePlaying; }
+    /// The Pause key has stopped the game's time or let it run on.
+    void OnTimePaused() { m_portal.ReportPause(); }
     /// Has the cursor and whatever lights under the pointer follow what the next update leaves there, as
     /// after an item was used or put back, where the pointer need not move.
     void RequestPointerRefresh() { m_pointerRefreshRequested = true; }
@@ -157,6 +160,7 @@ private:
     std::vector<TString> m_newConditions;
     std::unique_ptr<FreeNavigationLibrary::XmlAttributeTable> m_assetList;
     std::unique_ptr<GameScriptFunctions> m_scriptFunctions;
+    PortalFollower m_portal{*this};
 
     Core::DisplayObjectContainer m_hudContainer;
     Core::ObjectRef<StatusBar> m_statusBar;

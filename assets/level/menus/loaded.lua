@@ -1,4 +1,5 @@
--- Where the loading screen leads.
+-- Where the loading screen leads, once the host knows that the game can be played.
+Host.Ready()
 GoToMainMenu()
 
 if GetCorruptedFile() then

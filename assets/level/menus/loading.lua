@@ -1,3 +1,5 @@
+Host.Loading()
+
 MakeState{
     type = "StateLoading",
     name = "loading",

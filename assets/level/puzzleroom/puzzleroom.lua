@@ -6,6 +6,8 @@ local kCentreY = 384
 
 local function Card(id, x, y)
     local function Play()
+        -- The usage report tells apart the players who tried a game on its own.
+        SetState("PlayedSimpleGame", 1)
         ResetPuzzleProgress()
         PushIntoTopNavLevel(MiniGame.ScriptOf(id))
     end

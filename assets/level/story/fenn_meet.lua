@@ -1,5 +1,5 @@
 Scenes.Conversation{
-    after = "PushCheckPointPage(2)",
+    after = "Story.NextChapter(2)",
     { "fenn", "fenn_meet_1" },
     { "fenn_meet_2" },
     { "fenn", "fenn_meet_3" },

@@ -1,5 +1,5 @@
 Scenes.Conversation{
-    after = "PushCheckPointPage(3)",
+    after = "Story.NextChapter(3)",
     { "odile", "odile_meet_1" },
     { "odile", "odile_meet_2" },
     { "odile_meet_3" },

@@ -1,0 +1,320 @@
+#include "core/services/gamestate.h"
+#include "framework/settings.h"
+#include "tests/support/quillmerefixture.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ZKT::Test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+constexpr std::string_view kToTheHost = "To the portal host: ";
+constexpr const char* kGameReady = R"(GameReady("<data><mode>story</mode></data>"))";
+constexpr const char* kSessionReady = R"(SessionReady("<data></data>"))";
+constexpr const char* kPaused = R"(GamePause("<data>true</data>"))";
+constexpr const char* kResumed = R"(GamePause("<data>false</data>"))";
+
+/// The real game under a portal switch, with no host window: the game logs each command that it would send,
+/// and the test speaks for the host through the key that the engine sets for each of the host's messages.
+class PortalHost : public QuillmereFixture {
+protected:
+    PortalHost() : QuillmereFixture(Launch::Later) {}
+
+    void Launch(std::vector<TString> switches)
+    {
+        switches.emplace_back("--axtest");
+        Options().arguments = std::move(switches);
+        m_heard = 0;
+        if (!Start()) {
+            throw std::runtime_error("The game did not start");
+        }
+    }
+
+    /// The commands that the game has sent since the last call, in order.
+    std::vector<std::string> Heard()
+    {
+        std::vector<std::string> commands;
+        std::istringstream lines(LogText().substr(m_heard));
+        m_heard = LogText().size();
+        for (std::string line; std::getline(lines, line);) {
+            if (const size_t start = line.find(kToTheHost); start != std::string::npos) {
+                commands.push_back(line.substr(start + kToTheHost.size()));
+            }
+        }
+        return commands;
+    }
+
+    static void HostSends(int code) { TF50::TGameState::Instance()->SetStateInt("windowmessage", code); }
+    static TString StateOf(const TString& name) { return TF50::TGameState::Instance()->GetState(name); }
+
+    /// From the main menu to the story's first place, through the difficulty, the cut-scene and the opening.
+    void BeginStory()
+    {
+        ClickOn("btn_play");
+        WaitForState("difficulty");
+        ClickOn("btn_relaxed");
+        WaitForState("cutscene");
+        StepTime(4000);
+        WaitForState("opening");
+        ClickOn("btn_done");
+        WaitForState("jetty");
+    }
+
+    /// Clicks through a conversation that has opened to its end.
+    void Listen(const TString& conversation)
+    {
+        WaitForState(conversation);
+        while (IsInState(conversation)) {
+            ClickOn("btn_next");
+            Step(10);
+        }
+    }
+
+    /// The host asks for the menu, and the main menu shows.
+    void ExpectBackToTheMenu(const std::string& from)
+    {
+        HostSends(1);
+        EXPECT_TRUE(StepUntil([] { return IsInState("mainmenu"); }, 3000)) << "from " << from;
+        Settle();
+    }
+
+private:
+    size_t m_heard = 0;
+};
+
+TEST_F(PortalHost, HearsThatTheGameIsReadyBeforeTheNameEntryShows)
+{
+    const std::string loading = R"(LoadBroadcast("<data><percentcomplete>100</percentcomplete></data>"))";
+    const std::vector<std::pair<TString, std::vector<std::string>>> modes = {
+        {"-msn", {loading, kGameReady, kSessionReady}},
+        {"-zylom", {kGameReady, kSessionReady}},
+    };
+    for (const auto& [mode, expected] : modes) {
+        Launch({mode});
+        WaitForState("splash");
+        StepTime(2000);
+        EXPECT_THAT(Heard(), IsEmpty()) << mode << ": the splash screen tells nothing";
+        // The first start asks for a name, the next has a player.
+        ASSERT_TRUE(StepUntil([] { return IsInState("newplayer") || IsInState("mainmenu"); })) << mode;
+        EXPECT_THAT(Heard(), ElementsAreArray(expected)) << mode;
+        // The host has sent nothing, and the player need not wait for it.
+        Settle();
+        if (IsInState("newplayer")) {
+            Type("Wren");
+            PressKey(Key::kEnter);
+        }
+        WaitForState("mainmenu");
+        HostSends(7);
+        StepTime(2000);
+        EXPECT_THAT(Heard(), IsEmpty()) << mode;
+        Stop();
+    }
+}
+
+TEST_F(PortalHost, HearsWhenThePlayersPauseBeginsAndEnds)
+{
+    Launch({"-zylom"});
+    ReachMainMenu();
+    HostSends(7);
+    BeginStory();
+    EXPECT_EQ(StateOf("level"), "1") << "the first chapter";
+    EXPECT_EQ(StateOf("sublevel"), "1") << "the jetty";
+    EXPECT_THAT(Heard(), ElementsAre(kGameReady, kSessionReady));
+
+    ClickOn("menu_btn");
+    WaitForState("pausemenu");
+    EXPECT_THAT(Heard(), ElementsAre(kPaused));
+    ClickOn("btn_options");
+    WaitForState("options");
+    ClickOn("btn_done");
+    WaitForState("pausemenu");
+    EXPECT_THAT(Heard(), IsEmpty()) << "the options over the pause menu are still the pause";
+    ClickOn("btn_resume");
+    WaitForState("jetty");
+    EXPECT_THAT(Heard(), ElementsAre(kResumed));
+
+    // The Pause key is the player's pause too.
+    PressPause();
+    EXPECT_THAT(Heard(), ElementsAre(kPaused));
+    PressPause();
+    EXPECT_THAT(Heard(), ElementsAre(kResumed));
+
+    // A pause that ends in the main menu ends.
+    ClickOn("menu_btn");
+    WaitForState("pausemenu");
+    ClickOn("btn_mainmenu");
+    WaitForState("mainmenu");
+    EXPECT_THAT(Heard(), ElementsAre(kPaused, kResumed));
+}
+
+TEST_F(PortalHost, BackToTheMenuLeavesEveryScreenAndKeepsWhatTheMenuButtonKeeps)
+{
+    Launch({"-msn"});
+    ReachMainMenu();
+    HostSends(7);
+    HostSends(1);
+    Step(10);
+    EXPECT_TRUE(IsInState("mainmenu")) << "the main menu stays";
+    HostSends(7);
+
+    const auto visit = [this](const TString& place, const std::vector<TString>& conditions = {}) {
+        for (const TString& condition : conditions) {
+            Game().AddCondition(condition);
+        }
+        OpenLevel("level/story/" + place + ".lua");
+        StepTime(1000);
+    };
+    const auto from = [this, visit](const TString& place, const TString& opener, const TString& screen,
+                                    const std::vector<TString>& conditions = {}) {
+        return [=, this] {
+            visit(place, conditions);
+            ClickOn(opener);
+            WaitForState(screen);
+        };
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> screens = {
+        {"the cut-scene",
+         [this] {
+             RunLua("StartStory()");
+             WaitForState("cutscene");
+             StepTime(1000);
+         }},
+        {"a place", [visit] { visit("jetty"); }},
+        {"a close-up", from("square", "well", "well")},
+        {"a conversation", from("jetty", "fenn_meet", "fenn_meet")},
+        {"a game of the story", from("boathouse", "tackle_chest", "tackle_chest")},
+        {"the pause menu", from("jetty", "menu_btn", "pausemenu")},
+        {"the diary", from("jetty", "toggle_diary_panel_visibility", "diary")},
+        {"the map", from("jetty", "map_btn", "map")},
+        {"the ending's pages", [this] { OpenLevel("level/story/ending.lua"); }},
+        {"a game of the puzzle room",
+         [this] {
+             RunLua("OpenPuzzleRoom()");
+             WaitForState("puzzleroom");
+             ClickOn("play_matchpairs");
+             WaitForState("mg_matchpairs");
+             StepTime(1000);
+         }},
+    };
+    for (const auto& [what, open] : screens) {
+        open();
+        ExpectBackToTheMenu(what);
+    }
+
+    // What was done before the host's request is there at the next start.
+    visit("jetty");
+    Progress().skipCharges = 2;
+    ExpectBackToTheMenu("a place, once more");
+    ASSERT_TRUE(Restart());
+    ReachMainMenu("Nobody");
+    EXPECT_EQ(Core::Settings::Instance()->GetNumUsers(), 1);
+    EXPECT_EQ(Progress().skipCharges, 2);
+}
+
+TEST_F(PortalHost, ANewSessionAfterAGameBeginsAgainAtTheMainMenuWithThePlayerKept)
+{
+    Launch({"-msn"});
+    ReachMainMenu();
+    HostSends(7);
+    BeginStory();
+    Step(10);
+    EXPECT_TRUE(IsInState("jetty")) << "the first session is no restart";
+
+    // A second session with no way to the menu between them: the host starts the game anew.
+    HostSends(7);
+    ASSERT_TRUE(StepUntil([] { return IsInState("mainmenu"); }, 3000));
+    EXPECT_EQ(Core::Settings::Instance()->GetNumUsers(), 1);
+    EXPECT_TRUE(Game().GetCondition("level/story/opening")) << "the story goes on where it was";
+
+    // The restart key asks for a new game too.
+    ClickOn("btn_play");
+    WaitForState("jetty");
+    HostSends(8);
+    EXPECT_TRUE(StepUntil([] { return IsInState("mainmenu"); }, 3000));
+}
+
+TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows)
+{
+    for (const bool allowed : {true, false}) {
+        std::vector<TString> switches = {"-zylom"};
+        if (allowed) {
+            switches.insert(switches.end(), {"-com_interval", "30"});
+        }
+        Launch(switches);
+        ReachMainMenu();
+        HostSends(7);
+        BeginStory();
+        (void)Heard();
+
+        // The first chapter ends with Fenn's words, and the diary's second page.
+        ClickOn("fenn_meet");
+        Listen("fenn_meet");
+        WaitForState("jetty");
+        EXPECT_THAT(Heard(), ElementsAre(R"(GameBreak("<data><breakpoint>1</breakpoint></data>"))"));
+        EXPECT_EQ(StateOf("level"), "2");
+        EXPECT_EQ(StateOf("HighestLevel"), "2");
+        // Long enough a session for the restart that the interval allows.
+        StepTime(31'000);
+
+        // The end: the Vantor woken in the lantern room, the seventh place.
+        Progress().clicks = 8;
+        Progress().finds = 6;
+        Game().AddCondition("level/story/lantern_room@vantor_1");
+        OpenLevel("level/story/lantern_room.lua");
+        EXPECT_EQ(StateOf("sublevel"), "7");
+        WaitForState("ending");
+        const std::vector<std::string> end = Heard();
+        ASSERT_EQ(end.size(), 3u) << testing::PrintToString(end);
+        EXPECT_THAT(end[0],
+                    MatchesRegex(R"(ScoreBroadcast\("<game><score>75</score><time>[0-9]+</time></game>"\))"));
+        EXPECT_THAT(end[1], MatchesRegex(R"(ScoreSubmit\("<game><score>75</score><time>[0-9]+</time>)"
+                                         R"(<level>2</level><sublevel>7</sublevel></game>"\))"));
+        EXPECT_EQ(end[2], R"(GameEnd("<gamedata></gamedata>"))");
+        EXPECT_EQ(StateOf("LastGameHiScore"), "75");
+
+        while (IsShown("btn_next")) {
+            ClickOn("btn_next");
+        }
+        ClickOn("btn_done");
+        WaitForState("credits");
+        EXPECT_EQ(IsShown("btn_restart"), allowed);
+        if (allowed) {
+            StepTime(1000);
+            Photograph("credits_restart");
+            ClickOn("btn_restart");
+            EXPECT_THAT(Heard(), ElementsAre("Restart"));
+            WaitForState("mainmenu");
+            // Credits opened from the menu are no end of a game.
+            ClickOn("btn_credits");
+            WaitForState("credits");
+            EXPECT_FALSE(IsShown("btn_restart"));
+        }
+        Stop();
+    }
+}
+
+TEST_F(PortalHost, TheUsageReportLearnsWhoPlayedAGameOnItsOwn)
+{
+    Launch({});
+    ReachMainMenu();
+    EXPECT_EQ(StateOf("PlayedSimpleGame"), "");
+    ClickOn("btn_puzzles");
+    WaitForState("puzzleroom");
+    ClickOn("play_lightsout");
+    WaitForState("mg_lightsout");
+    EXPECT_EQ(StateOf("PlayedSimpleGame"), "1");
+    EXPECT_THAT(Heard(), IsEmpty()) << "without a portal switch nothing goes to a host";
+}
+
+} // namespace
+} // namespace ZKT::Test
