@@ -325,7 +325,7 @@ class PortalHostTest:
         self.game.click(*TWIN_CHARMS_CARD)
         self.wait_for("Twin Charms", lambda picture: mean_difference(picture, room) > NEW_SCREEN)
         charms = self.step("twin-charms")
-        self.note("twin-charms: differs from the main menu by %.1f" % mean_difference(charms, menu))
+        self.note("twin-charms: differs from the main menu by %.2f" % mean_difference(charms, menu))
 
         self.wait_for(
             "the main menu after the host's back to the menu",
@@ -333,7 +333,7 @@ class PortalHostTest:
             limit=10,
         )
         back = self.step("back-to-the-menu")
-        self.note("back-to-the-menu: differs from the main menu by %.1f" % mean_difference(back, menu))
+        self.note("back-to-the-menu: differs from the main menu by %.2f" % mean_difference(back, menu))
 
     def run(self):
         data = self.work / ("%s-data" % self.mode)
