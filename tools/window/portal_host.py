@@ -85,6 +85,7 @@ READY = [GAME_READY, SESSION_READY]
 # listens on for one that does not belong there.
 HEARING_S = 3
 LISTENING_S = 0.3
+AFTERWARDS_S = 2
 SCREEN_LIMIT_S = 30
 AGAIN_S = 3
 START_LIMIT_S = 90
@@ -334,6 +335,11 @@ class PortalHostTest:
         )
         back = self.step("back-to-the-menu")
         self.note("back-to-the-menu: differs from the main menu by %.2f" % mean_difference(back, menu))
+        # Nothing more comes while the player stays in the main menu.
+        time.sleep(AFTERWARDS_S)
+        later = [text for _, text in self.host.commands()[self.heard_so_far :]]
+        if later:
+            self.mismatches.append("back in the main menu the host heard %s afterwards" % later)
 
     def run(self):
         data = self.work / ("%s-data" % self.mode)
