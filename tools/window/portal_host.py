@@ -20,6 +20,7 @@ beside them.
 """
 
 import argparse
+import fcntl
 import os
 import shutil
 import socket
@@ -48,6 +49,8 @@ SESSION_READY = 'SessionReady("<data></data>")'
 LOADED = 'LoadBroadcast("<data><percentcomplete>100</percentcomplete></data>")'
 PAUSED = 'GamePause("<data>true</data>")'
 RESUMED = 'GamePause("<data>false</data>")'
+# The least number of the game's end of the pair of sockets.
+THEIR_NUMBER = 26
 # The host's notifications: a new session, and back to the menu.
 NEW_SESSION = 7
 BACK_TO_THE_MENU = 1
@@ -117,7 +120,10 @@ class Host:
     """Our end of the pair of sockets: reassembles the commands, and sends notifications."""
 
     def __init__(self):
-        self.ours, self.theirs = socket.socketpair(socket.AF_UNIX, socket.SOCK_SEQPACKET)
+        self.ours, theirs = socket.socketpair(socket.AF_UNIX, socket.SOCK_SEQPACKET)
+        # The game's end has a number with a letter in hexadecimal, as "-wnd=" gives it.
+        self.theirs = socket.socket(fileno=fcntl.fcntl(theirs.fileno(), fcntl.F_DUPFD, THEIR_NUMBER))
+        theirs.close()
         # (when, text) of each command heard, and (when, code) of each notification sent.
         self.heard = []
         self.sent = []
