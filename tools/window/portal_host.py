@@ -187,12 +187,15 @@ class PortalHostTest:
     # Looking.
 
     def grab(self):
+        if not self.game.alive():
+            raise Failure(
+                "the game ended, with the exit code %s; see %s"
+                % (self.game.process.returncode, self.work / ("%s-output.txt" % self.mode))
+            )
         try:
             picture = self.display.grab(int(self.game.window))
-        except OSError:
-            picture = None
-        if not self.game.alive():
-            raise Failure("the game ended, with the exit code %s" % self.game.process.returncode)
+        except OSError as error:
+            raise Failure("the window cannot be read: %s" % error)
         if picture is None:
             raise Failure("the window cannot be read")
         return picture
