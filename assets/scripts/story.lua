@@ -88,15 +88,21 @@ function Story.Begin()
     RecoverLastGame(kRoot)
 end
 
--- The Vantor is lit: the last pages, and then the credits, which offer the restart that a host allows.
+-- The Vantor is lit: the last pages.
 function Story.End()
     AddCondition(Story.ended)
+    GameToSingleState("SwapToNavLevel", kEnding)
+end
+
+-- The last pages have been read, and the game is over: the credits, which offer the new game that a host
+-- allows.
+function Story.Finish()
     local score = Story.Score()
     SetState(kScore, score)
     SetState("LastGameHiScore", score)
     SetState(kGameOver, 1)
     Story.justEnded = true
-    GameToSingleState("SwapToNavLevel", kEnding)
+    ShowCredits()
 end
 
 function OpenDiary()

@@ -6,5 +6,5 @@ Pages.Screen{
     pages = "level/story/pages/ending.lua",
     backdrop = "level/menus/credits_page",
     music = "audio/music/theme.ogg",
-    finish = ShowCredits,
+    finish = Story.Finish,
 }

@@ -1,3 +1,5 @@
+#include "core/foundation/binarywriter.h"
+#include "core/foundation/settings.h"
 #include "core/services/gamestate.h"
 #include "framework/settings.h"
 #include "tests/support/quillmerefixture.h"
@@ -5,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -52,6 +55,29 @@ protected:
             }
         }
         return commands;
+    }
+
+    /// Has the game keep its usage report from the next start on.
+    void CollectUsage()
+    {
+        Options().configure = [configure = Options().configure] {
+            configure();
+            TF50::SetSetting("vistrel", "1");
+        };
+    }
+
+    /// The report's lines of the game's own, without their date and time of day.
+    std::vector<std::string> UsageReport() const
+    {
+        const std::regex form(R"(([^,]*),\d\d\.\d\d\.\d{4},\d\d:\d\d:\d\d(,.*)\r)");
+        std::vector<std::string> lines;
+        std::istringstream report(Folder().Get("user/metrics.txt"));
+        for (std::string line; std::getline(report, line);) {
+            if (!line.starts_with("ComputerSpec")) {
+                lines.push_back(std::regex_replace(line, form, "$1$2"));
+            }
+        }
+        return lines;
     }
 
     static void HostSends(int code) { TF50::TGameState::Instance()->SetStateInt("windowmessage", code); }
@@ -245,6 +271,7 @@ TEST_F(PortalHost, ANewSessionAfterAGameBeginsAgainAtTheMainMenuWithThePlayerKep
 
 TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows)
 {
+    CollectUsage();
     for (const bool allowed : {true, false}) {
         std::vector<TString> switches = {"-zylom"};
         if (allowed) {
@@ -273,6 +300,11 @@ TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows
         OpenLevel("level/story/lantern_room.lua");
         EXPECT_EQ(StateOf("sublevel"), "7");
         WaitForState("ending");
+        EXPECT_THAT(Heard(), IsEmpty()) << "the game is over once its last pages have been read";
+        while (IsShown("btn_next")) {
+            ClickOn("btn_next");
+        }
+        ClickOn("btn_done");
         const std::vector<std::string> end = Heard();
         ASSERT_EQ(end.size(), 3u) << testing::PrintToString(end);
         EXPECT_THAT(end[0],
@@ -281,11 +313,6 @@ TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows
                                          R"(<level>2</level><sublevel>7</sublevel></game>"\))"));
         EXPECT_EQ(end[2], R"(GameEnd("<gamedata></gamedata>"))");
         EXPECT_EQ(StateOf("LastGameHiScore"), "75");
-
-        while (IsShown("btn_next")) {
-            ClickOn("btn_next");
-        }
-        ClickOn("btn_done");
         WaitForState("credits");
         EXPECT_EQ(IsShown("btn_restart"), allowed);
         if (allowed) {
@@ -300,20 +327,27 @@ TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows
             EXPECT_FALSE(IsShown("btn_restart"));
         }
         Stop();
+        // The session's block: its seconds, the version, the score of the last game and the highest chapter.
+        EXPECT_THAT(UsageReport(),
+                    testing::Contains(MatchesRegex(R"(SessionData,[0-9]+,"[^"]*",[0-9]+,75,2)")));
     }
 }
 
 TEST_F(PortalHost, TheUsageReportLearnsWhoPlayedAGameOnItsOwn)
 {
+    // A player who has played for nearly a quarter of an hour.
+    Folder().Put("user/time.dat", TF50::TBinaryWriter().Write<uint32_t>(15 * 60'000 - 5000).Bytes());
+    CollectUsage();
     Launch({});
     ReachMainMenu();
-    EXPECT_EQ(StateOf("PlayedSimpleGame"), "");
     ClickOn("btn_puzzles");
     WaitForState("puzzleroom");
     ClickOn("play_lightsout");
     WaitForState("mg_lightsout");
-    EXPECT_EQ(StateOf("PlayedSimpleGame"), "1");
+    StepTime(5000);
     EXPECT_THAT(Heard(), IsEmpty()) << "without a portal switch nothing goes to a host";
+    Stop();
+    EXPECT_THAT(UsageReport(), testing::Contains(MatchesRegex("Progress-15,[0-9]+,1")));
 }
 
 } // namespace
