@@ -16,7 +16,7 @@ using FreeNavigationLibrary::States::NavigationLevel;
 /// Whether the state is the screen that its script names.
 bool IsScreen(const Core::State& state, const TString& name)
 {
-    const auto* const level = dynamic_cast<const NavigationLevel*>(&state);
+    const auto* const level = Core::ObjectCast<NavigationLevel>(&state);
     return state.GetName() == name || (level && level->GetOwnSceneName() == name);
 }
 
