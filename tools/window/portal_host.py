@@ -106,6 +106,9 @@ PAGES_ON = (512, 706)
 PLACE_MENU = (42, 700)
 PAUSE_MAIN_MENU = (512, 460)
 TWIN_CHARMS_CARD = (104, 300)
+# Where Twin Charms deals its cards, and how long they lie still once dealt.
+TABLE = (180, 70, 845, 680)
+STILL_S = 1.0
 # Where the name entry's light field lies: left, top, right, bottom.
 NAME_FIELD = (340, 370, 680, 410)
 # The mean difference from the screen before that a new screen shows, at the least.
@@ -237,6 +240,18 @@ class PortalHostTest:
             last = now
         return last
 
+    def stand_still(self, what, box):
+        """Waits until that part of the game's picture has not changed for a while."""
+        last, since = game_picture(self.grab()), time.monotonic()
+        deadline = since + SCREEN_LIMIT_S
+        while time.monotonic() - since < STILL_S:
+            if time.monotonic() > deadline:
+                raise Failure("%s did not stand still within %d s" % (what, SCREEN_LIMIT_S))
+            time.sleep(0.1)
+            now = game_picture(self.grab())
+            if mean_difference(now, last, box) > 0:
+                last, since = now, time.monotonic()
+
     def is_screen(self, name):
         return lambda picture: screen.name(picture, self.assets) == name
 
@@ -334,6 +349,7 @@ class PortalHostTest:
         room = self.step("puzzle-room")
         self.game.click(*TWIN_CHARMS_CARD)
         self.wait_for("Twin Charms", lambda picture: mean_difference(picture, room) > NEW_SCREEN)
+        self.stand_still("the cards of Twin Charms dealt", TABLE)
         charms = self.step("twin-charms")
         self.note("twin-charms: differs from the main menu by %.2f" % mean_difference(charms, menu))
 
