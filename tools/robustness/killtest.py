@@ -45,10 +45,14 @@ def run(*command, **options):
 class Game:
     """One run of the program, and the window that it opened."""
 
-    def __init__(self, program, data, log):
+    def __init__(self, program, data, log, arguments=(), pass_fds=()):
         env = dict(os.environ, XDG_DATA_HOME=str(data), SDL_AUDIODRIVER="dummy")
         self.process = subprocess.Popen(
-            [str(program), "-noerrormsgboxes"], env=env, stdout=log, stderr=subprocess.STDOUT
+            [str(program), "-noerrormsgboxes", *arguments],
+            env=env,
+            stdout=log,
+            stderr=subprocess.STDOUT,
+            pass_fds=pass_fds,
         )
         self.window = None
         deadline = time.monotonic() + START_LIMIT_S
