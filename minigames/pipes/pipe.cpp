@@ -44,6 +44,11 @@ bool Pipe::OnMouseDown(const TPoint& point)
     if (!IsHit(point)) {
         return false;
     }
+    // A pipe that no cell took is still in hand, and the next press is for laying it, wherever it falls: on a
+    // pipe drawn over it, or before it has caught up with the pointer.
+    if (const Pipe* const held = Core::ObjectCast<Pipe>(GetDraggedContainer()); held && held != this) {
+        return true;
+    }
     if (IsCopy()) {
         StartDrag(/*lockCenter=*/false);
         return true;

@@ -309,6 +309,61 @@ TEST_F(PipesGame, AnEmptySourceTakesTheClickAndGivesNothing)
     ClearLog();
 }
 
+// A pipe that no cell took stays in hand until it is laid. A press that comes before it has caught up with
+// the pointer, over the tray or over a laid pipe, is still that pipe's: it takes nothing else up, and leaves
+// it on nothing that is no cell.
+TEST_F(PipesGame, APipeInHandTakesTheNextPressWhereverItFalls)
+{
+    // On the tray before the pipe in hand has caught up with the pointer, and on a pipe laid after it, and so
+    // drawn over it, once it has.
+    for (const bool onTheTray : {true, false}) {
+        const auto& game = OpenGame<StateMGPipes>("pipes");
+        const PipeBoard& board = game.GetBoard();
+        std::vector<Cell> free;
+        for (const Cell cell : board.GetCells().Cells()) {
+            if (board.ValueAt(cell) == kFree) {
+                free.push_back(cell);
+            }
+        }
+        ASSERT_GE(free.size(), 3u);
+        const Cell home = free[0];
+        const Cell laid = free[1];
+        const Cell aside = free[2];
+        Lay(kVertical, home);
+        Lay(kVertical, laid);
+        const std::vector<Pipe*> pipes = AllPipes();
+        Pipe* const held = pipes.at(pipes.size() - 2);
+        const Pipe& other = *pipes.back();
+        ASSERT_EQ(PlaceOf(*held), PlaceOf(home));
+
+        Drag(PlaceOf(home), {8, 8});
+        ASSERT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), held) << "released off the board";
+        const Pipe& source = SourceOf(kHorizontal);
+        const int count = source.GetCount();
+        const TPoint press = onTheTray ? PlaceOf(source) : PlaceOf(laid);
+        if (!onTheTray) {
+            MouseMove(press);
+            Step();
+        }
+        Click(press);
+        EXPECT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), held) << onTheTray;
+        EXPECT_EQ(source.GetCount(), count) << onTheTray;
+        EXPECT_EQ(AllPipes().size(), pipes.size()) << onTheTray;
+        EXPECT_EQ(PlaceOf(other), PlaceOf(laid)) << onTheTray;
+
+        MouseMove(PlaceOf(aside));
+        Step();
+        Click(PlaceOf(aside));
+        EXPECT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), nullptr) << onTheTray;
+        EXPECT_EQ(PlaceOf(*held), PlaceOf(aside)) << onTheTray;
+        EXPECT_EQ(board.ValueAt(home), kFree) << onTheTray;
+        EXPECT_EQ(board.ValueAt(aside), kPipeOnFree) << onTheTray;
+        EXPECT_EQ(board.ValueAt(laid), kPipeOnFree) << onTheTray;
+        RunLua("MiniGame.Leave()");
+        WaitForState("puzzleroom");
+    }
+}
+
 TEST_F(PipesGame, SurvivesLeavingWithAPipeInHandAndSkipsToTheReward)
 {
     OpenGame("pipes");
