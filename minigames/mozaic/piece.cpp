@@ -153,7 +153,10 @@ bool Piece::OnMouseDown(const TPoint& point)
         return false;
     }
     if (!MiniGames::IsDragged(*this)) {
-        PickUp();
+        // The tile in hand takes the click, even before it has caught up with the pointer.
+        if (!Core::ObjectCast<Piece>(GetDraggedContainer())) {
+            PickUp();
+        }
         return true;
     }
     if (m_bar && m_bar->IsOverTrash(point)) {

@@ -389,6 +389,27 @@ TEST_F(GlassMosaic, TheRackClosesUpAndTheTrashTakesTheWholeClick)
     EXPECT_EQ(RackPlaces(), slots);
 }
 
+// A click that comes before the tile in hand has caught up with the pointer, on another tile of the rack, is
+// still the tile in hand's: the other stays in the rack, and the one in hand is not left lying.
+TEST_F(GlassMosaic, AClickOnTheRackWithATileInHandTakesUpNoOther)
+{
+    OpenGame<StateMGMozaic>("mozaic");
+    const std::vector<TVec2> slots = RackPlaces();
+    Piece& tile = *Rack().GetPieces()[0];
+    Piece& other = *Rack().GetPieces()[1];
+    ClickOn(tile);
+    ClickWithTile(kOffTheBoard);
+    Click(PointOn(other));
+    Wait();
+    EXPECT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), &tile);
+    EXPECT_EQ(other.GetPosition(), slots[1]);
+    EXPECT_EQ(other.GetScale(), tile.GetScale() * 0.4f);
+    ClickWithTile(kOverTheTrash);
+    EXPECT_EQ(Core::DisplayObjectContainer::GetDraggedContainer(), nullptr);
+    Step(30);
+    EXPECT_EQ(RackPlaces(), slots);
+}
+
 TEST_F(GlassMosaic, ATileInHandGoesBackToTheRackWhenDoneIsPressed)
 {
     OpenGame<StateMGMozaic>("mozaic");
