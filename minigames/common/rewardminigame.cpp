@@ -135,6 +135,10 @@ void RewardMiniGame::HandOverWaitingReward()
         m_handingOver = false;
         return;
     }
+    // Nothing of the new board shows, nor what the player could press on it.
+    if (Core::DisplayObjectContainer* const controls = GetUIContainer()) {
+        controls->SetVisible(false);
+    }
     const auto items = GetAvailableItems();
     if (Core::DisplayObjectContainer* const main = GetMainContainer()) {
         for (const auto& child : main->GetChildren()) {
