@@ -1,6 +1,8 @@
 #include "adventure/states/navigationlevel.h"
 #include "core/foundation/stringtable.h"
 #include "framework/display/widgets/simplebutton.h"
+#include "minigames/doorsmaze/map.h"
+#include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "tests/minigames/solvers.h"
 #include "tests/support/quillmerefixture.h"
 
@@ -87,60 +89,131 @@ protected:
     }
 };
 
-TEST_F(StoryEnds, LeaveWithThePrizeWaitingKeepsTheSolveAcrossAQuitAndAKill)
+TEST_F(StoryEnds, TheSolveWithThePrizeWaitingIsKeptByALeaveAQuitOrAKill)
 {
     const struct {
         const char* game;
         const char* place;
         std::vector<TString> conditions;
         bool prizeKept; ///< Whether the prize stays in the inventory, or goes where the story puts it.
+        bool skipped;   ///< Whether the game is skipped to its prize, or solved.
     } cases[] = {
-        {"still_pipes", "glasshouse", {"level/story/still"}, true},
+        {"still_pipes", "glasshouse", {"level/story/still"}, true, true},
         {"lenses",
          "lantern_room",
          {"level/story/lantern_room@gear_1", "level/story/lantern_room@maker_plate_1"},
+         false,
          false},
     };
-    for (const auto& [game, place, conditions, prizeKept] : cases) {
-        BeginIn(place, conditions);
-        ClickOn(game);
-        WaitForState(game);
-        if (TString(game) == "lenses") {
-            for (const auto& [stud, to] : Solvers::kStarThreads) {
-                Drag(PointOn(Find(stud)), to);
+    enum class Away { Leave, Quit, Kill };
+    for (const auto& [game, place, conditions, prizeKept, skipped] : cases) {
+        for (const Away away : {Away::Leave, Away::Quit, Away::Kill}) {
+            const char* const how = away == Away::Leave  ? "leaving it"
+                                    : away == Away::Quit ? "a quit"
+                                                         : "a kill";
+            BeginIn(place, conditions);
+            ClickOn(game);
+            WaitForState(game);
+            if (skipped) {
+                Skip();
+            } else {
+                for (const auto& [stud, to] : Solvers::kStarThreads) {
+                    Drag(PointOn(Find(stud)), to);
+                    Settle();
+                }
+            }
+            ASSERT_TRUE(StepUntil([] { return FindOfferedReward() != nullptr; })) << game;
+            const TString prize = FindOfferedReward()->GetName();
+            const TString owned = "_zkt_item_@" + prize;
+            const auto expectSolveKept = [&](const char* after) {
+                EXPECT_TRUE(Game().GetCondition("level/story/" + TString(game)))
+                    << game << " after " << after;
+                EXPECT_EQ(Game().GetCondition("level/story/" + TString(game) + "@skipped"), skipped)
+                    << game << " after " << after;
+                EXPECT_EQ(Game().GetCondition(owned), prizeKept) << prize.Str() << " after " << after;
+                if (!prizeKept) {
+                    EXPECT_TRUE(Game().GetCondition("_CONDITION_ERASED_@" + owned))
+                        << prize.Str() << " is not where the story puts it, after " << after;
+                    EXPECT_TRUE(IsShown("star_in_lamp")) << after;
+                }
+                EXPECT_FALSE(IsShown(game)) << game << " can be played again after " << after;
+            };
+            if (away == Away::Leave) {
+                ClickOn("btn_leave");
+                ASSERT_TRUE(StepUntil([&] { return IsInState(kComplete) || IsInState(place); })) << game;
                 Settle();
+                if (IsInState(kComplete)) {
+                    ClickOn("btn_continue");
+                }
+                WaitForState(place);
+            } else {
+                // Gone with the prize still on the desk: the player comes back to it from the menu.
+                if (away == Away::Quit) {
+                    ASSERT_TRUE(Restart());
+                } else {
+                    Kill();
+                }
+                ASSERT_EQ(ContinueFromTheMenu(), place) << game << " after " << how;
             }
-        } else {
-            Skip();
-        }
-        ASSERT_TRUE(StepUntil([] { return FindOfferedReward() != nullptr; })) << game;
-        const TString prize = FindOfferedReward()->GetName();
-        const TString owned = "_zkt_item_@" + prize;
-        ClickOn("btn_leave");
-        ASSERT_TRUE(StepUntil([&] { return IsInState(kComplete) || IsInState(place); })) << game;
-        Settle();
-        if (IsInState(kComplete)) {
-            ClickOn("btn_continue");
-        }
-        WaitForState(place);
-        const auto expectSolveKept = [&](const char* after) {
-            EXPECT_TRUE(Game().GetCondition("level/story/" + TString(game))) << game << " after " << after;
-            EXPECT_EQ(Game().GetCondition(owned), prizeKept) << prize.Str() << " after " << after;
-            if (!prizeKept) {
-                EXPECT_TRUE(Game().GetCondition("_CONDITION_ERASED_@" + owned))
-                    << prize.Str() << " is not where the story puts it, after " << after;
-            }
-            EXPECT_FALSE(IsShown(game)) << game << " can be played again after " << after;
-        };
-        expectSolveKept("leaving it");
+            expectSolveKept(how);
 
-        ASSERT_TRUE(Restart());
-        EXPECT_EQ(ContinueFromTheMenu(), place) << game;
-        expectSolveKept("a quit");
-        Kill();
-        EXPECT_EQ(ContinueFromTheMenu(), place) << game;
-        expectSolveKept("a kill");
-        ASSERT_TRUE(Restart());
+            ASSERT_TRUE(Restart());
+            EXPECT_EQ(ContinueFromTheMenu(), place) << game;
+            expectSolveKept("a quit after that");
+            Kill();
+            EXPECT_EQ(ContinueFromTheMenu(), place) << game;
+            expectSolveKept("a kill after that");
+            ASSERT_TRUE(Restart());
+        }
+    }
+}
+
+TEST_F(StoryEnds, EveryGameWithAPrizeKeepsItsSolveAcrossAQuitAndAKill)
+{
+    // Each game in turn stands where the story has the still's pipes, with their prize.
+    const char* const games[] = {"potions",     "freepharaoh", "parkingzone", "library",  "chinesecheckers",
+                                 "pushmarbles", "spell",       "nodes",       "doorsmaze"};
+    for (const char* const game : games) {
+        for (const bool kill : {false, true}) {
+            WriteAsset("level/story/still_pipes.lua",
+                       "MiniGame.InStory('" + std::string(game) + "', { reward = 'lamp_oil' })");
+            BeginIn("glasshouse", {"level/story/still"});
+            ClickOn("still_pipes");
+            WaitForState("still_pipes");
+            const std::string id = game;
+            if (id == "nodes") {
+                for (const auto& [stud, to] : Solvers::kStarThreads) {
+                    Drag(PointOn(Find(stud)), to);
+                    Settle();
+                }
+            } else if (id == "doorsmaze") {
+                const char* const arrows[] = {"up", "down", "left", "right"};
+                const auto& maze = CurrentScene<DoorsMaze::StateMGDoorsMaze>().GetBoard()->GetMaze();
+                for (const DoorsMaze::Direction move : Solvers::LeadTheMouseOut(maze)) {
+                    ClickOn(arrows[static_cast<int>(move)]);
+                }
+            } else {
+                Skip();
+            }
+            ASSERT_TRUE(StepUntil([] { return FindOfferedReward() != nullptr; })) << game;
+            const bool skipped = id != "nodes" && id != "doorsmaze";
+            if (kill) {
+                Kill();
+            } else {
+                ASSERT_TRUE(Restart());
+            }
+            const char* const how = kill ? "a kill" : "a quit";
+            const std::string back = ContinueFromTheMenu();
+            // A game that hands over its prize takes a moment more to give the place back.
+            (void)StepUntil([] { return IsInState("glasshouse"); });
+            ASSERT_TRUE(IsInState("glasshouse")) << game << " after " << how << " is back in " << back;
+            EXPECT_TRUE(Game().GetCondition("level/story/still_pipes")) << game << " after " << how;
+            EXPECT_EQ(Game().GetCondition("level/story/still_pipes@skipped"), skipped)
+                << game << " after " << how;
+            EXPECT_TRUE(Game().GetCondition("_zkt_item_@lamp_oil")) << game << " after " << how;
+            EXPECT_FALSE(IsShown("still_pipes")) << game << " can be played again after " << how;
+            ASSERT_TRUE(Restart());
+        }
     }
 }
 
