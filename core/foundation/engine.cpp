@@ -318,6 +318,8 @@ void TEngine::PumpEvents()
     for (const InputEvent& input : m_window->PollEvents()) {
         m_data->events.push_back({input.type, input.parameter, {input.x, input.y}, input.modifiers});
     }
+    // The portal host may have paused the game or let it go on, by a message or after a command.
+    ReportTimePause();
     while (!m_data->events.empty() && !m_data->exitCode) {
         const TEvent event = m_data->events.front();
         m_data->events.pop_front();
@@ -432,12 +434,21 @@ bool TEngine::HandleShortcut(const TEvent& event)
 
 void TEngine::ToggleTimePause()
 {
-    const bool paused = !TimeSource::IsPaused();
-    TimeSource::SetPaused(paused);
+    using TimeSource::PauseReason;
+    TimeSource::SetPaused(!TimeSource::IsPaused(PauseReason::Player), PauseReason::Player);
+    ReportTimePause();
+}
+
+void TEngine::ReportTimePause()
+{
+    const bool stands = TimeSource::IsPaused();
+    if (std::exchange(m_gameTimeStands, stands) == stands) {
+        return;
+    }
     // The game learns of it before any input that is still queued. Once its time runs again it learns what
     // it missed meanwhile: where the pointer stands, and whether the focus went.
-    std::deque<TEvent> news{{EventType::TimePaused, paused ? 1 : 0, m_data->pointer}};
-    if (!paused) {
+    std::deque<TEvent> news{{EventType::TimePaused, stands ? 1 : 0, m_data->pointer}};
+    if (!stands) {
         news.push_back({m_pointerLeft ? EventType::MouseLeave : EventType::MouseMove, 0, m_data->pointer});
         if (m_gameIsActive != m_data->isActive) {
             news.push_back({EventType::Activate, m_data->isActive ? 1 : 0, m_data->pointer});

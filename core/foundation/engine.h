@@ -70,6 +70,8 @@ private:
     /// Whether the event waits, or is dropped, because the game's time stands.
     bool IsHeldByTimePause(const TEvent& event) const;
     void ToggleTimePause();
+    /// Tells the game, ahead of any queued input, once the time stands or runs again, whoever paused it.
+    void ReportTimePause();
     void ToggleFullScreen();
 
     TEngineCallbacks m_callbacks;
@@ -90,6 +92,8 @@ private:
     bool m_pointerLeft = false;
     /// The focus as the game last heard of it.
     bool m_gameIsActive = true;
+    /// Whether the game last heard that its time stands.
+    bool m_gameTimeStands = false;
 };
 
 } // namespace TF50

@@ -22,12 +22,15 @@ std::atomic<uint32_t> g_pausedTotal = 0;
 /// says it stands, and the new lag before the flag that says it runs again.
 std::atomic<bool> g_paused = false;
 std::atomic<uint32_t> g_standsAt = 0;
+/// The reasons that hold the time, as bits of `PauseReason`.
+std::atomic<uint8_t> g_reasons = 0;
 
 } // namespace
 
 void Restart(Mode mode, uint32_t startMs)
 {
     g_paused = false;
+    g_reasons = 0;
     g_pausedTotal = 0;
     g_manual = mode == Mode::Manual;
     g_offset = g_manual ? startMs : startMs - SystemTime();
@@ -48,12 +51,14 @@ void Advance(int32_t milliseconds)
     g_offset += static_cast<uint32_t>(milliseconds);
 }
 
-void SetPaused(bool paused)
+void SetPaused(bool paused, PauseReason reason)
 {
-    if (paused == g_paused) {
+    const auto bit = static_cast<uint8_t>(reason);
+    g_reasons = static_cast<uint8_t>(paused ? g_reasons | bit : g_reasons & ~bit);
+    if ((g_reasons != 0) == g_paused) {
         return;
     }
-    if (paused) {
+    if (g_reasons != 0) {
         g_standsAt = Now();
         g_paused = true;
     } else {
@@ -65,6 +70,11 @@ void SetPaused(bool paused)
 bool IsPaused()
 {
     return g_paused;
+}
+
+bool IsPaused(PauseReason reason)
+{
+    return (g_reasons & static_cast<uint8_t>(reason)) != 0;
 }
 
 void Sleep(uint32_t milliseconds)

@@ -53,7 +53,8 @@ void PortalFollower::ReportPause()
 bool PortalFollower::IsPlayerPaused() const
 {
     const auto& states = m_game.GetStateMachine().GetStates();
-    return TF50::TimeSource::IsPaused() ||
+    // The host's own pause stands the time too, and the host knows of that one.
+    return TF50::TimeSource::IsPaused(TF50::TimeSource::PauseReason::Player) ||
            std::ranges::any_of(states, [](const auto& state) { return IsScreen(*state, "pausemenu"); });
 }
 

@@ -45,12 +45,16 @@ struct PortalLink {
     std::optional<float> savedVolume;
 
     bool gamePaused = false;
-    /// In ticks, while the host keeps the game paused.
+    /// While the host keeps the game paused: when the pause began, by `HostPauseTicks`.
     std::optional<uint32_t> hostPauseStart;
+    /// Whether the game's time stands for the host's pause, which began inside a session.
+    bool hostPauseStandsTime = false;
     uint32_t pausedTotal = 0;
 
     bool sessionReadySent = false;
     bool inSession = false;
+    /// Whether the host has begun a session since the game started.
+    bool hostBegunSession = false;
     bool scoreSubmitted = false;
     /// Times the session, less its pauses.
     TClock clock;
@@ -67,6 +71,13 @@ PortalLink g_link;
 uint32_t GetTicks()
 {
     return TimeSource::Now() + PortalGetPausedTime();
+}
+
+/// The clock that times the current host pause. One that stands the game's time is timed by the wall, which
+/// runs on through every pause.
+uint32_t HostPauseTicks()
+{
+    return g_link.hostPauseStandsTime ? TimeSource::WallNow() : GetTicks();
 }
 
 int32_t GetSessionSeconds()
@@ -95,7 +106,15 @@ void PortalPause()
     if (PortalIsHostPaused()) {
         return;
     }
-    g_link.hostPauseStart = GetTicks();
+    // Once the host has begun a session the game stands while its host pauses it, as under the Pause key,
+    // also after the command that ends a game. Before the first session the link waits for the host from the
+    // game's first command, and the host waits for the game to be ready: the loading and the name entry must
+    // go on meanwhile, so the time runs then, and is set back at the end of the pause.
+    g_link.hostPauseStandsTime = g_link.inSession || g_link.hostBegunSession;
+    g_link.hostPauseStart = HostPauseTicks();
+    if (g_link.hostPauseStandsTime) {
+        TimeSource::SetPaused(true, TimeSource::PauseReason::Host);
+    }
     if (!g_link.gamePaused) {
         g_link.clock.Pause();
         TPlatform& platform = *TPlatform::Instance();
@@ -110,9 +129,13 @@ void PortalResume()
     if (!start) {
         return;
     }
-    const uint32_t pause = GetTicks() - *start;
+    const uint32_t pause = HostPauseTicks() - *start;
     g_link.pausedTotal += pause;
-    TimeSource::Advance(-static_cast<int32_t>(pause));
+    if (std::exchange(g_link.hostPauseStandsTime, false)) {
+        TimeSource::SetPaused(false, TimeSource::PauseReason::Host);
+    } else {
+        TimeSource::Advance(-static_cast<int32_t>(pause));
+    }
     if (!g_link.gamePaused) {
         g_link.clock.Resume();
         TPlatform& platform = *TPlatform::Instance();
@@ -125,6 +148,7 @@ void PortalResume()
 void BeginSession()
 {
     g_link.inSession = true;
+    g_link.hostBegunSession = true;
     g_link.lastBroadcast.reset();
     g_link.gamePaused = false;
     PortalResume();
@@ -214,6 +238,9 @@ void PollPortalHost()
 
 void ClosePortalLink()
 {
+    if (g_link.hostPauseStandsTime) {
+        TimeSource::SetPaused(false, TimeSource::PauseReason::Host);
+    }
     g_link = {};
 }
 

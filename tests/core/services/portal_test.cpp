@@ -1,5 +1,6 @@
 #include "core/foundation/binarywriter.h"
 #include "core/foundation/settings.h"
+#include "core/platform/timesource.h"
 #include "core/services/gamestate.h"
 #include "core/services/portal/portallink.h"
 #include "core/sound/soundmanager.h"
@@ -263,6 +264,68 @@ TEST_F(Portal, HostPausesDoNotCountAsPlayTime)
     EXPECT_GE(State().GetState("elapsed-time during").ToInt(), 0);
     Stop();
     EXPECT_EQ(Folder().Get("user/time.dat"), TBinaryWriter().Write<uint32_t>(1500).Bytes());
+}
+
+// Inside a session the game stands while its host pauses it, as under the Pause key, and runs on from where
+// it stood; the two pauses end only once both have.
+TEST_F(Portal, TheGameStandsWhileItsHostPausesASession)
+{
+    Launch({"-msn"});
+    State().SetState("sessionready", "");
+    Notify(HostCode::NewSession);
+    const auto expectStands = [this](const char* what) {
+        const uint32_t before = TimeSource::Now();
+        StepTime(2000);
+        EXPECT_EQ(TimeSource::Now(), before) << what;
+    };
+    const auto expectRuns = [this](const char* what) {
+        const uint32_t before = TimeSource::Now();
+        StepTime(2000);
+        EXPECT_EQ(TimeSource::Now(), before + 2000) << what;
+    };
+
+    Notify(HostCode::Pause);
+    expectStands("the host's pause");
+    Notify(HostCode::Resume);
+    expectRuns("after the host's pause, with no step back");
+
+    Notify(HostCode::Pause);
+    PressPause();
+    StepTime(1000);
+    Notify(HostCode::Resume);
+    expectStands("the player's pause outlasts the host's");
+    PressPause();
+    expectRuns("both pauses over");
+
+    PressPause();
+    Notify(HostCode::Pause);
+    PressPause();
+    expectStands("the host's pause outlasts the player's");
+    Notify(HostCode::NewSession);
+    expectRuns("a new session ends the host's pause");
+    EXPECT_EQ(PortalGetPausedTime(), 5000u) << "the host's pauses, the player's within them too";
+
+    for (const char* const key : {"breaknow", "gameover"}) {
+        State().SetState(key, "1");
+        expectStands(key);
+        Notify(HostCode::NewSession);
+        expectRuns(key);
+    }
+}
+
+// Before the host's first session the game loads and takes the player's name while the link waits for the
+// host, so its time runs, and steps back once the host lets the game go.
+TEST_F(Portal, BeforeTheFirstSessionTheGameRunsThroughAHostPause)
+{
+    Launch({"-msn"});
+    State().SetState("sessionready", "");
+    ASSERT_TRUE(PortalIsHostPaused());
+    const uint32_t before = TimeSource::Now();
+    StepTime(3000);
+    EXPECT_EQ(TimeSource::Now(), before + 3000);
+    Notify(HostCode::NewSession);
+    EXPECT_EQ(TimeSource::Now(), before);
+    EXPECT_EQ(PortalGetPausedTime(), 3000u);
 }
 
 TEST_F(Portal, TheGameDoesNotStartWhenTheHandleIsNoPacketSocket)

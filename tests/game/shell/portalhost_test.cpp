@@ -2,6 +2,9 @@
 #include "core/foundation/settings.h"
 #include "core/services/gamestate.h"
 #include "framework/settings.h"
+#include "game/hud/clocks/stoneclock.h"
+#include "minigames/matchpairs/card.h"
+#include "minigames/matchpairs/mgmatchpairs.h"
 #include "tests/support/quillmerefixture.h"
 
 #include <gmock/gmock.h>
@@ -332,6 +335,78 @@ TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows
         EXPECT_THAT(UsageReport(),
                     testing::Contains(MatchesRegex(R"(SessionData,[0-9]+,"[^"]*",[0-9]+,75,2)")));
     }
+}
+
+// A host that pauses a session stands the game still, as the Pause key does: Twin Charms' hourglass waits,
+// and runs out on time once the host lets the game go on. The host hears only of the player's own pauses.
+TEST_F(PortalHost, TheHourglassStandsWhileTheHostPausesTheGame)
+{
+    using Nuvra::States::Minigames::MatchPairs::Card;
+    using Nuvra::States::Minigames::MatchPairs::MGMatchPairs;
+    Launch({"-zylom"});
+    ReachMainMenu();
+    HostSends(7);
+    ClickOn("btn_puzzles");
+    WaitForState("puzzleroom");
+    ClickOn("play_matchpairs");
+    WaitForState("mg_matchpairs");
+    const auto& game = CurrentScene<MGMatchPairs>();
+    ASSERT_TRUE(StepUntil([&] { return game.GetController().IsPlaying(); }));
+    const Nuvra::StoneClock& clock = *game.GetController().GetClock();
+    StepTime(2000);
+    (void)Heard();
+
+    const auto expectStands = [&](const char* what) {
+        const uint32_t left = clock.GetTimeLeft();
+        StepTime(100'000);
+        EXPECT_FALSE(IsInState("continueplaying")) << what;
+        EXPECT_EQ(clock.GetTimeLeft(), left) << what;
+    };
+    HostSends(4);
+    expectStands("the host's pause");
+    Card& card = *game.GetController().GetCards()->GetChildrenOfKind<Card>().front();
+    ClickOn(card);
+    EXPECT_FALSE(card.IsFaceUp()) << "a click while the host has the game paused";
+    const uint32_t stood = clock.GetTimeLeft();
+    HostSends(5);
+    StepTime(1000);
+    EXPECT_EQ(clock.GetTimeLeft(), stood - 1000) << "the hourglass runs on from where it stood";
+    EXPECT_THAT(Heard(), IsEmpty()) << "the host's own pause is not the player's";
+
+    // Neither pause ends the other, and the host hears of the player's pauses alone.
+    PressPause();
+    HostSends(4);
+    PressPause();
+    expectStands("the host's pause outlasts the player's");
+    HostSends(5);
+    PressPause();
+    HostSends(4);
+    HostSends(5);
+    expectStands("the player's pause outlasts the host's");
+    PressPause();
+    EXPECT_THAT(Heard(), ElementsAre(kPaused, kResumed, kPaused, kResumed));
+
+    const uint32_t left = clock.GetTimeLeft();
+    ASSERT_GT(left, 500u);
+    StepTime(left - 500);
+    EXPECT_FALSE(IsInState("continueplaying")) << "no time went while the game stood";
+    EXPECT_TRUE(StepUntil([] { return IsInState("continueplaying"); }, 2000)) << "the round runs out on time";
+}
+
+// Under this mode the link waits for the host from the game's first word until the host's first session; the
+// game loads and asks for the name meanwhile, and a pause of the host's then holds nothing up.
+TEST_F(PortalHost, AHostPauseBeforeTheFirstSessionHoldsNothingUp)
+{
+    Launch({"-msn"});
+    HostSends(4);
+    ASSERT_TRUE(StepUntil([] { return IsInState("newplayer"); }));
+    Settle();
+    Type("Wren");
+    PressKey(Key::kEnter);
+    WaitForState("mainmenu");
+    HostSends(7);
+    ClickOn("btn_play");
+    WaitForState("difficulty");
 }
 
 TEST_F(PortalHost, TheUsageReportLearnsWhoPlayedAGameOnItsOwn)
