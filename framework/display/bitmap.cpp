@@ -86,6 +86,12 @@ void Bitmap::SetAnimationFrame(int frame)
     }
 }
 
+int Bitmap::GetAnimationFrame() const
+{
+    const ZktAnimSprite* const sprite = GetAnimSprite();
+    return sprite ? sprite->GetCurrentFrame() : 0;
+}
+
 bool Bitmap::IsAnimationPlaying() const
 {
     const ZktAnimSprite* const sprite = GetAnimSprite();

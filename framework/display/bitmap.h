@@ -38,6 +38,8 @@ public:
     void SetClock(std::shared_ptr<TClock> clock);
     /// Jumps to a frame, counted from 0.
     void SetAnimationFrame(int frame);
+    /// The frame shown, counted from 0; 0 for a still image.
+    int GetAnimationFrame() const;
     virtual bool IsAnimationPlaying() const;
     virtual void StopAnimation();
     void PlayAnimation(const TString& name, int depth = 0) override;

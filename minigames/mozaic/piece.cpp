@@ -64,6 +64,9 @@ void Piece::PutBack(TVec2 slot)
     m_glide.Stop();
     m_snapPoint.reset();
     ShowGlassWhereItWouldLie();
+    // The board lit the panes under the tile as it last moved and would leave them lit: only a tile in hand
+    // has it look again, and the time may stand still meanwhile.
+    ClearShineOnTheBoard();
     SetScale(kScaleInBar);
     m_slot = slot;
     PlaceAt(slot);
@@ -185,13 +188,19 @@ void Piece::PickUp()
     }
 }
 
-void Piece::Trash()
+void Piece::ClearShineOnTheBoard()
 {
-    StopDrag();
     auto* const game = MiniGames::RequireOwner<StateMGMozaic>(*this);
     if (Map* const board = game ? game->GetBoard() : nullptr) {
         board->ClearHighlights();
     }
+}
+
+void Piece::Trash()
+{
+    StopDrag();
+    ClearShineOnTheBoard();
+    auto* const game = MiniGames::RequireOwner<StateMGMozaic>(*this);
     if (m_bar) {
         m_bar->RemovePiece(*this);
     }

@@ -55,6 +55,7 @@ private:
     void Lay();
     void RebindAnimators();
     void ShowGlassWhereItWouldLie();
+    void ClearShineOnTheBoard();
     std::unique_ptr<Core::Tweening::Animator> MakeTurn(const TWindowStyle& style, const TString& key);
 
     Core::ObjectRef<PieceBar> m_bar;

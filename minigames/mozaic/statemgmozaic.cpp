@@ -40,9 +40,6 @@ void StateMGMozaic::Pause(Object& owner)
     if (m_bar) {
         m_bar->PutBackCarried();
     }
-    if (m_board) {
-        m_board->ClearHighlights();
-    }
 }
 
 void StateMGMozaic::PlayEffectOf(MozaicEvent event)

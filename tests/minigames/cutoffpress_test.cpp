@@ -1,6 +1,10 @@
 #include "adventure/states/interactivelevel.h"
+#include "core/render/textures/texture.h"
+#include "framework/display/bitmap.h"
 #include "framework/display/descendants.h"
+#include "framework/display/movieclip.h"
 #include "framework/display/text.h"
+#include "framework/display/widgets/simplebutton.h"
 #include "minigames/belongings/basket.h"
 #include "minigames/belongings/belonging.h"
 #include "minigames/belongings/drawerbox.h"
@@ -42,6 +46,38 @@ namespace {
 /// What a piece of the board shows: where it lies, in what, and whether it and its looks are shown.
 using Board = std::map<Core::ObjectId, std::string>;
 
+std::string Percent(const TColor& colour)
+{
+    std::ostringstream out;
+    out << std::lround(colour.r * 100) << "/" << std::lround(colour.g * 100) << "/"
+        << std::lround(colour.b * 100) << "/" << std::lround(colour.a * 100);
+    return out.str();
+}
+
+/// How the object is drawn beyond where: a shine or a highlight is a tint, a blend, another picture or frame,
+/// or a button's look.
+void DescribeLook(const Core::DisplayObject& object, std::ostringstream& out)
+{
+    const TDrawInfo& look = object.GetDrawInfo();
+    out << " tint " << Percent(look.tint) << " blend " << static_cast<int>(look.blendMode) << " flags "
+        << static_cast<uint32_t>(look.flags) << " height " << std::lround(object.GetScale().y * 100);
+    if (look.Has(DrawFlag::SourceRect)) {
+        out << " showing " << look.sourceRect.left << "," << look.sourceRect.top << ","
+            << look.sourceRect.right << "," << look.sourceRect.bottom;
+    }
+    if (const auto* const bitmap = Core::ObjectCast<Core::Bitmap>(&object)) {
+        const std::shared_ptr<TTexture> image = bitmap->GetImage();
+        out << " image " << (image ? image->GetName().Str() : "none") << " frame "
+            << bitmap->GetAnimationFrame();
+    }
+    if (const auto* const clip = Core::ObjectCast<Core::MovieClip>(&object)) {
+        out << " frame " << clip->GetCurrentFrame();
+    }
+    if (const auto* const button = Core::ObjectCast<Core::SimpleButton>(&object)) {
+        out << " look " << static_cast<int>(button->GetVisualState());
+    }
+}
+
 std::string Describe(const Core::DisplayObject& object)
 {
     std::ostringstream out;
@@ -51,8 +87,9 @@ std::string Describe(const Core::DisplayObject& object)
         << " alpha " << std::lround(object.GetAlpha() * 100) << " scale "
         << std::lround(object.GetScale().x * 100) << " turned " << std::lround(object.GetRotation());
     if (const auto* const text = Core::ObjectCast<Core::Text>(&object)) {
-        out << " says \"" << text->GetLabel().Str() << "\"";
+        out << " says \"" << text->GetLabel().Str() << "\" in " << Percent(text->GetColor());
     }
+    DescribeLook(object, out);
     return out.str();
 }
 
