@@ -1,9 +1,11 @@
 #include "adventure/states/navigationlevel.h"
 #include "core/foundation/stringtable.h"
 #include "framework/display/widgets/simplebutton.h"
+#include "game/scenes/map/nuvramap.h"
 #include "minigames/doorsmaze/map.h"
 #include "minigames/doorsmaze/statemgdoorsmaze.h"
 #include "tests/minigames/solvers.h"
+#include "tests/support/mapplaces.h"
 #include "tests/support/quillmerefixture.h"
 
 #include <filesystem>
@@ -256,6 +258,53 @@ TEST_F(StoryEnds, AGameKilledOnItsEndingBoxComesBackAsTheRoomWithTheGameSolved)
         ASSERT_TRUE(Restart());
         EXPECT_EQ(ContinueFromTheMenu(), place) << game;
         ASSERT_TRUE(Restart());
+    }
+}
+
+TEST_F(StoryEnds, TheMapLeftOpenComesBackMarkingThePlayersPlaceAndTheHintsAfterAQuitOrAKill)
+{
+    const struct {
+        const char* place;
+        const char* closeUp; ///< Where in the place the map is opened, when not in the place itself.
+        std::vector<TString> conditions;
+        const char* here;
+        const char* next;
+    } cases[] = {
+        {"jetty", nullptr, {"level/story/fenn_meet", "_zkt_item_@oar_shaft"}, "map_jetty", "map_boathouse"},
+        {"square", "well", {"level/story/fenn_meet"}, "map_well", "map_well"},
+    };
+    for (const auto& [place, closeUp, conditions, here, next] : cases) {
+        for (const bool kill : {false, true}) {
+            const std::string from =
+                std::string(closeUp ? closeUp : place) + (kill ? ", a kill" : ", a quit");
+            BeginIn(place, conditions);
+            if (closeUp) {
+                ClickOn(closeUp);
+                WaitForState(closeUp);
+            }
+            ClickOn("map_btn");
+            WaitForState("map");
+            const std::vector<std::string> opened = DescribeMapPlaces(CurrentScene<Nuvra::Maps::NuvraMap>());
+            EXPECT_EQ(MapPlacesShowing(CurrentScene<Nuvra::Maps::NuvraMap>(), "maps/here"),
+                      std::vector<std::string>{here})
+                << from;
+            EXPECT_EQ(MapPlacesShowing(CurrentScene<Nuvra::Maps::NuvraMap>(), "maps/hint"),
+                      std::vector<std::string>{next})
+                << from;
+
+            if (kill) {
+                Kill();
+            } else {
+                ASSERT_TRUE(Restart());
+            }
+            ASSERT_EQ(ContinueFromTheMenu(), "map") << from;
+            EXPECT_EQ(DescribeMapPlaces(CurrentScene<Nuvra::Maps::NuvraMap>()), opened) << from;
+
+            // And it closes onto the place that it was opened from.
+            ClickOn("btn_close");
+            WaitForState(closeUp ? closeUp : place);
+            ASSERT_TRUE(Restart());
+        }
     }
 }
 

@@ -30,15 +30,20 @@ void NuvraMap::LoadMap()
     if (!level) {
         return;
     }
-    s_currentStage = level->GetSceneName();
-    const HintEntry* const hint = game.GetHintsRegistry().FindActiveHint(s_currentStage);
-    s_hintStage = hint ? std::optional(hint->stage) : std::nullopt;
+    MarkPlacesFrom(*level);
     game.RunLuaText(TString::Format("PushIntoTopNavLevel(%s);", QuoteLuaString(s_mapScript)));
+}
+
+void NuvraMap::MarkPlacesFrom(const FreeNavigationLibrary::States::NavigationLevel& level)
+{
+    s_currentStage = level.GetSceneName();
+    const HintEntry* const hint = NuvraGame::Instance()->GetHintsRegistry().FindActiveHint(*s_currentStage);
+    s_hintStage = hint ? std::optional(hint->stage) : std::nullopt;
 }
 
 std::shared_ptr<TTexture> NuvraMap::GetPlayerMarker(const TString& stageName) const
 {
-    return stageName == s_currentStage ? m_playerMarker : nullptr;
+    return s_currentStage && *s_currentStage == stageName ? m_playerMarker : nullptr;
 }
 
 std::shared_ptr<TTexture> NuvraMap::GetHintMarker(const TString& stageName) const
@@ -54,7 +59,7 @@ NuvraMap::NuvraMap()
 NuvraMap::~NuvraMap()
 {
     s_hintStage.reset();
-    s_currentStage = TString();
+    s_currentStage.reset();
 }
 
 void NuvraMap::LoadMapPage(const TString& fileName)
@@ -76,6 +81,13 @@ void NuvraMap::InitFromLua(const TWindowStyle& style)
     NavigationLevel::InitFromLua(style);
     m_playerMarker = LoadMarker(style.GetString("playerMarker"));
     m_hintMarker = LoadMarker(style.GetString("hintAvailableMarker"));
+    // A map that a saved game brings back is built over the scene that it was opened from, without
+    // `LoadMap`: it marks that scene's places as `LoadMap` would have.
+    if (!s_currentStage) {
+        if (const auto level = NuvraGame::Instance()->GetCurrentLevel()) {
+            MarkPlacesFrom(*level);
+        }
+    }
 }
 
 void NuvraMap::PostChildrenInit(const TWindowStyle& style)

@@ -37,8 +37,11 @@ public:
     void PostChildrenInit(const TWindowStyle& style) override;
 
 private:
+    /// Marks the scene of that level as the player's place, and the place where its hint leads.
+    static void MarkPlacesFrom(const FreeNavigationLibrary::States::NavigationLevel& level);
+
     static inline TString s_mapScript;
-    static inline TString s_currentStage;
+    static inline std::optional<TString> s_currentStage;
     static inline std::optional<TString> s_hintStage;
 
     std::shared_ptr<TTexture> m_playerMarker;

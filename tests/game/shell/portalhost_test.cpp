@@ -3,8 +3,10 @@
 #include "core/services/gamestate.h"
 #include "framework/settings.h"
 #include "game/hud/clocks/stoneclock.h"
+#include "game/scenes/map/nuvramap.h"
 #include "minigames/matchpairs/card.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
+#include "tests/support/mapplaces.h"
 #include "tests/support/quillmerefixture.h"
 
 #include <gmock/gmock.h>
@@ -249,6 +251,29 @@ TEST_F(PortalHost, BackToTheMenuLeavesEveryScreenAndKeepsWhatTheMenuButtonKeeps)
     ReachMainMenu("Nobody");
     EXPECT_EQ(Core::Settings::Instance()->GetNumUsers(), 1);
     EXPECT_EQ(Progress().skipCharges, 2);
+}
+
+TEST_F(PortalHost, TheMapLeftForTheMenuComesBackMarkingThePlayersPlaceAndTheHints)
+{
+    Launch({"-zylom"});
+    ReachMainMenu();
+    HostSends(7);
+    BeginStory();
+    // Fenn has been met and the oar shaft taken: the story goes on in the boathouse.
+    Game().AddCondition("level/story/fenn_meet");
+    Game().AddCondition("_zkt_item_@oar_shaft");
+    ClickOn("map_btn");
+    WaitForState("map");
+    const std::vector<std::string> opened = DescribeMapPlaces(CurrentScene<Nuvra::Maps::NuvraMap>());
+    EXPECT_THAT(MapPlacesShowing(CurrentScene<Nuvra::Maps::NuvraMap>(), "maps/here"),
+                ElementsAre("map_jetty"));
+    EXPECT_THAT(MapPlacesShowing(CurrentScene<Nuvra::Maps::NuvraMap>(), "maps/hint"),
+                ElementsAre("map_boathouse"));
+
+    ExpectBackToTheMenu("the map");
+    ClickOn("btn_play");
+    WaitForState("map");
+    EXPECT_EQ(DescribeMapPlaces(CurrentScene<Nuvra::Maps::NuvraMap>()), opened);
 }
 
 TEST_F(PortalHost, ANewSessionAfterAGameBeginsAgainAtTheMainMenuWithThePlayerKept)
