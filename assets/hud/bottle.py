@@ -60,10 +60,12 @@ def make(out):
     out.png("stand", stand(False))
     out.png("stand_over", stand(True))
     square_animation(out, "bottle", [flask(i / (LEVELS - 1)) for i in range(LEVELS)], SIZE)
+    # A bitmap plays the timeline "main" of its animated picture, whichever animation it is asked for. The
+    # breaking stays in the bottle's place once it is over, so its last frame shows nothing.
     square_animation(
         out,
         "bottle_breaking",
         [burst(i / (BREAK_FRAMES - 1)) for i in range(BREAK_FRAMES)],
         SIZE,
-        f'<timeline name="DoAnim" frametime="70">{keyframes(range(1, BREAK_FRAMES + 1))}</timeline>\n',
+        f'<timeline name="main" frametime="70">{keyframes(range(1, BREAK_FRAMES + 1))}</timeline>\n',
     )

@@ -1,6 +1,7 @@
 #include "adventure/inventory/uiitems.h"
 #include "core/foundation/clock.h"
 #include "core/platform/timesource.h"
+#include "core/render/images/image.h"
 #include "framework/display/text.h"
 #include "framework/display/widgets/simplebutton.h"
 #include "framework/settings.h"
@@ -8,6 +9,8 @@
 #include "game/hud/hintsbar.h"
 #include "game/hud/itemspanel.h"
 #include "tests/game/hud/hudfixture.h"
+
+#include <functional>
 
 namespace ZKT::Test {
 namespace {
@@ -206,6 +209,55 @@ TEST_F(StatusBarTest, ABrokenBottleStartsAgainAndTakesLongerInTheDemandingMode)
         Step();
         EXPECT_NEAR(Bottle().GetLevel(), 0.5f, 0.02f);
     }
+}
+
+TEST_F(StatusBarTest, ABrokenBottleShowsItsCrackOnlyWhileItBreaks)
+{
+    OpenScene();
+    ListenToHints();
+    const auto picture = [this] {
+        MouseMove({500, 300});
+        Step();
+        Draw();
+        return Screenshot();
+    };
+    // Animations move on as they are drawn.
+    const auto drawUntil = [this](const std::function<bool()>& done) {
+        for (int drawing = 0; drawing < 100 && !done(); ++drawing) {
+            StepTime(100);
+            Draw();
+        }
+        return done();
+    };
+    const Image full = picture();
+    ClickOn(Bottle());
+    ASSERT_EQ(m_listener.used, 1);
+    const Image empty = picture();
+
+    Bar().GetHintsBar()->ResetHints();
+    Step();
+    const Image cracked = picture();
+    const TRect area = Bottle().GetGlobalBounds();
+    const auto differences = [&area](const Image& first, const Image& second) {
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                count += first.View().At(x, y) != second.View().At(x, y);
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(differences(empty, cracked), area.Width() * area.Height() / 10) << "the crack";
+
+    const uint32_t broken = TimeSource::Now();
+    EXPECT_TRUE(drawUntil([broken] { return TimeSource::Now() - broken >= 800; }));
+    EXPECT_EQ(differences(empty, Screenshot()), 0) << "an empty bottle that never broke";
+
+    TimeSource::Advance(20'000);
+    Step();
+    ASSERT_TRUE(Bottle().IsReady());
+    ASSERT_TRUE(drawUntil([] { return Bottle().GetNumChildren() == 2; })) << "the sparkles of a full bottle";
+    EXPECT_EQ(differences(full, Screenshot()), 0) << "a full bottle that never broke";
 }
 
 TEST_F(StatusBarTest, TheBackButtonCallsTheScenesFunction)
