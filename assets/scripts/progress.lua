@@ -10,6 +10,11 @@ function Progress.Finished(scene)
     return string.find(scene, "/", 1, true) and scene or "level/story/" .. scene
 end
 
+-- The player has stood in the place.
+function Progress.Reached(place)
+    return Progress.Finished(place) .. "@reached"
+end
+
 -- The player skipped the story's game of that scene, which was then not seen solved.
 function Progress.Skipped(scene)
     return Progress.Finished(scene) .. "@skipped"

@@ -270,6 +270,8 @@ end
 -- A dialog that says a "text" under a "title". Its one button runs "command", or else closes it.
 function UI.Message(description)
     UI.Dialog{
+        type = description.type,
+        addStatusBar = description.addStatusBar,
         name = description.name,
         title = description.title,
         default = "btn_ok",
@@ -277,6 +279,12 @@ function UI.Message(description)
         UI.Text{ label = description.text, x = -225, y = -58, w = 450, h = 122 },
         UI.Button{ name = "btn_ok", label = "ok", y = 100, command = description.command or PopState },
     }
+end
+
+-- A message that stands over play, as a search's explanations do. It is a scene, so that it pauses as play
+-- does when the window loses the focus, and it leaves the status bar to the play below it.
+function UI.PlayMessage(description)
+    UI.Message(UI.Merge(description, { type = "DialogScene", addStatusBar = false }))
 end
 
 -- Opens a dialog that asks a "text" under a "title". The button labelled "yes" closes it and runs "command".

@@ -1,5 +1,6 @@
 #include "adventure/states/navigationlevel.h"
 #include "game/hud/statusbar.h"
+#include "game/scenes/hidden/searchconditions.h"
 #include "tests/support/quillmerefixture.h"
 
 #include <cmath>
@@ -196,6 +197,7 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
             StepTime(2000);
         };
     };
+    const Nuvra::SearchConditions loft{"level/story/net_loft"};
     const Case cases[] = {
         {"a place", [this] { Visit("jetty"); }, true, true},
         {"a search", from("boathouse", "net_loft", "net_loft", {"level/story/tackle_chest"}), true, true},
@@ -203,6 +205,10 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
          true},
         {"a close-up", from("square", "well", "well"), true, true},
         {"a dialog", from("jetty", "fenn_meet", "fenn_meet")},
+        // The net loft's first visit lists the lifebuoy, whose red word the search explains at once.
+        {"a word to learn", from("boathouse", "net_loft", "dictionary_words",
+                                 {"level/story/tackle_chest", loft.Visited(), loft.Chosen("fish"),
+                                  loft.Chosen("lifebuoy"), loft.Chosen("hat")})},
         {"the diary", from("jetty", "toggle_diary_panel_visibility", "diary")},
         // Only scenes pause.
         {"the map", from("jetty", "map_btn", "map"), false},

@@ -585,8 +585,10 @@ protected:
         UseOnDrawn("lamp_oil", "ferry_lamp");
         ExpectFennThinks("fenn_ready");
         Photograph("story_jetty_ready");
+        EXPECT_FALSE(DiaryOpensOn("diary_16")) << "the crossing is told before it was made";
         Go("island", "island");
         Photograph("story_island");
+        EXPECT_TRUE(DiaryOpensOn("diary_16")) << "the crossing is not told";
         Gather("crest_pieces", "crest", 4, "island");
         UseOn("crest", "seat_1");
         EXPECT_FALSE(IsShown("door_lamps"));
@@ -649,6 +651,23 @@ protected:
         Photograph("story_ending_last");
         ClickOn("btn_done");
         WaitForState("credits");
+    }
+
+    /// Opens the diary from the status bar, on its latest pages, and sees whether one of them is that page.
+    bool DiaryOpensOn(const TString& page)
+    {
+        const TString stage = CurrentScene<Nuvra::States::Scene>().GetSceneName();
+        ClickOn("toggle_diary_panel_visibility");
+        WaitForState("diary");
+        Photograph("story_diary_in_" + stage.Str());
+        const TString words = TPlatform::Instance()->GetStringTable().GetString(page);
+        const auto texts = Core::GetDescendantsOfKind<Core::Text>(CurrentScene().GetRootContainer());
+        const bool shown = std::ranges::any_of(texts, [&](const Core::Text* text) {
+            return text->IsVisibleInHierarchy() && text->GetLabel() == words;
+        });
+        ClickOn("btn_close");
+        WaitForState(stage);
+        return shown;
     }
 
     /// Turns back through the open diary: its pages of the story's games tell of a solve where the game was

@@ -7,6 +7,8 @@ local kLock = { 462, 428, 100, 100 }
 Scenes.Place{
     ambient = "audio/ambience/wind.ogg",
     back = "jetty",
+    -- Fenn has rowed the player across, which the diary tells from now on.
+    Scenes.Trigger{ once = Progress.Reached("island") },
     Scenes.Look{ at = "crest_pieces", area = { 60, 560, 260, 90 } },
     Scenes.Use{ target = "seat", item = "crest" },
     Scenes.Show{ picture = "door_open", when = { Progress.Finished("door_lamps") } },

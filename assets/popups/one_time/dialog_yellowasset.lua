@@ -1,2 +1,2 @@
 -- Shown the first time that a word list holds a word with an explanation.
-UI.Message{ name = "dictionary_words", title = "dictionary_words_title", text = "dictionary_words_text" }
+UI.PlayMessage{ name = "dictionary_words", title = "dictionary_words_title", text = "dictionary_words_text" }

@@ -3,6 +3,7 @@
 #include "core/services/gamestate.h"
 #include "framework/settings.h"
 #include "game/hud/clocks/stoneclock.h"
+#include "game/scenes/hidden/searchconditions.h"
 #include "game/scenes/map/nuvramap.h"
 #include "minigames/matchpairs/card.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
@@ -187,6 +188,44 @@ TEST_F(PortalHost, HearsWhenThePlayersPauseBeginsAndEnds)
     ClickOn("btn_mainmenu");
     WaitForState("mainmenu");
     EXPECT_THAT(Heard(), ElementsAre(kPaused, kResumed));
+}
+
+TEST_F(PortalHost, HearsOfThePauseThatAnotherWindowOpens)
+{
+    Launch({"-zylom"});
+    ReachMainMenu();
+    HostSends(7);
+    BeginStory();
+    const Nuvra::SearchConditions loft{"level/story/net_loft"};
+    const std::vector<std::pair<std::string, std::function<void()>>> screens = {
+        {"a place", [] {}},
+        // The net loft's first visit lists the lifebuoy, whose red word the search explains at once.
+        {"a word to learn",
+         [&] {
+             for (const TString& condition :
+                  {TString("level/story/tackle_chest"), loft.Visited(), loft.Chosen("fish"),
+                   loft.Chosen("lifebuoy"), loft.Chosen("hat")}) {
+                 Game().AddCondition(condition);
+             }
+             OpenLevel("level/story/boathouse.lua");
+             StepTime(1000);
+             ClickOn("net_loft");
+             WaitForState("dictionary_words");
+         }},
+    };
+    for (const auto& [what, open] : screens) {
+        open();
+        const auto screen = Game().GetCurrentScene();
+        (void)Heard();
+        Send({.type = EventType::Activate, .parameter = 0});
+        ASSERT_TRUE(StepUntil([] { return IsInState("pausemenu"); }, 1000)) << what;
+        EXPECT_THAT(Heard(), ElementsAre(kPaused)) << what;
+        Send({.type = EventType::Activate, .parameter = 1});
+        Settle();
+        ClickOn("btn_resume");
+        EXPECT_TRUE(StepUntil([&] { return Game().GetCurrentScene() == screen; })) << what;
+        EXPECT_THAT(Heard(), ElementsAre(kResumed)) << what;
+    }
 }
 
 TEST_F(PortalHost, BackToTheMenuLeavesEveryScreenAndKeepsWhatTheMenuButtonKeeps)

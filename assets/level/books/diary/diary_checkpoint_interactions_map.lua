@@ -2,7 +2,7 @@
 -- diary shows its pages in the order in which the player reaches them.
 dofile("scripts/progress.lua")
 
-local Finished, Changed = Progress.Finished, Progress.Changed
+local Finished, Changed, Reached = Progress.Finished, Progress.Changed, Progress.Reached
 
 diaryMap = {
     [Finished("tackle_chest")] = 5,
@@ -16,7 +16,8 @@ diaryMap = {
     [Changed("glasshouse", "urn")] = 13,
     [Finished("still_pipes")] = 14,
     [Changed("library", "vase")] = 15,
-    [Changed("jetty", "ferry_lamp")] = 16,
+    -- The ferry's lamp is lit on the jetty, but the crossing is told once the player is on the island.
+    [Reached("island")] = 16,
     [Changed("island", "seat")] = 17,
     [Finished("door_lamps")] = 18,
     [Finished("keepers_bench")] = 19,
