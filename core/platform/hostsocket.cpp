@@ -1,6 +1,7 @@
 #include "core/platform/hostsocket.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,6 +12,17 @@ namespace {
 
 /// Keeps a host that never stops talking from holding up the frame.
 constexpr int kMaxPacketsPerPoll = 256;
+
+bool IsWouldBlock(int error)
+{
+    return error == EAGAIN || error == EWOULDBLOCK;
+}
+
+/// The errors by which the line says that the host has closed its end.
+bool IsHangUp(int error)
+{
+    return error == EPIPE || error == ECONNRESET || error == ENOTCONN;
+}
 
 } // namespace
 
@@ -35,37 +47,65 @@ HostSocket::~HostSocket()
 
 void HostSocket::Post(const Message& message)
 {
-    m_unsent.push_back(message);
-    Flush();
+    if (!m_closed) {
+        m_unsent.push_back(message);
+        Flush();
+    }
 }
 
-std::vector<HostSocket::Message> HostSocket::Poll()
+HostSocket::Arrivals HostSocket::Poll()
 {
     Flush();
-    std::vector<Message> messages;
-    for (int packet = 0; packet < kMaxPacketsPerPoll; ++packet) {
+    Arrivals arrivals;
+    for (int packet = 0; packet < kMaxPacketsPerPoll && !m_closed; ++packet) {
         Message message{};
         const ssize_t size = recv(m_descriptor, message.data(), message.size(), MSG_DONTWAIT | MSG_TRUNC);
-        if (size <= 0) {
+        if (size < 0) {
+            if (!IsWouldBlock(errno) && errno != EINTR) {
+                Close(IsHangUp(errno) ? 0 : errno);
+            }
             break;
         }
-        if (size == std::ssize(message)) {
-            messages.push_back(message);
+        // An empty packet reads as the end of the line does.
+        if (size == 0 && HasHungUp()) {
+            Close(0);
+        } else if (size == std::ssize(message)) {
+            arrivals.messages.push_back(message);
+        } else {
+            arrivals.dropped.push_back(static_cast<size_t>(size));
         }
     }
-    return messages;
+    return arrivals;
 }
 
 void HostSocket::Flush()
 {
-    while (!m_unsent.empty()) {
+    while (!m_unsent.empty() && !m_closed) {
         const Message& message = m_unsent.front();
-        if (send(m_descriptor, message.data(), message.size(), MSG_DONTWAIT | MSG_NOSIGNAL) < 0 &&
-            errno == EAGAIN) {
-            return;
+        if (send(m_descriptor, message.data(), message.size(), MSG_DONTWAIT | MSG_NOSIGNAL) < 0) {
+            if (IsWouldBlock(errno)) {
+                return;
+            }
+            if (errno != EINTR) {
+                Close(IsHangUp(errno) ? 0 : errno);
+            }
+            continue;
         }
         m_unsent.pop_front();
     }
+}
+
+bool HostSocket::HasHungUp() const
+{
+    pollfd line = {.fd = m_descriptor, .events = POLLIN, .revents = 0};
+    return poll(&line, 1, 0) > 0 && (line.revents & POLLHUP) != 0;
+}
+
+void HostSocket::Close(int error)
+{
+    m_closed = true;
+    m_error = error;
+    m_unsent.clear();
 }
 
 } // namespace TF50

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -13,6 +14,13 @@ class HostSocket {
 public:
     using Message = std::array<char, 8>;
 
+    /// What has arrived since the last `Poll`.
+    struct Arrivals {
+        std::vector<Message> messages;
+        /// The sizes of the packets of another size than a message's, which are dropped.
+        std::vector<size_t> dropped;
+    };
+
     /// Takes a file descriptor over. Null, with the descriptor left alone, when it is not such a socket.
     static std::unique_ptr<HostSocket> Adopt(int descriptor);
 
@@ -23,14 +31,23 @@ public:
 
     /// What the host has no room for yet is kept, in order, for the next `Post` or `Poll`.
     void Post(const Message& message);
-    /// The messages that have arrived. Packets of another size are dropped.
-    std::vector<Message> Poll();
+    Arrivals Poll();
+
+    /// Whether the host has closed its end, or the line has failed. From then on nothing is sent, and nothing
+    /// arrives.
+    bool IsClosed() const { return m_closed; }
+    /// The system's error that broke the line; 0 when the host closed its end.
+    int GetError() const { return m_error; }
 
 private:
     void Flush();
+    bool HasHungUp() const;
+    void Close(int error);
 
     int m_descriptor;
     std::deque<Message> m_unsent;
+    bool m_closed = false;
+    int m_error = 0;
 };
 
 } // namespace TF50

@@ -34,6 +34,12 @@ void PortalFollower::Update()
     if (m_game.IsConditionLocked() || m_game.IsRecovering() || !script->IsYielded()) {
         return;
     }
+    // The box about a damaged file of players lies over the main menu, and is read before the menu is
+    // reached.
+    m_hasReachedMenu = m_hasReachedMenu || IsAtMainMenu();
+    if (!m_hasReachedMenu) {
+        return;
+    }
     const bool backToMenu = state->QueryJumpToMenu();
     const bool restart = state->QueryRestartMode();
     if ((backToMenu || restart) && !IsAtMainMenu()) {

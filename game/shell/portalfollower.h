@@ -7,8 +7,9 @@ class NuvraGame;
 /// Keeps a game portal's host in step with the game, once a frame: the host hears when the player's own pause
 /// begins and ends (the pause menu, or the Pause key), and its requests for the main menu, or for a new game
 /// once a game has ended, are carried out from whatever screen is up. They wait until the player has reached
-/// the main menu once, since until then the game is on its way there. Without a host nothing asks for
-/// either, and only the usage report hears of the pause.
+/// the main menu once, since until then the game is on its way there, with the loading, the name entry or a
+/// box to be read before the menu. Without a host nothing asks for either, and only the usage report hears of
+/// the pause.
 class PortalFollower {
 public:
     explicit PortalFollower(NuvraGame& game) : m_game(game) {}
@@ -23,6 +24,7 @@ private:
 
     NuvraGame& m_game;
     bool m_paused = false;
+    bool m_hasReachedMenu = false;
 };
 
 } // namespace ZKT::Nuvra

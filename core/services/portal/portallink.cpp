@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace TF50 {
@@ -63,6 +64,12 @@ struct PortalLink {
     int32_t level = 0;
     int32_t sublevel = 0;
     int32_t restartInterval = -1;
+
+    // Each fault of the host's is logged the first time only, as a host that makes one tends to repeat it.
+    bool loggedPacketSize = false;
+    bool loggedUnknownCode = false;
+    bool loggedIgnored = false;
+    bool loggedHangUp = false;
 };
 
 PortalLink g_link;
@@ -160,6 +167,21 @@ void BeginSession()
     }
 }
 
+void LogIfHungUp(const HostSocket& host)
+{
+    if (!host.IsClosed() || std::exchange(g_link.loggedHangUp, true)) {
+        return;
+    }
+    if (host.GetError() == 0) {
+        Log("WARNING: The portal host has closed its end of the line: the game tells it nothing more, "
+            "and plays on.");
+    } else {
+        Log("WARNING: The line to the portal host has failed (%s): the game tells it nothing more, "
+            "and plays on.",
+            std::system_category().message(host.GetError()));
+    }
+}
+
 /// A text travels with its final NUL, and zeros fill its last message.
 void PostText(HostSocket& host, std::string_view text)
 {
@@ -168,6 +190,7 @@ void PostText(HostSocket& host, std::string_view text)
         text.copy(message.data(), message.size(), sent);
         host.Post(message);
     }
+    LogIfHungUp(host);
 }
 
 void PortalSendCommand(const TString& text, AfterSending after)
@@ -230,10 +253,22 @@ void PollPortalHost()
     if (g_link.host == nullptr) {
         return;
     }
-    for (const HostSocket::Message& message : g_link.host->Poll()) {
+    const HostSocket::Arrivals arrivals = g_link.host->Poll();
+    if (!arrivals.dropped.empty() && !std::exchange(g_link.loggedPacketSize, true)) {
+        Log("WARNING: A packet of %d bytes from the portal host is dropped: each of its messages is one "
+            "packet of %d bytes, a notification's code in the first 4 as a little-endian signed number. "
+            "Later packets of another size are dropped unlogged.",
+            arrivals.dropped.front(), sizeof(HostSocket::Message));
+    }
+    if (!arrivals.messages.empty() && !IsPortalLinkActive() && !std::exchange(g_link.loggedIgnored, true)) {
+        Log("WARNING: The portal host's notifications are ignored: the game follows its host under -msn or "
+            "-zylom only.");
+    }
+    for (const HostSocket::Message& message : arrivals.messages) {
         TBinaryReader reader(std::string_view(message.data(), message.size()));
         TGameState::Instance()->SetStateInt("windowmessage", reader.Read<int32_t>());
     }
+    LogIfHungUp(*g_link.host);
 }
 
 void ClosePortalLink()
@@ -301,6 +336,10 @@ void PortalHostMessage(HostCode code)
         BeginSession();
     } else if (code == HostCode::Restart) {
         g_link.restartRequested = true;
+    } else if (!std::exchange(g_link.loggedUnknownCode, true)) {
+        Log("WARNING: The portal host sent the code %d, which the game does not know, and it is ignored. "
+            "Later unknown codes are ignored unlogged.",
+            static_cast<int32_t>(code));
     }
     PortalUpdateMute();
 }

@@ -7,6 +7,7 @@
 #include "tests/support/engineharness.h"
 
 #include <gmock/gmock.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -65,6 +66,17 @@ protected:
             }
         }
         return commands;
+    }
+
+    /// The log's lines, without their time.
+    std::vector<std::string> LoggedLines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream log(LogText());
+        for (std::string line; std::getline(log, line);) {
+            lines.push_back(line.substr(line.find(": ") + 2));
+        }
+        return lines;
     }
 
     static TGameState& State() { return *TGameState::Instance(); }
@@ -246,6 +258,48 @@ TEST_F(Portal, AHostThatIsSlowGarbledOrGoneDoesNoHarm)
     State().SetState("gameover", "");
     Step();
     EXPECT_FALSE(HasQuit());
+}
+
+// A host that speaks otherwise than the game learns from the log what the game made of it: one line for each
+// kind of fault, however often the host makes it, and one when the host hangs up.
+TEST_F(Portal, TheLogSaysOnceEachWhyTheHostsMessagesAreDroppedAndThatTheHostHungUp)
+{
+    Launch({"-zylom"});
+    ClearLog();
+    const std::string bigEndianMute = TBinaryWriter().Write<int32_t>(0x02000000).Write<int32_t>(0).Bytes();
+    for (int round = 0; round < 10; ++round) {
+        SendPacket(std::string("\2\0\0\0", 4));
+        SendPacket(std::string(9, '\0'));
+        SendPacket({});
+        SendPacket(bigEndianMute);
+    }
+    EXPECT_EQ(Volume(), kVolume) << "a message was taken for a mute";
+    Notify(HostCode::Mute);
+    EXPECT_EQ(Volume(), 0) << "the host's messages are followed after the faulty ones";
+
+    HangUp();
+    Step();
+    State().SetState("breaknow", "");
+    Step(10);
+    const std::vector<std::string> expected = {
+        "WARNING: A packet of 4 bytes from the portal host is dropped: each of its messages is one packet of "
+        "8 "
+        "bytes, a notification's code in the first 4 as a little-endian signed number. Later packets of "
+        "another size are dropped unlogged.",
+        "WARNING: The portal host sent the code 33554432, which the game does not know, and it is ignored. "
+        "Later unknown codes are ignored unlogged.",
+        "WARNING: The portal host has closed its end of the line: the game tells it nothing more, and plays "
+        "on.",
+    };
+    EXPECT_EQ(LoggedLines(), expected) << LogText();
+
+    // A host that starts the game with no mode that follows it.
+    Launch({"-aol"});
+    ClearLog();
+    Notify(HostCode::Mute);
+    Notify(HostCode::Pause);
+    EXPECT_THAT(LoggedLines(), ElementsAre("WARNING: The portal host's notifications are ignored: the game "
+                                           "follows its host under -msn or -zylom only."));
 }
 
 TEST_F(Portal, HostPausesDoNotCountAsPlayTime)

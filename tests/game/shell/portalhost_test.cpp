@@ -7,11 +7,13 @@
 #include "game/scenes/map/nuvramap.h"
 #include "minigames/matchpairs/card.h"
 #include "minigames/matchpairs/mgmatchpairs.h"
+#include "tests/support/damagedprefs.h"
 #include "tests/support/mapplaces.h"
 #include "tests/support/quillmerefixture.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -313,6 +315,61 @@ TEST_F(PortalHost, TheMapLeftForTheMenuComesBackMarkingThePlayersPlaceAndTheHint
     ClickOn("btn_play");
     WaitForState("map");
     EXPECT_EQ(DescribeMapPlaces(CurrentScene<Nuvra::Maps::NuvraMap>()), opened);
+}
+
+// The box that tells of a damaged file of players is read before the host's "back to the menu" is served:
+// the request waits until the player has reached the main menu, past the box and, where no player was kept,
+// the name entry, and is then served there, which leaves the main menu as it is.
+TEST_F(PortalHost, ARequestWaitsUntilTheBoxAboutADamagedFileHasBeenRead)
+{
+    const std::filesystem::path file = Folder().Path("user/prefsdb.dat");
+    const struct {
+        const char* damage;
+        std::function<bool()> damageFile;
+        const char* afterTheBox;
+    } cases[] = {
+        {"a player's progress garbled", [&] { return TF50::Test::GarbleValue(file, 0, "userData"); },
+         "mainmenu"},
+        {"the file unreadable",
+         [&] {
+             Folder().Put("user/prefsdb.dat", std::string(4096, 'x'));
+             return true;
+         },
+         "newplayer"},
+    };
+    for (const auto& [damage, damageFile, afterTheBox] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(Folder().Path("user"));
+        Launch({"-msn"});
+        ReachMainMenu("Wren");
+        Stop();
+        ASSERT_TRUE(damageFile());
+
+        Launch({"-msn"});
+        ClearLog();
+        WaitForState("damagedfile");
+        HostSends(7);
+        HostSends(1);
+        StepTime(3000);
+        EXPECT_TRUE(IsInState("damagedfile")) << "the box is swept away";
+        ClickOn("btn_ok");
+        WaitForState(afterTheBox);
+        if (IsInState("newplayer")) {
+            StepTime(3000);
+            EXPECT_TRUE(IsInState("newplayer")) << "the name entry is left";
+            Type("Wren");
+            PressKey(Key::kEnter);
+        }
+        WaitForState("mainmenu");
+        StepTime(3000);
+        EXPECT_TRUE(IsInState("mainmenu"));
+
+        // From then on the host's requests are served at once.
+        HostSends(7);
+        OpenLevel("level/story/jetty.lua");
+        ExpectBackToTheMenu("the jetty, after the box");
+        Stop();
+    }
 }
 
 TEST_F(PortalHost, ANewSessionAfterAGameBeginsAgainAtTheMainMenuWithThePlayerKept)
