@@ -322,6 +322,11 @@ TEST_F(FrontEnd, SaysWhatWasLostWhenTheSavedGamesWereDamagedAndWhereTheFileAsFou
          repaired + "Wren's progress is lost: Wren begins the story anew, with the same name and options. " +
              copy,
          "Ann"},
+        {"a page of Wren's progress record overwritten",
+         [&] { return TF50::Test::OverwritePages(file, 0, "userData"); },
+         repaired + "Wren's progress is lost: Wren begins the story anew, with the same name and options. " +
+             copy,
+         "Ann"},
         {"Ann's name garbled", [&] { return TF50::Test::GarbleValue(file, 1, "name"); },
          repaired +
              "A player's name is lost: that player keeps their progress and options, under the name "
@@ -358,6 +363,9 @@ TEST_F(FrontEnd, SaysWhatWasLostWhenTheSavedGamesWereDamagedAndWhereTheFileAsFou
         WaitForState("damagedfile");
         EXPECT_EQ(Find<Core::Text>("damaged_report").GetLabel(), damage.report);
         EXPECT_TRUE(Folder().Get("user/prefsdb.dat.damaged1") == found);
+        for (const char* beside : {"-wal", "-shm"}) {
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged1" + beside)) << beside;
+        }
         if (damage.welcomed == "Ann") {
             Photograph("damaged_file");
         }
