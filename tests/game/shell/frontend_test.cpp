@@ -333,6 +333,15 @@ TEST_F(FrontEnd, SaysWhatWasLostWhenTheSavedGamesWereDamagedAndWhereTheFileAsFou
              "\"Unnamed\". " +
              copy,
          "Unnamed"},
+        {"Ann's name and progress garbled",
+         [&] {
+             return TF50::Test::GarbleValue(file, 1, "name") && TF50::Test::GarbleValue(file, 1, "userData");
+         },
+         repaired +
+             "A player's name and progress are lost: that player begins the story anew, under the name "
+             "\"Unnamed\". " +
+             copy,
+         "Unnamed"},
         {"the last player garbled", [&] { return TF50::Test::GarbleValue(file, -1, "curuser"); },
          repaired +
              "Which player played last is lost: Wren plays now, and the Players screen chooses another. " +
