@@ -77,27 +77,32 @@ TString MendDamagedPlayers(Core::Settings& settings, const TStringTable& strings
     }
 
     std::vector<TString> lines = {strings.GetString("damaged_repaired")};
-    bool lostWholePlayer = false;
+    int lostWholePlayers = 0;
     for (const auto& [user, loss] : players) {
         if (user >= settings.GetNumUsers()) {
-            // Every value of the last player was lost, and so the player.
-            lostWholePlayer = true;
+            // Every value of the last players was lost, and so the players.
+            ++lostWholePlayers;
             continue;
         }
         if (loss.name) {
             settings.SetUserName(user, NameForNameless(settings, strings));
-            lines.push_back(strings.GetString("damaged_name", settings.GetUserName(user)));
+            const char* const line = loss.progress  ? "damaged_name_and_progress"
+                                     : loss.options ? "damaged_name_and_options"
+                                                    : "damaged_name";
+            lines.push_back(strings.GetString(line, settings.GetUserName(user)));
         }
         const TString name = settings.GetUserName(user);
-        if (loss.progress) {
+        if (loss.progress && !loss.name) {
             lines.push_back(strings.GetString("damaged_progress", name));
         }
         if (loss.options) {
             lines.push_back(strings.GetString("damaged_options", name));
         }
     }
-    if (lostWholePlayer) {
+    if (lostWholePlayers == 1) {
         lines.push_back(strings.GetString("damaged_player"));
+    } else if (lostWholePlayers > 1) {
+        lines.push_back(strings.GetString("damaged_players", TString::Format("%d", lostWholePlayers)));
     }
     if (lostCurrentUser && settings.GetNumUsers() > 0) {
         settings.SetCurrentUser(0);

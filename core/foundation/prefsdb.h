@@ -33,8 +33,9 @@ public:
     enum class KeyState { Fits, Missing, Foreign };
 
     /// What became of a file that was found damaged. A file whose database is sound keeps every value that
-    /// deciphers and drops the others; one whose database cannot be read is replaced by an empty one. Either
-    /// way a copy of the file as it was found is kept beside it.
+    /// deciphers and drops the others; one whose database is damaged is replaced by a new file with every
+    /// value that it still gives and that deciphers, or by an empty one when it gives no player's value.
+    /// Either way a copy of the file as it was found is kept beside it.
     enum class Damage { None, Repaired, BegunAfresh };
 
     /// A value that was dropped: its user, or kInstallWide, and its key.
@@ -66,7 +67,8 @@ public:
     /// Whether the file was found damaged, and so this database lost values or began empty.
     bool WasDamaged() const;
     Damage GetDamage() const;
-    /// The values of a repaired file that did not decipher, in the order of their users and keys.
+    /// The values of a repaired file that could not be read or did not decipher, in the order of their users
+    /// and keys.
     const std::vector<ValueName>& GetLostValues() const;
     /// Where the file as it was found is kept, when it was damaged.
     const std::filesystem::path& GetDamagedCopy() const;

@@ -176,7 +176,7 @@ TEST_F(InstalledGame, StopsWithoutTheKeyOfItsSavedPlayersAndLeavesThemForTheRigh
     EXPECT_EQ(reopened.Read(-1, "curuser"), "0");
 }
 
-TEST_F(InstalledGame, KeepsThePlayersOfAFileWithAGarbledProgressRecordAndTheFileAsFoundBeside)
+TEST_F(InstalledGame, KeepsThePlayersOfAFileWithADamagedProgressRecordAndTheFileAsFoundBeside)
 {
     Install(Content::Present);
     ASSERT_EQ(Run(kShortRun), 0) << Errors();
@@ -185,31 +185,52 @@ TEST_F(InstalledGame, KeepsThePlayersOfAFileWithAGarbledProgressRecordAndTheFile
     ASSERT_TRUE(std::regex_search(settings, match, std::regex("<encryptionkey>(.+)</encryptionkey>")));
     const std::string key = match[1];
     const std::filesystem::path store = m_folder.Path(kDataFolder) / "prefsdb.dat";
+    const std::string copy = store.string() + ".damaged1";
     const std::string record(sizeof(ZKT::Nuvra::ProgressData), 'r');
-    TPrefsStore(store, key)
-        .Write({{{0, "name"}, "Wren"},
-                {{0, "soundlevel"}, "250"},
-                {{0, "userData"}, record},
-                {{1, "name"}, "Ann"},
-                {{1, "userData"}, record},
-                {{-1, "curuser"}, "1"}});
-    ASSERT_TRUE(GarbleValue(store, 0, "userData"));
-    const std::string found = m_folder.Get(std::string(kDataFolder) + "/prefsdb.dat");
+    const struct {
+        const char* damage;
+        std::function<bool()> damageFile;
+        std::string logged;
+    } cases[] = {
+        {"some bytes garbled", [&] { return GarbleValue(store, 0, "userData"); },
+         "ERROR: The preferences file is damaged: user 0's \"userData\" does not decipher, and the game goes "
+         "on "
+         "without it; the file as it was found is kept as " +
+             copy + "."},
+        {"a page overwritten", [&] { return OverwritePages(store, 0, "userData"); },
+         "ERROR: The preferences file is damaged: user 0's \"userData\" cannot be read, and the game goes on "
+         "with the rest in a new file; the file as it was found is kept as " +
+             copy + "."},
+    };
+    for (const auto& [damage, damageFile, logged] : cases) {
+        SCOPED_TRACE(damage);
+        for (const auto& [name, digest] : SavedPlayers()) {
+            std::filesystem::remove(m_folder.Path(kDataFolder) / name);
+        }
+        TPrefsStore(store, key)
+            .Write({{{0, "name"}, "Wren"},
+                    {{0, "soundlevel"}, "250"},
+                    {{0, "userData"}, record},
+                    {{1, "name"}, "Ann"},
+                    {{1, "userData"}, record},
+                    {{-1, "curuser"}, "1"}});
+        ASSERT_TRUE(damageFile());
+        const std::string found = m_folder.Get(std::string(kDataFolder) + "/prefsdb.dat");
 
-    ASSERT_EQ(Run(kShortRun), 0) << Errors();
-    EXPECT_THAT(LogText(), HasSubstr("ERROR: The preferences file is damaged: user 0's \"userData\" does not "
-                                     "decipher, and the game goes on without it; the file as it was found is "
-                                     "kept as " +
-                                     store.string() + ".damaged1."));
-    EXPECT_TRUE(m_folder.Get(std::string(kDataFolder) + "/prefsdb.dat.damaged1") == found);
-    TPrefsStore repaired(store, key);
-    EXPECT_EQ(repaired.GetDamage(), TPrefsStore::Damage::None);
-    EXPECT_EQ(repaired.Read(0, "name"), "Wren");
-    EXPECT_EQ(repaired.Read(0, "soundlevel"), "250");
-    EXPECT_EQ(repaired.Read(0, "userData"), std::nullopt);
-    EXPECT_EQ(repaired.Read(1, "name"), "Ann");
-    EXPECT_EQ(repaired.Read(1, "userData"), record);
-    EXPECT_EQ(repaired.Read(-1, "curuser"), "1");
+        ASSERT_EQ(Run(kShortRun), 0) << Errors();
+        EXPECT_THAT(LogText(), HasSubstr(logged));
+        EXPECT_TRUE(m_folder.Get(std::string(kDataFolder) + "/prefsdb.dat.damaged1") == found);
+        EXPECT_THAT(SavedPlayers(),
+                    testing::ElementsAre(testing::Key("prefsdb.dat"), testing::Key("prefsdb.dat.damaged1")));
+        TPrefsStore repaired(store, key);
+        EXPECT_EQ(repaired.GetDamage(), TPrefsStore::Damage::None);
+        EXPECT_EQ(repaired.Read(0, "name"), "Wren");
+        EXPECT_EQ(repaired.Read(0, "soundlevel"), "250");
+        EXPECT_EQ(repaired.Read(0, "userData"), std::nullopt);
+        EXPECT_EQ(repaired.Read(1, "name"), "Ann");
+        EXPECT_EQ(repaired.Read(1, "userData"), record);
+        EXPECT_EQ(repaired.Read(-1, "curuser"), "1");
+    }
 }
 
 TEST_F(InstalledGame, WithoutASoundDevicePlaysOnInSilence)

@@ -1,13 +1,12 @@
 #include "core/foundation/prefs/prefsstore.h"
 
 #include "core/foundation/log.h"
+#include "core/foundation/prefs/valuesalvage.h"
 #include "core/platform/system.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -43,20 +42,40 @@ fs::path FreeNameBeside(const fs::path& path)
     }
 }
 
-/// Takes SQLite's companion files along: they belong to the old content and would spoil a new file.
-std::optional<fs::path> MoveAside(const fs::path& path)
+/// The files that SQLite lays beside a database, by the ending of their names.
+constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
+
+std::vector<std::string> CompanionsBeside(const fs::path& path)
+{
+    std::vector<std::string> found;
+    for (const char* suffix : kCompanions) {
+        std::error_code error;
+        if (fs::exists(path.native() + suffix, error)) {
+            found.emplace_back(suffix);
+        }
+    }
+    return found;
+}
+
+/// Renames the file to the first free name beside it, with the companion files that were found with it:
+/// they belong to the old content and would spoil a new file. Those that only opening it laid there go.
+std::optional<fs::path> MoveAside(const fs::path& path, const std::vector<std::string>& found)
 {
     const fs::path target = FreeNameBeside(path);
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+    for (const char* suffix : kCompanions) {
         std::error_code error;
-        fs::rename(path.native() + suffix, target.native() + suffix, error);
+        if (std::ranges::find(found, suffix) != found.end()) {
+            fs::rename(path.native() + suffix, target.native() + suffix, error);
+        } else {
+            fs::remove(path.native() + suffix, error);
+        }
         if (error && error != std::errc::no_such_file_or_directory) {
             return std::nullopt;
         }
     }
-    Log("ERROR: The preferences file cannot be read; it is kept as %s, and the game begins afresh.",
-        target.c_str());
-    return target;
+    std::error_code error;
+    fs::rename(path, target, error);
+    return error ? std::nullopt : std::optional(target);
 }
 
 /// Copies the file, and the log of commits that lay beside it when it was found, byte for byte to the first
@@ -102,19 +121,16 @@ TPrefsStore::TPrefsStore(const fs::path& path, std::string_view cipherKey) : m_c
         Open(kInMemory);
         return;
     }
-    std::error_code error;
-    m_foundWithLog = !path.empty() && fs::exists(path.native() + "-wal", error);
+    const std::vector<std::string> companions =
+        path.empty() ? std::vector<std::string>() : CompanionsBeside(path);
+    m_foundWithLog = std::ranges::find(companions, "-wal") != companions.end();
     if (m_foundWithLog && IsForeignWithLog(path)) {
         LeaveForeignFile();
         return;
     }
     Health health = path.empty() ? Health::Unreachable : Open(path);
     if (health == Health::Damaged) {
-        m_connection.Abandon();
-        const std::optional<fs::path> aside = MoveAside(path);
-        m_damage = Damage::BegunAfresh;
-        m_damagedCopy = aside.value_or(fs::path());
-        health = aside ? Open(path) : Health::Unreachable;
+        health = SetAside(path, companions);
     }
     if (health == Health::PartlyDeciphered) {
         Repair(path);
@@ -276,6 +292,67 @@ bool TPrefsStore::IsForeignWithLog(const fs::path& path)
     return foreign;
 }
 
+TPrefsStore::Health TPrefsStore::SetAside(const fs::path& path, const std::vector<std::string>& companions)
+{
+    m_connection.Abandon();
+    m_damage = Damage::BegunAfresh;
+    const std::optional<fs::path> aside = MoveAside(path, companions);
+    if (!aside) {
+        return Health::Unreachable;
+    }
+    m_damagedCopy = *aside;
+    const Health health = Open(path);
+    if (health != Health::Sound || !Salvage(*aside)) {
+        Log("ERROR: The preferences file cannot be read; it is kept as %s, and the game begins afresh.",
+            aside->c_str());
+    }
+    return health;
+}
+
+bool TPrefsStore::Salvage(const fs::path& copy)
+{
+    std::vector<std::pair<ValueName, std::string>> kept;
+    std::vector<ValueName> lost;
+    for (const auto& [name, sealed] : ReadRemainingValues(copy, m_foundWithLog)) {
+        if (sealed && m_cipher.Decipher(*sealed)) {
+            kept.emplace_back(name, *sealed);
+        } else {
+            lost.push_back(name);
+        }
+    }
+    // The installation's own values mean nothing without a player.
+    if (std::ranges::none_of(kept, [](const auto& value) { return value.first.first >= 0; })) {
+        return false;
+    }
+    const bool stored = m_connection.Transact([&] {
+        return std::ranges::all_of(kept, [&](const auto& value) {
+            const auto& [user, key] = value.first;
+            return m_connection.Run("INSERT INTO prefs (user, key, value) VALUES (?, ?, ?)",
+                                    {user, key, value.second});
+        });
+    });
+    if (!stored) {
+        LogFailure("repair");
+        return false;
+    }
+    // These values are the players' own, so they wait for the disk even while first changes do not.
+    if (!TakeToDisk()) {
+        LogFailure("save");
+    }
+    m_damage = Damage::Repaired;
+    m_lostValues = std::move(lost);
+    if (m_lostValues.empty()) {
+        Log("ERROR: The preferences file is damaged, though each of its values can still be read: the game "
+            "goes on with them in a new file, and the file as it was found is kept as %s.",
+            copy.c_str());
+    } else {
+        Log("ERROR: The preferences file is damaged: %s cannot be read, and the game goes on with the rest "
+            "in a new file; the file as it was found is kept as %s.",
+            DescribeValues(m_lostValues).c_str(), copy.c_str());
+    }
+    return true;
+}
+
 void TPrefsStore::Repair(const fs::path& path)
 {
     m_damage = Damage::Repaired;
@@ -328,17 +405,7 @@ void TPrefsStore::CopyValuesFrom(const fs::path& path)
     }
     // A folder that cannot be written to holds no lock file either, so the file is read as one that nobody
     // changes.
-    std::string uri = "file:";
-    for (const char character : path.string()) {
-        if (std::isalnum(static_cast<unsigned char>(character)) || std::strchr("/._-", character)) {
-            uri += character;
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(character));
-            uri += escaped;
-        }
-    }
-    uri += "?immutable=1";
+    const std::string uri = TSqlConnection::FileUri(path, "immutable=1");
     const bool copied = m_connection.Run("ATTACH DATABASE ? AS saved", {uri}) &&
                         m_connection.Run("INSERT INTO prefs SELECT user, key, value FROM saved.prefs") &&
                         m_connection.Run("DETACH DATABASE saved");

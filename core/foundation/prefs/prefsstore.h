@@ -19,9 +19,9 @@ public:
     using Damage = TPrefsDB::Damage;
     using ValueName = TPrefsDB::ValueName;
 
-    /// Always usable: a damaged file is repaired, or moved aside when its database cannot be read, and one
-    /// that cannot be reached, or read under this key, is left alone while the values live in memory.
-    /// Without a key the file is not even opened.
+    /// Always usable: a damaged file is repaired, or moved aside when its database is damaged and followed
+    /// by a new one with what it still gives, and one that cannot be reached, or read under this key, is left
+    /// alone while the values live in memory. Without a key the file is not even opened.
     TPrefsStore(const std::filesystem::path& path, std::string_view cipherKey);
     /// Takes a change that waits for the disk there first.
     ~TPrefsStore();
@@ -57,6 +57,12 @@ private:
     /// key. Looked at in a copy: opening the file itself would fold the log into it and rewrite the index
     /// beside.
     bool IsForeignWithLog(const std::filesystem::path& path);
+    /// Moves a file whose database cannot be read aside, with the companion files that were found with it,
+    /// and begins a new one with every value of it that can still be read and deciphers.
+    Health SetAside(const std::filesystem::path& path, const std::vector<std::string>& companions);
+    /// Fills the new file with what the damaged one set aside still gives; false when that holds nothing
+    /// of any player's, and the file stays empty.
+    bool Salvage(const std::filesystem::path& copy);
     /// Keeps a copy of the file as found, and drops the values that do not decipher.
     void Repair(const std::filesystem::path& path);
     /// Drops the values that do not decipher; false when that failed.

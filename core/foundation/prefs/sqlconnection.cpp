@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
 namespace TF50 {
 
 namespace {
@@ -14,6 +18,9 @@ int Bind(sqlite3_stmt* statement, int index, const TSqlConnection::Parameter& pa
 {
     if (const int* number = std::get_if<int>(&parameter)) {
         return sqlite3_bind_int(statement, index, *number);
+    }
+    if (const int64_t* number = std::get_if<int64_t>(&parameter)) {
+        return sqlite3_bind_int64(statement, index, *number);
     }
     // A null pointer would bind NULL in place of an empty blob.
     const std::string_view bytes = std::get<std::string_view>(parameter);
@@ -46,6 +53,26 @@ bool TSqlConnection::Open(const std::filesystem::path& path)
     }
     sqlite3_busy_timeout(database, kBusyTimeoutMs);
     return true;
+}
+
+std::string TSqlConnection::FileUri(const std::filesystem::path& path, std::string_view options)
+{
+    std::string uri = "file:";
+    for (const char character : path.string()) {
+        if (std::isalnum(static_cast<unsigned char>(character)) || std::strchr("/._-", character)) {
+            uri += character;
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(character));
+            uri += escaped;
+        }
+    }
+    return uri + "?" + std::string(options);
+}
+
+void TSqlConnection::LimitValueSize(int bytes)
+{
+    sqlite3_limit(m_database.get(), SQLITE_LIMIT_LENGTH, bytes);
 }
 
 void TSqlConnection::Abandon()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -17,14 +18,20 @@ namespace TF50 {
 class TSqlConnection {
 public:
     /// Byte strings are bound as blobs.
-    using Parameter = std::variant<int, std::string_view>;
+    using Parameter = std::variant<int, int64_t, std::string_view>;
     /// Receives the first column of a result row; numbers come as decimal text.
     using RowHandler = std::function<void(std::string_view)>;
     /// Receives every column of a result row, in the order of the statement.
     using ColumnsHandler = std::function<void(const std::vector<std::string_view>&)>;
 
-    /// Opens or creates a database, and closes the previous one.
+    /// Opens or creates a database, and closes the previous one. A name that begins with "file:" is a URI.
     bool Open(const std::filesystem::path& path);
+
+    /// The URI that names a file, with options such as "immutable=1", for `Open` or ATTACH.
+    static std::string FileUri(const std::filesystem::path& path, std::string_view options);
+
+    /// Refuses texts and blobs larger than this from now on, in what is read as in what is written.
+    void LimitValueSize(int bytes);
 
     /// Closes without folding the write-ahead log into the file, so that both stay as they were found.
     void Abandon();

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <thread>
 
 namespace TF50::Test {
@@ -170,7 +171,7 @@ TEST_F(Prefs, MovesADamagedFileAside)
     const std::string file = "user/prefsdb.dat";
     const std::function<void()> damages[] = {
         [&] { Put(file, std::string(5000, 'x')); },
-        [&] { Put(file, Get(file).substr(0, 20000)); },
+        [&] { OverwriteHeader(Path(file)); },
         [&] {
             TSqlConnection connection;
             connection.Open(Path(file));
@@ -197,8 +198,150 @@ TEST_F(Prefs, MovesADamagedFileAside)
             prefs.SetInt("fresh", number);
         }
         EXPECT_TRUE(Get(file + ".damaged" + std::to_string(number)) == damaged);
+        EXPECT_FALSE(std::filesystem::exists(Path(file + ".damaged" + std::to_string(number) + "-wal")));
+        EXPECT_FALSE(std::filesystem::exists(Path(file + ".damaged" + std::to_string(number) + "-shm")));
         EXPECT_EQ(TPrefsDB().GetInt("fresh"), number);
     }
+}
+
+/// What the tests save under a value's name: a progress record of the user's number, or a short text.
+std::string SavedValue(const TPrefsDB::ValueName& value)
+{
+    return value.second == "userData"
+               ? std::string(reinterpret_cast<const char*>(Record(value.first).data()), kRecordSize)
+               : value.second + std::to_string(value.first);
+}
+
+TEST_F(Prefs, KeepsEveryValueThatADamagedDatabaseStillGivesAndTheFileAsFoundBeside)
+{
+    const std::string file = "user/prefsdb.dat";
+    // Six players with the game's keys, so that the table's rows run over three pages.
+    constexpr int kPlayers = 6;
+    std::vector<TPrefsDB::ValueName> values = {{kInstallWide, "CORRUPTED_KEY"}, {kInstallWide, "curuser"}};
+    for (int user = 0; user < kPlayers; ++user) {
+        for (const char* key : {"cuscursor", "firsttime", "fixAspectRatio", "fullScreen", "musiclevel",
+                                "name", "pinnedhud", "soundlevel", "userData"}) {
+            values.emplace_back(user, key);
+        }
+    }
+    using testing::Contains;
+    using testing::ElementsAre;
+    using testing::Not;
+    using Name = TPrefsDB::ValueName;
+    const struct {
+        const char* damage;
+        std::function<bool()> damageFile;
+        testing::Matcher<const std::vector<Name>&> lost;
+    } cases[] = {
+        {"a page inside a player's progress record",
+         [&] { return OverwritePages(Path(file), 0, "userData"); },
+         ElementsAre(Name{0, "userData"})},
+        // It holds the rows from the third player's progress to the sixth player's first option.
+        {"the middle page of the table",
+         [&] { return OverwritePages(Path(file), 3, "name"); },
+         testing::AllOf(testing::IsSupersetOf({Name{2, "userData"}, Name{3, "name"}, Name{4, "userData"}}),
+                        testing::Each(testing::Field(&Name::first, testing::Ge(2))),
+                        Not(Contains(Name{2, "name"})), Not(Contains(Name{5, "name"})),
+                        Not(Contains(Name{5, "userData"})))},
+        {"the file cut short by some pages",
+         [&] {
+             Put(file, Get(file).substr(0, Get(file).size() - 4 * 4096));
+             return true;
+         },
+         ElementsAre(Name{5, "userData"})},
+    };
+    for (const auto& [damage, damageFile, lostMatcher] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(Path("user"));
+        std::filesystem::create_directories(Path("user"));
+        {
+            TPrefsDB saved;
+            for (const auto& value : values) {
+                const std::string bytes = SavedValue(value);
+                saved.SetBytes(value.second, bytes.data(), bytes.size(), value.first, false);
+            }
+        }
+        ASSERT_TRUE(damageFile());
+        const std::string damaged = Get(file);
+        {
+            const TPrefsDB prefs;
+            EXPECT_EQ(prefs.GetDamage(), TPrefsDB::Damage::Repaired);
+            EXPECT_EQ(prefs.GetDamagedCopy(), Path(file + ".damaged1"));
+            EXPECT_EQ(prefs.GetNumUsers(), kPlayers);
+            // Every value is either kept as it was saved or named as lost.
+            std::vector<TPrefsDB::ValueName> lost;
+            for (const auto& value : values) {
+                std::string bytes(SavedValue(value).size(), '\0');
+                if (!prefs.GetBytes(value.second, bytes.data(), bytes.size(), value.first)) {
+                    lost.push_back(value);
+                } else {
+                    EXPECT_TRUE(bytes == SavedValue(value)) << value.first << " " << value.second;
+                }
+            }
+            EXPECT_EQ(prefs.GetLostValues(), lost);
+            EXPECT_THAT(lost, lostMatcher);
+        }
+        EXPECT_TRUE(Get(file + ".damaged1") == damaged);
+        EXPECT_FALSE(std::filesystem::exists(Path(file + ".damaged1-wal"))) << "There was no log beside it.";
+        EXPECT_FALSE(std::filesystem::exists(Path(file + ".damaged1-shm")));
+        const TPrefsDB reopened;
+        EXPECT_FALSE(reopened.WasDamaged()) << "The repair was not stored.";
+        EXPECT_EQ(reopened.GetString("name", "", kPlayers - 1), "name5");
+    }
+}
+
+TEST_F(Prefs, KeepsOnlyValuesAsTheyWereSavedWhicheverPageIsOverwritten)
+{
+    const std::string file = "user/prefsdb.dat";
+    std::vector<TPrefsDB::ValueName> values = {{kInstallWide, "CORRUPTED_KEY"}, {kInstallWide, "curuser"}};
+    for (int user = 0; user < 2; ++user) {
+        for (const char* key : {"musiclevel", "name", "soundlevel", "userData"}) {
+            values.emplace_back(user, key);
+        }
+    }
+    {
+        TPrefsDB saved;
+        for (const auto& value : values) {
+            const std::string bytes = SavedValue(value);
+            saved.SetBytes(value.second, bytes.data(), bytes.size(), value.first, false);
+        }
+    }
+    const std::string intact = Get(file);
+    constexpr size_t kPageSize = 4096;
+    ASSERT_EQ(intact.size() % kPageSize, 0u);
+    std::minstd_rand random(7);
+    int begunAfresh = 0;
+    for (size_t page = 0; page < intact.size() / kPageSize; ++page) {
+        SCOPED_TRACE(page + 1);
+        std::filesystem::remove_all(Path("user"));
+        std::filesystem::create_directories(Path("user"));
+        std::string damaged = intact;
+        std::generate_n(damaged.begin() + static_cast<std::ptrdiff_t>(page * kPageSize), kPageSize,
+                        [&] { return static_cast<char>(random()); });
+        Put(file, damaged);
+
+        const TPrefsDB prefs;
+        ASSERT_NE(prefs.GetDamage(), TPrefsDB::Damage::None);
+        if (prefs.GetDamage() == TPrefsDB::Damage::BegunAfresh) {
+            ++begunAfresh;
+            EXPECT_EQ(prefs.GetNumUsers(), 0);
+            continue;
+        }
+        std::vector<TPrefsDB::ValueName> lost;
+        for (const auto& value : values) {
+            std::string bytes(SavedValue(value).size(), '\0');
+            if (!prefs.GetBytes(value.second, bytes.data(), bytes.size(), value.first)) {
+                lost.push_back(value);
+            } else {
+                EXPECT_TRUE(bytes == SavedValue(value)) << value.first << " " << value.second;
+            }
+        }
+        EXPECT_EQ(prefs.GetLostValues(), lost);
+        EXPECT_LE(lost.size(), 1u) << "A page holds a piece of one progress record, or the index.";
+        EXPECT_TRUE(Get(file + ".damaged1") == damaged);
+    }
+    // The header, and the table's one page, which holds a part of every row.
+    EXPECT_EQ(begunAfresh, 2);
 }
 
 TEST_F(Prefs, RepairsAFileOfWhichSomeValuesDoNotDecipherAndKeepsItAsFoundBeside)
@@ -213,11 +356,6 @@ TEST_F(Prefs, RepairsAFileOfWhichSomeValuesDoNotDecipherAndKeepsItAsFoundBeside)
         {1, "name"},
         {1, "soundlevel"},
         {1, "userData"},
-    };
-    const auto valueOf = [](const TPrefsDB::ValueName& value) {
-        return value.second == "userData"
-                   ? std::string(reinterpret_cast<const char*>(Record(value.first).data()), kRecordSize)
-                   : value.second + std::to_string(value.first);
     };
     const struct {
         const char* value;
@@ -234,7 +372,7 @@ TEST_F(Prefs, RepairsAFileOfWhichSomeValuesDoNotDecipherAndKeepsItAsFoundBeside)
         {
             TPrefsDB saved;
             for (const auto& value : values) {
-                const std::string bytes = valueOf(value);
+                const std::string bytes = SavedValue(value);
                 saved.SetBytes(value.second, bytes.data(), bytes.size(), value.first, false);
             }
         }
@@ -247,10 +385,10 @@ TEST_F(Prefs, RepairsAFileOfWhichSomeValuesDoNotDecipherAndKeepsItAsFoundBeside)
             EXPECT_EQ(prefs.GetDamagedCopy(), Path(file + ".damaged1"));
             EXPECT_EQ(prefs.GetNumUsers(), 2);
             for (const auto& value : values) {
-                std::string bytes(valueOf(value).size(), '\0');
+                std::string bytes(SavedValue(value).size(), '\0');
                 const bool read = prefs.GetBytes(value.second, bytes.data(), bytes.size(), value.first);
                 EXPECT_EQ(read, value != garbled) << value.first << " " << value.second;
-                EXPECT_TRUE(!read || bytes == valueOf(value)) << value.first << " " << value.second;
+                EXPECT_TRUE(!read || bytes == SavedValue(value)) << value.first << " " << value.second;
             }
         }
         EXPECT_TRUE(Get(file + ".damaged1") == damaged);
@@ -263,34 +401,46 @@ TEST_F(Prefs, RepairsAFileOfWhichSomeValuesDoNotDecipherAndKeepsItAsFoundBeside)
 TEST_F(Prefs, KeepsTheLogThatAKillLeftWithTheCopyOfADamagedFile)
 {
     const std::string file = "user/prefsdb.dat";
-    {
-        TPrefsDB saved;
-        saved.SetString("name", "Wren", 0, false);
-        saved.SetBytes("userData", Record(2).data(), kRecordSize, 0);
-    }
-    ASSERT_TRUE(GarbleValue(Path(file), 0, "userData"));
-    // A later value, in the log of a game that was killed before the damage was found.
-    if (const pid_t child = fork(); child == 0) {
-        TSqlConnection connection;
-        connection.Open(Path(file));
-        connection.Run("PRAGMA journal_mode = WAL");
-        const std::string sealed = TStringCipher("the first key").Encipher("250");
-        connection.Run("INSERT INTO prefs VALUES (?, ?, ?)", {0, std::string_view("soundlevel"), sealed});
-        raise(SIGKILL);
-    } else {
-        waitpid(child, nullptr, 0);
-    }
-    const std::string damaged = Get(file);
-    const std::string log = Get(file + "-wal");
-    ASSERT_FALSE(log.empty());
+    const struct {
+        const char* damage;
+        std::function<bool()> damageFile;
+    } cases[] = {
+        {"a value garbled", [&] { return GarbleValue(Path(file), 0, "userData"); }},
+        {"a page of a value overwritten", [&] { return OverwritePages(Path(file), 0, "userData"); }},
+    };
+    for (const auto& [damage, damageFile] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(Path("user"));
+        std::filesystem::create_directories(Path("user"));
+        {
+            TPrefsDB saved;
+            saved.SetString("name", "Wren", 0, false);
+            saved.SetBytes("userData", Record(2).data(), kRecordSize, 0);
+        }
+        ASSERT_TRUE(damageFile());
+        // A later value, in the log of a game that was killed before the damage was found.
+        if (const pid_t child = fork(); child == 0) {
+            TSqlConnection connection;
+            connection.Open(Path(file));
+            connection.Run("PRAGMA journal_mode = WAL");
+            const std::string sealed = TStringCipher("the first key").Encipher("250");
+            connection.Run("INSERT INTO prefs VALUES (?, ?, ?)", {0, std::string_view("soundlevel"), sealed});
+            raise(SIGKILL);
+        } else {
+            waitpid(child, nullptr, 0);
+        }
+        const std::string damaged = Get(file);
+        const std::string log = Get(file + "-wal");
+        ASSERT_FALSE(log.empty());
 
-    const TPrefsDB prefs;
-    EXPECT_EQ(prefs.GetDamage(), TPrefsDB::Damage::Repaired);
-    EXPECT_THAT(prefs.GetLostValues(), testing::ElementsAre(TPrefsDB::ValueName{0, "userData"}));
-    EXPECT_EQ(prefs.GetString("name", "", 0), "Wren");
-    EXPECT_EQ(prefs.GetInt("soundlevel", 0, 0), 250);
-    EXPECT_TRUE(Get(file + ".damaged1") == damaged);
-    EXPECT_TRUE(Get(file + ".damaged1-wal") == log);
+        const TPrefsDB prefs;
+        EXPECT_EQ(prefs.GetDamage(), TPrefsDB::Damage::Repaired);
+        EXPECT_THAT(prefs.GetLostValues(), testing::ElementsAre(TPrefsDB::ValueName{0, "userData"}));
+        EXPECT_EQ(prefs.GetString("name", "", 0), "Wren");
+        EXPECT_EQ(prefs.GetInt("soundlevel", 0, 0), 250);
+        EXPECT_TRUE(Get(file + ".damaged1") == damaged);
+        EXPECT_TRUE(Get(file + ".damaged1-wal") == log);
+    }
 }
 
 /// What a folder holds: each file with a digest of its content.

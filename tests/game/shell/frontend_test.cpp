@@ -322,9 +322,23 @@ TEST_F(FrontEnd, SaysWhatWasLostWhenTheSavedGamesWereDamagedAndWhereTheFileAsFou
          repaired + "Wren's progress is lost: Wren begins the story anew, with the same name and options. " +
              copy,
          "Ann"},
+        {"a page of Wren's progress record overwritten",
+         [&] { return TF50::Test::OverwritePages(file, 0, "userData"); },
+         repaired + "Wren's progress is lost: Wren begins the story anew, with the same name and options. " +
+             copy,
+         "Ann"},
         {"Ann's name garbled", [&] { return TF50::Test::GarbleValue(file, 1, "name"); },
          repaired +
              "A player's name is lost: that player keeps their progress and options, under the name "
+             "\"Unnamed\". " +
+             copy,
+         "Unnamed"},
+        {"Ann's name and progress garbled",
+         [&] {
+             return TF50::Test::GarbleValue(file, 1, "name") && TF50::Test::GarbleValue(file, 1, "userData");
+         },
+         repaired +
+             "A player's name and progress are lost: that player begins the story anew, under the name "
              "\"Unnamed\". " +
              copy,
          "Unnamed"},
@@ -358,6 +372,9 @@ TEST_F(FrontEnd, SaysWhatWasLostWhenTheSavedGamesWereDamagedAndWhereTheFileAsFou
         WaitForState("damagedfile");
         EXPECT_EQ(Find<Core::Text>("damaged_report").GetLabel(), damage.report);
         EXPECT_TRUE(Folder().Get("user/prefsdb.dat.damaged1") == found);
+        for (const char* beside : {"-wal", "-shm"}) {
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged1" + beside)) << beside;
+        }
         if (damage.welcomed == "Ann") {
             Photograph("damaged_file");
         }
