@@ -351,6 +351,10 @@ void Scene::Exit(Object& owner)
         }
         bar->CloseContentBox();
         bar->SetBackCommand({});
+        // What the hand held goes back with it.
+        if (ItemsPanel* const inventory = bar->GetItemPanel()) {
+            inventory->EmptySlotOfHeldItem({});
+        }
     }
 }
 
