@@ -270,7 +270,7 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
         {"a gathering", from("library", "chart_scraps", "chart_scraps", {"level/story/odile_meet"}), true,
          true},
         {"a close-up", from("square", "well", "well"), true, true},
-        {"a dialog", from("jetty", "fenn_meet", "fenn_meet")},
+        {"a dialog", from("jetty", "fenn_meet", "fenn_meet"), true, true},
         {"the diary", from("jetty", "toggle_diary_panel_visibility", "diary")},
         // Only scenes pause.
         {"the map", from("jetty", "map_btn", "map"), false},
@@ -342,6 +342,31 @@ TEST_F(Pauses, AnItemInHandIsDrawnOnceBeforeUnderAndAfterThePause)
     Click(open);
     StepTime(200);
     EXPECT_EQ(WhereTheItemIs(scene, shaft), inSlot);
+}
+
+// A conversation lies over its place, and the place's status bar shows beneath it: its Menu button pauses
+// there as everywhere, and the conversation goes on from the line that it showed.
+TEST_F(Pauses, TheMenuButtonPausesAConversationAtItsLine)
+{
+    Visit("jetty");
+    ClickOn("fenn_meet");
+    WaitForState("fenn_meet");
+    Click(kAside);
+    StepTime(1000);
+    const auto shown = [] {
+        return std::string(IsShown("line_1") ? "1" : "") + (IsShown("line_2") ? "2" : "");
+    };
+    ASSERT_EQ(shown(), "2");
+    const Core::DisplayObject& barsMenu = Require(Game().GetStatusBar()->FindChildByName("menu_btn"), "Menu");
+    EXPECT_EQ(Find("menu_btn").GetGlobalBounds(), barsMenu.GetGlobalBounds())
+        << "the conversation's Menu lies just over the bar's";
+
+    EXPECT_TRUE(PauseAndResume(Pause::MenuButton));
+    EXPECT_TRUE(IsInState("fenn_meet"));
+    EXPECT_EQ(shown(), "2") << "the line that the conversation shows";
+    Click(kAside);
+    StepTime(1000);
+    EXPECT_FALSE(IsShown("line_2")) << "the next click goes on to the next line";
 }
 
 } // namespace
