@@ -369,5 +369,26 @@ TEST_F(Pauses, TheMenuButtonPausesAConversationAtItsLine)
     EXPECT_FALSE(IsShown("line_2")) << "the next click goes on to the next line";
 }
 
+// A close-up stands the place still beneath it, with what the place's hand held: that goes back to its slot,
+// which the close-up's inventory shows, and is not left drawn beneath the close-up too.
+TEST_F(Pauses, AnItemInHandGoesBackToItsSlotAsACloseUpOpensOverThePlace)
+{
+    Visit("square", {"level/story/fenn_meet", "_zkt_item_@oar_shaft"});
+    auto& square = CurrentScene<Nuvra::States::Scene>();
+    const TString shaft = "oar_shaft";
+    ClickOn(Require(Game().GetItemsBar().GetItemBox().FindChildByName(shaft), "the oar shaft's slot"));
+    // On a part of the well where the close-up's frame will not cover the hand.
+    const TPoint wellsFoot{290, 600};
+    MouseMove(wellsFoot);
+    Step(2);
+    Click(wellsFoot);
+    WaitForState("well");
+    MouseMove(kAside);
+    StepTime(200);
+    EXPECT_EQ(WhereTheItemIs(square, shaft), "objects: in its slot, pixels: in its slot");
+    EXPECT_EQ(WhereTheItemIs(CurrentScene<Nuvra::States::Scene>(), shaft),
+              "objects: in its slot, pixels: in its slot");
+}
+
 } // namespace
 } // namespace ZKT::Test
