@@ -7,6 +7,27 @@ function Hud.Picture(description)
     return UI.Picture(UI.Merge(description, { center = { x = 0, y = 0 } }))
 end
 
+-- A button of the status bar, made by "class" (such as ZktButton) with the looks "hud/<image>_up" and the rest,
+-- its top left corner at "x", "y". "extra" holds further keys.
+function Hud.Button(class, name, image, x, y, command, extra)
+    local button = UI.Merge(extra or {}, UI.Looks("hud/" .. image))
+    button.name, button.command, button.transformMatrix = name, command, { x = x, y = y }
+    return class(button)
+end
+
+-- One of the three round buttons at the bar's left end, its middle at "x".
+function Hud.BigButton(name, image, x, command)
+    return Hud.Button(ZktButton, name, image, x - 38, 666, command, { hitAlpha = 200 })
+end
+
+Hud.kMenuX = 42
+
+-- The bar's Menu button. A screen that lies over the bar and takes every click, such as a conversation, shows
+-- one over the bar's own, which lies beneath it, so that Menu pauses there as everywhere.
+function Hud.MenuButton(name)
+    return Hud.BigButton(name, "menu", Hud.kMenuX, OpenPauseMenu)
+end
+
 local function SelectTab(tasks)
     ToggleItemPanelVisibility()
     EnableInventoryButton(tasks)

@@ -506,6 +506,8 @@ function Scenes.Conversation(description)
         Hotspot({ x = -20, y = -20, w = UI.width + 20, h = UI.height + 20 }, {
             name = "btn_next", cursorId = NORMAL_CURSOR, sound = "audio/fx/fx_page_turn.ogg", command = Advance,
         }),
+        -- The place's status bar shows beneath, and its Menu pauses the conversation.
+        Hud.MenuButton("menu_btn"),
     }
     MakeState(state)
 end

@@ -4,11 +4,7 @@
 local kMiddle = { x = 232, y = 664, w = 560, h = 98 }
 local kCardWidth, kCardHeight = 252, 92
 
-local function Button(class, name, image, x, y, command, extra)
-    local button = UI.Merge(extra or {}, UI.Looks("hud/" .. image))
-    button.name, button.command, button.transformMatrix = name, command, { x = x, y = y }
-    return class(button)
-end
+local Button = Hud.Button
 
 local function Caption(label, x)
     local font = { "fonts/title.mvec", 18, UI.colours.candle }
@@ -16,10 +12,7 @@ local function Caption(label, x)
 end
 
 local function BigButton(name, image, x, command)
-    return {
-        Button(ZktButton, name, image, x - 38, 666, command, { hitAlpha = 200 }),
-        Caption("hud_" .. image, x),
-    }
+    return { Hud.BigButton(name, image, x, command), Caption("hud_" .. image, x) }
 end
 
 -- Its hollow in the strip stays empty until the player owns the tool.
@@ -119,7 +112,7 @@ MakeDisplayHierarchy{
         mainInventoryBoxClosedY = 0, -- the inventory never slides away
         contentBoxClosedY = 110,
         Hud.Picture{ name = "background", image = "hud/strip", y = 638 },
-        BigButton("menu_btn", "menu", 42, OpenPauseMenu),
+        { Hud.MenuButton("menu_btn"), Caption("hud_menu", Hud.kMenuX) },
         BigButton("map_btn", "map", 112, LoadMap),
         BigButton("toggle_diary_panel_visibility", "diary", 182, function() OpenDiary() end),
         contentBox,

@@ -236,6 +236,11 @@ bool DisplayObject::IsFadingIn() const
     return m_fadeInAnimator && m_fadeInAnimator->IsPlaying();
 }
 
+bool DisplayObject::IsFadingOut() const
+{
+    return m_fadeOutAnimator && m_fadeOutAnimator->IsPlaying();
+}
+
 int DisplayObject::GetSortKey() const
 {
     return m_zLayer >= 0 ? m_zLayer : Truncate(GetPosition().y);

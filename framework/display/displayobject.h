@@ -87,6 +87,7 @@ public:
     /// Fades from nothing to the object's alpha over eight updates.
     virtual void FadeIn();
     bool IsFadingIn() const;
+    bool IsFadingOut() const;
 
     void SetZLayer(int zLayer) { m_zLayer = zLayer; }
     /// What a sorting container orders by: the z-layer, or the y position when that is negative.

@@ -80,6 +80,28 @@ void ItemsPanel::NextPage()
     }
 }
 
+void ItemsPanel::EmptySlotOfHeldItem(const TString& held)
+{
+    Core::DisplayObject* const picture =
+        m_itemBox && !held.IsEmpty() ? m_itemBox->FindChildByName(held) : nullptr;
+    // A picture that fades out went with the item, used up, and is not to come back for its last moments.
+    if (picture || !m_emptySlot || !m_emptySlot->IsFadingOut()) {
+        m_emptySlot = picture;
+    }
+}
+
+void ItemsPanel::Draw(const TDrawInfo& parentInfo)
+{
+    Core::DisplayObject* const hidden = m_emptySlot && m_emptySlot->IsVisible() ? m_emptySlot.Get() : nullptr;
+    if (hidden) {
+        hidden->SetVisible(false);
+    }
+    DisplayObjectContainer::Draw(parentInfo);
+    if (hidden) {
+        hidden->SetVisible(true);
+    }
+}
+
 int ItemsPanel::CountVisibleItems() const
 {
     const auto isVisible = [](const auto& item) { return item->IsVisible(); };

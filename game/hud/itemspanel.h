@@ -20,6 +20,12 @@ public:
     void PreviousPage();
     void NextPage();
 
+    /// The slot of the item in the player's hand is drawn empty, so that the item is drawn once, at the
+    /// pointer. Its picture stays where it is, shown and opaque, since that is what says that the item is
+    /// owned. The slot shows it again once the hand holds something else, or nothing (an empty name).
+    void EmptySlotOfHeldItem(const TString& held);
+    bool LeavesSlotEmpty(const Core::DisplayObject& picture) const { return m_emptySlot == &picture; }
+
     int CountVisibleItems() const;
     /// Pages count from 0.
     int GetPage() const { return m_page; }
@@ -27,11 +33,13 @@ public:
 
     void PostChildrenInit(const TWindowStyle& style) override;
     void Update() override;
+    void Draw(const TDrawInfo& parentInfo) override;
 
 private:
     Core::ObjectRef<Core::DisplayObjectContainer> m_itemBox;
     Core::ObjectRef<Core::DisplayObject> m_nextButton;
     Core::ObjectRef<Core::DisplayObject> m_previousButton;
+    Core::ObjectRef<Core::DisplayObject> m_emptySlot;
     int m_page = 0;
 };
 

@@ -351,6 +351,10 @@ void Scene::Exit(Object& owner)
         }
         bar->CloseContentBox();
         bar->SetBackCommand({});
+        // What the hand held goes back with it.
+        if (ItemsPanel* const inventory = bar->GetItemPanel()) {
+            inventory->EmptySlotOfHeldItem({});
+        }
     }
 }
 
@@ -363,6 +367,9 @@ void Scene::Pause(Object& owner)
 void Scene::PauseSceneClock()
 {
     InteractiveLevel::PauseSceneClock();
+    // A scene opens over this one, which stands still beneath it: what the hand held would stand there too,
+    // drawn under the new scene beside its own picture in the inventory.
+    ReleaseHeldItem();
     PutStatusBarAtRest();
     NuvraSoundObject::PauseAll();
 }

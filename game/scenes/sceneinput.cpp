@@ -4,6 +4,7 @@
 #include "adventure/interactions/lupa.h"
 #include "core/foundation/platform.h"
 #include "framework/display/text.h"
+#include "game/hud/itemspanel.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/scene.h"
 #include "game/scenes/scenegrapheditor.h"
@@ -115,8 +116,12 @@ void Scene::UpdatePointer()
     if (hand && hand->GetParent()) {
         hand->SetPosition(hand->GetParent()->GlobalToLocal(GetMousePosition()));
     }
-    if (auto* const glass = KindCast<FreeNavigationLibrary::Interactions::Lupa>(GetSelectedItem())) {
+    FreeNavigationLibrary::Interactions::Item* const held = GetSelectedItem();
+    if (auto* const glass = KindCast<FreeNavigationLibrary::Interactions::Lupa>(held)) {
         glass->SetLensPosition(mouse.x, mouse.y);
+    }
+    if (ItemsPanel* const inventory = GetStatusBar() ? GetStatusBar()->GetItemPanel() : nullptr) {
+        inventory->EmptySlotOfHeldItem(held ? held->GetName() : TString());
     }
     if (GetHintParticles() && !GetTargets().IsEmpty()) {
         UpdateHintParticles();

@@ -1,6 +1,9 @@
+#include "adventure/inventory/uiitems.h"
 #include "adventure/states/navigationlevel.h"
+#include "game/hud/itemspanel.h"
 #include "game/hud/statusbar.h"
 #include "game/scenes/hidden/searchconditions.h"
+#include "game/scenes/scene.h"
 #include "tests/support/quillmerefixture.h"
 
 #include <cmath>
@@ -21,6 +24,9 @@ constexpr int kBarTop = 648;
 constexpr float kSameRows = 3;
 /// Where the pointer rests while the screens are compared, over nothing that lights up.
 constexpr TPoint kAside{512, 8};
+/// The mean difference, out of 255, that an object makes to the pixels within its bounds where it shows. The
+/// same frame drawn twice gives the same pixels, and the oar shaft, dimmed under the pause menu, makes 1.4.
+constexpr float kShows = 0.5;
 
 /// The pause, opened as another window takes the focus or by the status bar's Menu button, and the screen
 /// that Resume gives back, in the shipped content.
@@ -45,12 +51,24 @@ protected:
     /// How the pause menu is opened: the focus goes and comes back, or the status bar's Menu button.
     enum class Pause { LostFocus, MenuButton };
 
+    /// Where the status bar's Menu button stands, whatever screen lies over the bar.
+    void ClickOnMenu()
+    {
+        const Nuvra::StatusBar& bar = Require(Game().GetStatusBar(), "the status bar");
+        const TPoint menu = PointOn(Require(bar.FindChildByName("menu_btn"), "the Menu button"));
+        // The pointer goes there as a player's does, and whatever follows it goes along.
+        MouseMove(menu);
+        Step(2);
+        Click(menu);
+        Settle();
+    }
+
     /// Pauses, and Resumes if the pause menu opened. Answers whether it did.
     bool PauseAndResume(Pause pause)
     {
         const auto screen = Game().GetCurrentScene();
         if (pause == Pause::MenuButton) {
-            ClickOn("menu_btn");
+            ClickOnMenu();
         } else {
             Send({.type = EventType::Activate, .parameter = 0});
             StepTime(500);
@@ -134,6 +152,56 @@ protected:
         }
     }
 
+    /// Whether the object shows on the screen: hidden for one drawing, it leaves the pixels within its bounds
+    /// otherwise than they are.
+    bool ShowsOnScreen(Core::DisplayObject& object)
+    {
+        if (!object.IsVisibleInHierarchy()) {
+            return false;
+        }
+        Draw();
+        const Image with = Screenshot();
+        object.SetVisible(false);
+        Draw();
+        const Image without = Screenshot();
+        object.SetVisible(true);
+        Draw();
+        const TRect bounds = object.GetGlobalBounds();
+        float sum = 0;
+        int count = 0;
+        for (int y = std::max(bounds.top, 0); y < std::min(bounds.bottom, with.height); ++y) {
+            for (int x = std::max(bounds.left, 0); x < std::min(bounds.right, with.width); ++x) {
+                const TColor32 a = with.pixels[static_cast<size_t>(y * with.width + x)];
+                const TColor32 b = without.pixels[static_cast<size_t>(y * with.width + x)];
+                sum += static_cast<float>(std::abs(a.GetRed() - b.GetRed()) +
+                                          std::abs(a.GetGreen() - b.GetGreen()) +
+                                          std::abs(a.GetBlue() - b.GetBlue())) /
+                       3;
+                ++count;
+            }
+        }
+        return count > 0 && sum / static_cast<float>(count) > kShows;
+    }
+
+    /// Where the scene's item is drawn, in its hand or in its slot of the inventory, told by the objects and
+    /// by the pixels of the screen.
+    std::string WhereTheItemIs(Nuvra::States::Scene& scene, const TString& item)
+    {
+        Core::DisplayObject* const held = Require(scene.GetHand(), "the hand").FindChildByName(item);
+        Core::DisplayObject& slot = Require(Game().GetItemsBar().GetItemBox().FindChildByName(item), item);
+        const auto drawn = [](const Core::DisplayObject* object) {
+            return object && object->IsVisibleInHierarchy() && object->GetConcatenatedAlpha() > 0;
+        };
+        const Nuvra::ItemsPanel& inventory =
+            Require(Require(Game().GetStatusBar(), "the bar").GetItemPanel(), "the inventory");
+        const auto places = [](bool inHand, bool inSlot) {
+            const std::string places = std::string(inHand ? " in hand" : "") + (inSlot ? " in its slot" : "");
+            return places.empty() ? std::string(" nowhere") : places;
+        };
+        return "objects:" + places(drawn(held), drawn(&slot) && !inventory.LeavesSlotEmpty(slot)) +
+               ", pixels:" + places(held && ShowsOnScreen(*held), ShowsOnScreen(slot));
+    }
+
     /// Where the status bar's Diary button stands, on the screen.
     static TPoint DiaryButton()
     {
@@ -204,7 +272,7 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
         {"a gathering", from("library", "chart_scraps", "chart_scraps", {"level/story/odile_meet"}), true,
          true},
         {"a close-up", from("square", "well", "well"), true, true},
-        {"a dialog", from("jetty", "fenn_meet", "fenn_meet")},
+        {"a dialog", from("jetty", "fenn_meet", "fenn_meet"), true, true},
         // The net loft's first visit lists the lifebuoy, whose red word the search explains at once.
         {"a word to learn", from("boathouse", "net_loft", "dictionary_words",
                                  {"level/story/tackle_chest", loft.Visited(), loft.Chosen("fish"),
@@ -231,6 +299,101 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
             ExpectTheSameAfterAPause(screen.what + ", from the Menu button", true, Pause::MenuButton);
         }
     }
+}
+
+// An item in hand follows the pointer, and its slot in the inventory stands empty until it is put back: one
+// item drawn, never two, before a pause, under it and after Resume.
+TEST_F(Pauses, AnItemInHandIsDrawnOnceBeforeUnderAndAfterThePause)
+{
+    Visit("jetty", {"level/story/fenn_meet", "_zkt_item_@oar_shaft"});
+    const auto jetty = Game().GetCurrentScene();
+    auto& scene = CurrentScene<Nuvra::States::Scene>();
+    const TString shaft = "oar_shaft";
+    const std::string inSlot = "objects: in its slot, pixels: in its slot";
+    const std::string inHand = "objects: in hand, pixels: in hand";
+    EXPECT_EQ(WhereTheItemIs(scene, shaft), inSlot);
+
+    ClickOn(Require(Game().GetItemsBar().GetItemBox().FindChildByName(shaft), "the oar shaft's slot"));
+    // Beside the pause menu's dialog, which would hide the hand.
+    const TPoint open{850, 250};
+    for (const Pause pause : {Pause::MenuButton, Pause::LostFocus}) {
+        const std::string how = pause == Pause::MenuButton ? "by the Menu button" : "by a lost focus";
+        MouseMove(open);
+        StepTime(200);
+        EXPECT_EQ(WhereTheItemIs(scene, shaft), inHand) << "before the pause " << how;
+
+        if (pause == Pause::MenuButton) {
+            ClickOnMenu();
+        } else {
+            Send({.type = EventType::Activate, .parameter = 0});
+            StepTime(500);
+            Send({.type = EventType::Activate, .parameter = 1});
+        }
+        ASSERT_TRUE(StepUntil([] { return IsInState("pausemenu"); }, 1000)) << how;
+        Settle();
+        EXPECT_EQ(WhereTheItemIs(scene, shaft), inHand) << "under the pause " << how;
+
+        ClickOn("btn_resume");
+        ASSERT_TRUE(StepUntil([&] { return Game().GetCurrentScene() == jetty; })) << how;
+        Settle();
+        MouseMove(open);
+        StepTime(200);
+        EXPECT_EQ(WhereTheItemIs(scene, shaft), inHand) << "after Resume " << how;
+        const Core::DisplayObjectContainer& hand = *scene.GetHand();
+        EXPECT_EQ(ToPoint(hand.GetParent()->LocalToGlobal(hand.GetPosition())), open)
+            << "the hand follows the pointer after Resume " << how;
+    }
+
+    // A click on nothing puts it back.
+    Click(open);
+    StepTime(200);
+    EXPECT_EQ(WhereTheItemIs(scene, shaft), inSlot);
+}
+
+// A conversation lies over its place, and the place's status bar shows beneath it: its Menu button pauses
+// there as everywhere, and the conversation goes on from the line that it showed.
+TEST_F(Pauses, TheMenuButtonPausesAConversationAtItsLine)
+{
+    Visit("jetty");
+    ClickOn("fenn_meet");
+    WaitForState("fenn_meet");
+    Click(kAside);
+    StepTime(1000);
+    const auto shown = [] {
+        return std::string(IsShown("line_1") ? "1" : "") + (IsShown("line_2") ? "2" : "");
+    };
+    ASSERT_EQ(shown(), "2");
+    const Core::DisplayObject& barsMenu = Require(Game().GetStatusBar()->FindChildByName("menu_btn"), "Menu");
+    EXPECT_EQ(Find("menu_btn").GetGlobalBounds(), barsMenu.GetGlobalBounds())
+        << "the conversation's Menu lies just over the bar's";
+
+    EXPECT_TRUE(PauseAndResume(Pause::MenuButton));
+    EXPECT_TRUE(IsInState("fenn_meet"));
+    EXPECT_EQ(shown(), "2") << "the line that the conversation shows";
+    Click(kAside);
+    StepTime(1000);
+    EXPECT_FALSE(IsShown("line_2")) << "the next click goes on to the next line";
+}
+
+// A close-up stands the place still beneath it, with what the place's hand held: that goes back to its slot,
+// which the close-up's inventory shows, and is not left drawn beneath the close-up too.
+TEST_F(Pauses, AnItemInHandGoesBackToItsSlotAsACloseUpOpensOverThePlace)
+{
+    Visit("square", {"level/story/fenn_meet", "_zkt_item_@oar_shaft"});
+    auto& square = CurrentScene<Nuvra::States::Scene>();
+    const TString shaft = "oar_shaft";
+    ClickOn(Require(Game().GetItemsBar().GetItemBox().FindChildByName(shaft), "the oar shaft's slot"));
+    // On a part of the well where the close-up's frame will not cover the hand.
+    const TPoint wellsFoot{290, 600};
+    MouseMove(wellsFoot);
+    Step(2);
+    Click(wellsFoot);
+    WaitForState("well");
+    MouseMove(kAside);
+    StepTime(200);
+    EXPECT_EQ(WhereTheItemIs(square, shaft), "objects: in its slot, pixels: in its slot");
+    EXPECT_EQ(WhereTheItemIs(CurrentScene<Nuvra::States::Scene>(), shaft),
+              "objects: in its slot, pixels: in its slot");
 }
 
 } // namespace

@@ -107,6 +107,34 @@ TEST_F(StatusBarTest, PicksItemsUpAndCombinesThem)
     EXPECT_EQ(Held(), "oar");
 }
 
+// The slot of the item in hand stands empty; an item used up in hand fades out of a slot that stays empty.
+TEST_F(StatusBarTest, TheSlotOfTheItemInHandStaysEmptyUntilItIsPutBack)
+{
+    Give({"key", "oar_blade", "oar_shaft"});
+    OpenScene(R"lua(RegisterConditions = { { type = "mixedItem", name = "oar", itemType = "_zkt_item_",
+        itemComponent1 = "oar_blade", itemComponent2 = "oar_shaft" } },)lua");
+    Step(2);
+    const ItemsPanel& inventory = *Bar().GetItemPanel();
+    Core::DisplayObjectContainer& box = Game().GetItemsBar().GetItemBox();
+    Core::DisplayObject& key = *box.FindChildByName("key");
+    Core::DisplayObject& blade = *box.FindChildByName("oar_blade");
+
+    ClickOn(key);
+    EXPECT_TRUE(inventory.LeavesSlotEmpty(key));
+    ClickOn(blade);
+    EXPECT_EQ(Held(), "oar_blade");
+    EXPECT_TRUE(inventory.LeavesSlotEmpty(blade));
+    EXPECT_FALSE(inventory.LeavesSlotEmpty(key)) << "the key is back";
+
+    Click(PointOn(*box.FindChildByName("oar_shaft")));
+    ASSERT_EQ(Held(), "");
+    ASSERT_TRUE(blade.IsFadingOut()) << "the blade went into the oar";
+    EXPECT_TRUE(inventory.LeavesSlotEmpty(blade)) << "used up in hand, it does not come back as it fades";
+    Step(20);
+    EXPECT_FALSE(blade.IsVisible());
+    EXPECT_TRUE(IsOnScreen("oar"));
+}
+
 // With one thing in hand, a release over another combines them. A press there that the focus or the Pause
 // key cuts off combines nothing: the thing stays in hand, and the other in the inventory.
 TEST_F(StatusBarTest, APressCutOffOverAnotherItemCombinesNothing)
