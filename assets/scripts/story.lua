@@ -63,6 +63,12 @@ function Story.Arrive(place)
     end
 end
 
+-- The last pages open no place of their own: they follow the last place, where the Vantor is lit.
+local function ReportLastPlace()
+    ReportChapter(Story.Chapter())
+    SetState(kSubLevel, #kPlaces)
+end
+
 -- A chapter has ended, and the next begins with that page of the diary.
 function Story.NextChapter(page)
     PushCheckPointPage(page)
@@ -80,6 +86,7 @@ end
 -- was left. The cut-scene has a sound of its own, so the menu's music stops for it.
 function StartStory()
     if IsInEnding() then
+        ReportLastPlace()
         GameToSingleState("SwapToNavLevel", kEnding)
     elseif GetCondition(Story.begun) then
         PlayMusic("audio/music/explore.ogg")

@@ -47,6 +47,15 @@ protected:
         }
     }
 
+    /// Quits and starts the game again, under the same switches.
+    void Relaunch()
+    {
+        m_heard = 0;
+        if (!Restart()) {
+            throw std::runtime_error("The game did not start again");
+        }
+    }
+
     /// The commands that the game has sent since the last call, in order.
     std::vector<std::string> Heard()
     {
@@ -334,6 +343,92 @@ TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows
         // The session's block: its seconds, the version, the score of the last game and the highest chapter.
         EXPECT_THAT(UsageReport(),
                     testing::Contains(MatchesRegex(R"(SessionData,[0-9]+,"[^"]*",[0-9]+,75,2)")));
+    }
+}
+
+// Continue goes back to where the player left, whatever lies there, and the host learns the chapter and the
+// place from what was saved, as it would have from the story told straight through.
+TEST_F(PortalHost, ContinueTellsTheChapterAndThePlaceWhereverItLands)
+{
+    const TString chapter2 = "level/story/fenn_meet";
+    const TString chapter3 = "level/story/odile_meet";
+    const TString chapter4 = "level/story/odile_thanks";
+    const struct {
+        const char* what;
+        std::vector<TString> conditions;
+        const char* place;
+        const char* opener;
+        const char* screen;
+        const char* landing;
+        const char* level;
+        const char* sublevel;
+    } landings[] = {
+        {"a place", {chapter2}, "square", nullptr, "square", "square", "2", "2"},
+        {"a close-up", {chapter2}, "square", "well", "well", "well", "2", "2"},
+        {"a game of the story",
+         {chapter2},
+         "boathouse",
+         "tackle_chest",
+         "tackle_chest",
+         "tackle_chest",
+         "2",
+         "3"},
+        {"a search",
+         {chapter2, chapter3, "level/story/tackle_chest"},
+         "boathouse",
+         "net_loft",
+         "net_loft",
+         "net_loft",
+         "3",
+         "3"},
+        {"the map", {chapter2, chapter3}, "library", "map_btn", "map", "map", "3", "5"},
+        // The diary is not kept open across a quit.
+        {"the diary",
+         {chapter2, chapter3, chapter4},
+         "glasshouse",
+         "toggle_diary_panel_visibility",
+         "diary",
+         "glasshouse",
+         "4",
+         "6"},
+        {"the ending's pages",
+         {chapter2, chapter3, chapter4, "level/story/lantern_room@vantor_1"},
+         "lantern_room",
+         nullptr,
+         "ending",
+         "ending",
+         "4",
+         "7"},
+    };
+    Launch({"-zylom"});
+    ReachMainMenu();
+    for (const auto& landing : landings) {
+        RunLua("Story.Forget()");
+        SetDifficulty(Difficulty::Relaxed);
+        Game().AddCondition("level/story/opening");
+        for (const TString& condition : landing.conditions) {
+            Game().AddCondition(condition);
+        }
+        ClickOn("btn_play");
+        WaitForState("jetty");
+        RunLua(TString("Scenes.GoTo('") + landing.place + "')");
+        WaitForState(landing.place);
+        if (landing.opener) {
+            ClickOn(landing.opener);
+        }
+        WaitForState(landing.screen);
+        ASSERT_EQ(StateOf("sublevel"), TString(landing.sublevel))
+            << landing.what << ", told straight through";
+
+        Relaunch();
+        ReachMainMenu();
+        HostSends(7);
+        ClickOn("btn_play");
+        WaitForState(landing.landing);
+        EXPECT_EQ(StateOf("level"), TString(landing.level)) << landing.what;
+        EXPECT_EQ(StateOf("sublevel"), TString(landing.sublevel)) << landing.what;
+        HostSends(1);
+        ASSERT_TRUE(StepUntil([] { return IsInState("mainmenu"); }, 3000)) << landing.what;
     }
 }
 
