@@ -47,15 +47,6 @@ protected:
         }
     }
 
-    /// Quits and starts the game again, under the same switches.
-    void Relaunch()
-    {
-        m_heard = 0;
-        if (!Restart()) {
-            throw std::runtime_error("The game did not start again");
-        }
-    }
-
     /// The commands that the game has sent since the last call, in order.
     std::vector<std::string> Heard()
     {
@@ -68,6 +59,18 @@ protected:
             }
         }
         return commands;
+    }
+
+    /// The commands sent since the last call, once the game has started again and said that it is ready.
+    std::vector<std::string> HeardSinceReady()
+    {
+        std::vector<std::string> heard = Heard();
+        if (heard.size() < 2 || heard[0] != kGameReady || heard[1] != kSessionReady) {
+            ADD_FAILURE() << "the start's first words were " << testing::PrintToString(heard);
+            return heard;
+        }
+        heard.erase(heard.begin(), heard.begin() + 2);
+        return heard;
     }
 
     /// Has the game keep its usage report from the next start on.
@@ -116,6 +119,53 @@ protected:
         while (IsInState(conversation)) {
             ClickOn("btn_next");
             Step(10);
+        }
+    }
+
+    enum class Leaving { Quit, Kill };
+    /// Stops the game, and starts it again under the same switches.
+    void Relaunch(Leaving leaving = Leaving::Quit)
+    {
+        m_heard = 0;
+        if (leaving == Leaving::Kill) {
+            Kill();
+        } else if (!Restart()) {
+            throw std::runtime_error("The game did not start again");
+        }
+    }
+
+    /// From the main menu: a player in the second chapter, who has found something with 6 of their 8 clicks,
+    /// wakes the Vantor in the lantern room, and the story's last pages open.
+    void ReachTheEnding()
+    {
+        RunLua("Story.Forget()");
+        SetDifficulty(Difficulty::Relaxed);
+        Progress().clicks = 8;
+        Progress().finds = 6;
+        for (const char* condition :
+             {"level/story/opening", "level/story/fenn_meet", "level/story/lantern_room@vantor_1"}) {
+            Game().AddCondition(condition);
+        }
+        RunLua("StartStory()");
+        WaitForState("jetty");
+        RunLua("Scenes.GoTo('lantern_room')");
+        WaitForState("ending");
+    }
+
+    /// The end of the story that `ReachTheEnding` reaches, as the host hears it: 75 %, the second chapter and
+    /// the lantern room; a session's score is broadcast too.
+    static void ExpectTheEnd(const std::vector<std::string>& heard, bool inSession, const std::string& what)
+    {
+        std::vector<std::string> expected = {
+            R"(ScoreSubmit\("<game><score>75</score><time>[0-9]+</time><level>2</level><sublevel>7</sublevel></game>"\))",
+            R"(GameEnd\("<gamedata></gamedata>"\))"};
+        if (inSession) {
+            expected.insert(expected.begin(),
+                            R"(ScoreBroadcast\("<game><score>75</score><time>[0-9]+</time></game>"\))");
+        }
+        ASSERT_EQ(heard.size(), expected.size()) << what << ": " << testing::PrintToString(heard);
+        for (size_t i = 0; i < heard.size(); ++i) {
+            EXPECT_THAT(heard[i], MatchesRegex(expected[i])) << what;
         }
     }
 
@@ -317,15 +367,10 @@ TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows
         while (IsShown("btn_next")) {
             ClickOn("btn_next");
         }
-        ClickOn("btn_done");
-        const std::vector<std::string> end = Heard();
-        ASSERT_EQ(end.size(), 3u) << testing::PrintToString(end);
-        EXPECT_THAT(end[0],
-                    MatchesRegex(R"(ScoreBroadcast\("<game><score>75</score><time>[0-9]+</time></game>"\))"));
-        EXPECT_THAT(end[1], MatchesRegex(R"(ScoreSubmit\("<game><score>75</score><time>[0-9]+</time>)"
-                                         R"(<level>2</level><sublevel>7</sublevel></game>"\))"));
-        EXPECT_EQ(end[2], R"(GameEnd("<gamedata></gamedata>"))");
+        ExpectTheEnd(Heard(), true, "the last page");
         EXPECT_EQ(StateOf("LastGameHiScore"), "75");
+        ClickOn("btn_done");
+        EXPECT_THAT(Heard(), IsEmpty()) << "the last page's button tells the end no more";
         WaitForState("credits");
         EXPECT_EQ(IsShown("btn_restart"), allowed);
         if (allowed) {
@@ -430,6 +475,67 @@ TEST_F(PortalHost, ContinueTellsTheChapterAndThePlaceWhereverItLands)
         HostSends(1);
         ASSERT_TRUE(StepUntil([] { return IsInState("mainmenu"); }, 3000)) << landing.what;
     }
+}
+
+// However the player leaves the last page, the host heard of the end as it showed, and hears of it no more;
+// an end that went untold is told at the next start. The pages are left on the first page and taken up again
+// by Continue first, as the host then knows nothing of where the story stands.
+TEST_F(PortalHost, HearsOfTheEndOnceAsTheLastPageShows)
+{
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } ways[] = {
+        {"a quit", [this] { Relaunch(); }},
+        {"a kill", [this] { Relaunch(Leaving::Kill); }},
+        {"the host's back to the menu",
+         [this] {
+             ExpectBackToTheMenu("the last page");
+             EXPECT_THAT(Heard(), IsEmpty());
+             Relaunch();
+         }},
+    };
+    Launch({"-zylom"});
+    ReachMainMenu();
+    for (const auto& [what, leave] : ways) {
+        ReachTheEnding();
+        Relaunch();
+        ReachMainMenu();
+        HostSends(7);
+        ClickOn("btn_play");
+        WaitForState("ending");
+        (void)Heard();
+        while (IsShown("btn_next")) {
+            ClickOn("btn_next");
+        }
+        ExpectTheEnd(Heard(), true, what);
+        EXPECT_EQ(StateOf("LastGameHiScore"), TString("75")) << what;
+
+        leave();
+        ReachMainMenu();
+        StepTime(1000);
+        EXPECT_THAT(HeardSinceReady(), IsEmpty()) << what << ": the end is told once";
+        EXPECT_TRUE(Game().GetCondition("level/story/ending")) << what << ": the story is over";
+    }
+
+    // A story that is over, of which the host has heard nothing.
+    RunLua("Story.Forget()");
+    SetDifficulty(Difficulty::Relaxed);
+    Progress().clicks = 8;
+    Progress().finds = 6;
+    for (const char* condition :
+         {"level/story/opening", "level/story/fenn_meet", "level/story/ending@begun", "level/story/ending"}) {
+        Game().AddCondition(condition);
+    }
+    Relaunch();
+    ReachMainMenu();
+    StepTime(1000);
+    ExpectTheEnd(HeardSinceReady(), false, "the next start");
+    EXPECT_EQ(StateOf("LastGameHiScore"), "75");
+    Relaunch();
+    ReachMainMenu();
+    StepTime(1000);
+    EXPECT_THAT(HeardSinceReady(), IsEmpty()) << "the start after that";
 }
 
 // A host that pauses a session stands the game still, as the Pause key does: Twin Charms' hourglass waits,
