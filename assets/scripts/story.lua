@@ -12,6 +12,8 @@ Story.begun = "level/story/opening"
 Story.ending = "level/story/ending@begun"
 -- The last pages have been read through, or passed over: the story is over.
 Story.ended = "level/story/ending"
+-- The host and the usage report have heard of the story's end.
+Story.told = "level/story/ending@told"
 
 function Story.IsOver()
     return GetCondition(Story.ended)
@@ -63,6 +65,12 @@ function Story.Arrive(place)
     end
 end
 
+-- The last pages open no place of their own: they follow the last place, where the Vantor is lit.
+local function ReportLastPlace()
+    ReportChapter(Story.Chapter())
+    SetState(kSubLevel, #kPlaces)
+end
+
 -- A chapter has ended, and the next begins with that page of the diary.
 function Story.NextChapter(page)
     PushCheckPointPage(page)
@@ -80,6 +88,7 @@ end
 -- was left. The cut-scene has a sound of its own, so the menu's music stops for it.
 function StartStory()
     if IsInEnding() then
+        ReportLastPlace()
         GameToSingleState("SwapToNavLevel", kEnding)
     elseif GetCondition(Story.begun) then
         PlayMusic("audio/music/explore.ogg")
@@ -103,18 +112,36 @@ function Story.End()
     GameToSingleState("SwapToNavLevel", kEnding)
 end
 
--- The last pages have been read to the end, or skipped.
-function Story.Close()
-    AddCondition(Story.ended)
-end
-
--- The last pages have been read, and the game is over: the credits, which offer the new game that a host
--- allows.
-function Story.Finish()
+-- The game is over: the host and the usage report hear of it, once, however the player leaves the last
+-- pages. Should the program stop before the telling is saved, the next start tells it again rather than never.
+local function TellEnd()
+    if GetCondition(Story.told) then
+        return
+    end
     local score = Story.Score()
     SetState(kScore, score)
     SetState("LastGameHiScore", score)
     SetState(kGameOver, 1)
+    AddCondition(Story.told)
+end
+
+-- The last pages have been read to the end, or skipped: the story is over.
+function Story.Close()
+    AddCondition(Story.ended)
+    TellEnd()
+end
+
+-- From the main menu, at a start: a story that is over without its end having been told, as when the program
+-- stopped on the last page at once, is told now.
+function Story.TellUntoldEnd()
+    if Story.IsOver() and not GetCondition(Story.told) then
+        ReportLastPlace()
+        TellEnd()
+    end
+end
+
+-- The last page's button: the credits, which offer the new game that a host allows.
+function Story.Finish()
     Story.justEnded = true
     ShowCredits()
 end

@@ -8,13 +8,10 @@
 #include "tests/support/mapplaces.h"
 #include "tests/support/quillmerefixture.h"
 
-#include <filesystem>
 #include <vector>
 
 namespace ZKT::Test {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kComplete = "minigame_complete";
 
@@ -38,21 +35,6 @@ protected:
         if (place != "jetty") {
             RunLua("Scenes.GoTo('" + place + "')");
             WaitForState(place);
-        }
-    }
-
-    /// Stops the program as a kill does, leaving only what it had written, and starts it again.
-    void Kill()
-    {
-        const fs::path data = Folder().Path("user");
-        const fs::path kept = Folder().Path("kept");
-        fs::remove_all(kept);
-        fs::copy(data, kept, fs::copy_options::recursive);
-        Stop();
-        fs::remove_all(data);
-        fs::rename(kept, data);
-        if (!Start()) {
-            throw std::runtime_error("The game does not start after a kill");
         }
     }
 

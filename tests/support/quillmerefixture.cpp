@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 
@@ -120,6 +121,21 @@ void QuillmereFixture::OpenLevel(const TString& scriptPath)
 {
     Game().GameToSingleState("SwapToNavLevel", scriptPath);
     Settle();
+}
+
+void QuillmereFixture::Kill()
+{
+    namespace fs = std::filesystem;
+    const fs::path data = Folder().Path("user");
+    const fs::path kept = Folder().Path("kept");
+    fs::remove_all(kept);
+    fs::copy(data, kept, fs::copy_options::recursive);
+    Stop();
+    fs::remove_all(data);
+    fs::rename(kept, data);
+    if (!Start()) {
+        throw std::runtime_error("The game does not start after a kill");
+    }
 }
 
 void QuillmereFixture::Settle()

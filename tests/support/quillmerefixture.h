@@ -40,6 +40,8 @@ protected:
     void SetDifficulty(Difficulty difficulty);
     /// Makes that script's level the only one, and waits until it takes input.
     void OpenLevel(const TString& scriptPath);
+    /// Stops the program as a kill does, leaving only what it had written, and starts it again.
+    void Kill();
 
     // Waiting.
 

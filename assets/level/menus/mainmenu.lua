@@ -49,5 +49,6 @@ MakeState{
         Entry(3, "btn_options", "menu_options", OpenOptions),
         Entry(4, "btn_credits", "menu_credits", ShowCredits),
         Entry(5, "btn_quit", "menu_quit", ConfirmQuit),
+        UI.OnFirstUpdate(Story.TellUntoldEnd),
     },
 }

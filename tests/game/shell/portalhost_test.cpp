@@ -66,6 +66,18 @@ protected:
         return commands;
     }
 
+    /// The commands sent since the last call, once the game has started again and said that it is ready.
+    std::vector<std::string> HeardSinceReady()
+    {
+        std::vector<std::string> heard = Heard();
+        if (heard.size() < 2 || heard[0] != kGameReady || heard[1] != kSessionReady) {
+            ADD_FAILURE() << "the start's first words were " << testing::PrintToString(heard);
+            return heard;
+        }
+        heard.erase(heard.begin(), heard.begin() + 2);
+        return heard;
+    }
+
     /// Has the game keep its usage report from the next start on.
     void CollectUsage()
     {
@@ -112,6 +124,53 @@ protected:
         while (IsInState(conversation)) {
             ClickOn("btn_next");
             Step(10);
+        }
+    }
+
+    enum class Leaving { Quit, Kill };
+    /// Stops the game, and starts it again under the same switches.
+    void Relaunch(Leaving leaving = Leaving::Quit)
+    {
+        m_heard = 0;
+        if (leaving == Leaving::Kill) {
+            Kill();
+        } else if (!Restart()) {
+            throw std::runtime_error("The game did not start again");
+        }
+    }
+
+    /// From the main menu: a player in the second chapter, who has found something with 6 of their 8 clicks,
+    /// wakes the Vantor in the lantern room, and the story's last pages open.
+    void ReachTheEnding()
+    {
+        RunLua("Story.Forget()");
+        SetDifficulty(Difficulty::Relaxed);
+        Progress().clicks = 8;
+        Progress().finds = 6;
+        for (const char* condition :
+             {"level/story/opening", "level/story/fenn_meet", "level/story/lantern_room@vantor_1"}) {
+            Game().AddCondition(condition);
+        }
+        RunLua("StartStory()");
+        WaitForState("jetty");
+        RunLua("Scenes.GoTo('lantern_room')");
+        WaitForState("ending");
+    }
+
+    /// The end of the story that `ReachTheEnding` reaches, as the host hears it: 75 %, the second chapter and
+    /// the lantern room; a session's score is broadcast too.
+    static void ExpectTheEnd(const std::vector<std::string>& heard, bool inSession, const std::string& what)
+    {
+        std::vector<std::string> expected = {
+            R"(ScoreSubmit\("<game><score>75</score><time>[0-9]+</time><level>2</level><sublevel>7</sublevel></game>"\))",
+            R"(GameEnd\("<gamedata></gamedata>"\))"};
+        if (inSession) {
+            expected.insert(expected.begin(),
+                            R"(ScoreBroadcast\("<game><score>75</score><time>[0-9]+</time></game>"\))");
+        }
+        ASSERT_EQ(heard.size(), expected.size()) << what << ": " << testing::PrintToString(heard);
+        for (size_t i = 0; i < heard.size(); ++i) {
+            EXPECT_THAT(heard[i], MatchesRegex(expected[i])) << what;
         }
     }
 
@@ -429,15 +488,10 @@ TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows
         while (IsShown("btn_next")) {
             ClickOn("btn_next");
         }
-        ClickOn("btn_done");
-        const std::vector<std::string> end = Heard();
-        ASSERT_EQ(end.size(), 3u) << testing::PrintToString(end);
-        EXPECT_THAT(end[0],
-                    MatchesRegex(R"(ScoreBroadcast\("<game><score>75</score><time>[0-9]+</time></game>"\))"));
-        EXPECT_THAT(end[1], MatchesRegex(R"(ScoreSubmit\("<game><score>75</score><time>[0-9]+</time>)"
-                                         R"(<level>2</level><sublevel>7</sublevel></game>"\))"));
-        EXPECT_EQ(end[2], R"(GameEnd("<gamedata></gamedata>"))");
+        ExpectTheEnd(Heard(), true, "the last page");
         EXPECT_EQ(StateOf("LastGameHiScore"), "75");
+        ClickOn("btn_done");
+        EXPECT_THAT(Heard(), IsEmpty()) << "the last page's button tells the end no more";
         WaitForState("credits");
         EXPECT_EQ(IsShown("btn_restart"), allowed);
         if (allowed) {
@@ -456,6 +510,153 @@ TEST_F(PortalHost, HearsOfEachChapterBreakAndOfTheEndAndOffersTheRestartItAllows
         EXPECT_THAT(UsageReport(),
                     testing::Contains(MatchesRegex(R"(SessionData,[0-9]+,"[^"]*",[0-9]+,75,2)")));
     }
+}
+
+// Continue goes back to where the player left, whatever lies there, and the host learns the chapter and the
+// place from what was saved, as it would have from the story told straight through.
+TEST_F(PortalHost, ContinueTellsTheChapterAndThePlaceWhereverItLands)
+{
+    const TString chapter2 = "level/story/fenn_meet";
+    const TString chapter3 = "level/story/odile_meet";
+    const TString chapter4 = "level/story/odile_thanks";
+    const struct {
+        const char* what;
+        std::vector<TString> conditions;
+        const char* place;
+        const char* opener;
+        const char* screen;
+        const char* landing;
+        const char* level;
+        const char* sublevel;
+    } landings[] = {
+        {"a place", {chapter2}, "square", nullptr, "square", "square", "2", "2"},
+        {"a close-up", {chapter2}, "square", "well", "well", "well", "2", "2"},
+        {"a game of the story",
+         {chapter2},
+         "boathouse",
+         "tackle_chest",
+         "tackle_chest",
+         "tackle_chest",
+         "2",
+         "3"},
+        {"a search",
+         {chapter2, chapter3, "level/story/tackle_chest"},
+         "boathouse",
+         "net_loft",
+         "net_loft",
+         "net_loft",
+         "3",
+         "3"},
+        {"the map", {chapter2, chapter3}, "library", "map_btn", "map", "map", "3", "5"},
+        // The diary is not kept open across a quit.
+        {"the diary",
+         {chapter2, chapter3, chapter4},
+         "glasshouse",
+         "toggle_diary_panel_visibility",
+         "diary",
+         "glasshouse",
+         "4",
+         "6"},
+        {"the ending's pages",
+         {chapter2, chapter3, chapter4, "level/story/lantern_room@vantor_1"},
+         "lantern_room",
+         nullptr,
+         "ending",
+         "ending",
+         "4",
+         "7"},
+    };
+    Launch({"-zylom"});
+    ReachMainMenu();
+    for (const auto& landing : landings) {
+        RunLua("Story.Forget()");
+        SetDifficulty(Difficulty::Relaxed);
+        Game().AddCondition("level/story/opening");
+        for (const TString& condition : landing.conditions) {
+            Game().AddCondition(condition);
+        }
+        ClickOn("btn_play");
+        WaitForState("jetty");
+        RunLua(TString("Scenes.GoTo('") + landing.place + "')");
+        WaitForState(landing.place);
+        if (landing.opener) {
+            ClickOn(landing.opener);
+        }
+        WaitForState(landing.screen);
+        ASSERT_EQ(StateOf("sublevel"), TString(landing.sublevel))
+            << landing.what << ", told straight through";
+
+        Relaunch();
+        ReachMainMenu();
+        HostSends(7);
+        ClickOn("btn_play");
+        WaitForState(landing.landing);
+        EXPECT_EQ(StateOf("level"), TString(landing.level)) << landing.what;
+        EXPECT_EQ(StateOf("sublevel"), TString(landing.sublevel)) << landing.what;
+        HostSends(1);
+        ASSERT_TRUE(StepUntil([] { return IsInState("mainmenu"); }, 3000)) << landing.what;
+    }
+}
+
+// However the player leaves the last page, the host heard of the end as it showed, and hears of it no more;
+// an end that went untold is told at the next start. The pages are left on the first page and taken up again
+// by Continue first, as the host then knows nothing of where the story stands.
+TEST_F(PortalHost, HearsOfTheEndOnceAsTheLastPageShows)
+{
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } ways[] = {
+        {"a quit", [this] { Relaunch(); }},
+        {"a kill", [this] { Relaunch(Leaving::Kill); }},
+        {"the host's back to the menu",
+         [this] {
+             ExpectBackToTheMenu("the last page");
+             EXPECT_THAT(Heard(), IsEmpty());
+             Relaunch();
+         }},
+    };
+    Launch({"-zylom"});
+    ReachMainMenu();
+    for (const auto& [what, leave] : ways) {
+        ReachTheEnding();
+        Relaunch();
+        ReachMainMenu();
+        HostSends(7);
+        ClickOn("btn_play");
+        WaitForState("ending");
+        (void)Heard();
+        while (IsShown("btn_next")) {
+            ClickOn("btn_next");
+        }
+        ExpectTheEnd(Heard(), true, what);
+        EXPECT_EQ(StateOf("LastGameHiScore"), TString("75")) << what;
+
+        leave();
+        ReachMainMenu();
+        StepTime(1000);
+        EXPECT_THAT(HeardSinceReady(), IsEmpty()) << what << ": the end is told once";
+        EXPECT_TRUE(Game().GetCondition("level/story/ending")) << what << ": the story is over";
+    }
+
+    // A story that is over, of which the host has heard nothing.
+    RunLua("Story.Forget()");
+    SetDifficulty(Difficulty::Relaxed);
+    Progress().clicks = 8;
+    Progress().finds = 6;
+    for (const char* condition :
+         {"level/story/opening", "level/story/fenn_meet", "level/story/ending@begun", "level/story/ending"}) {
+        Game().AddCondition(condition);
+    }
+    Relaunch();
+    ReachMainMenu();
+    StepTime(1000);
+    ExpectTheEnd(HeardSinceReady(), false, "the next start");
+    EXPECT_EQ(StateOf("LastGameHiScore"), "75");
+    Relaunch();
+    ReachMainMenu();
+    StepTime(1000);
+    EXPECT_THAT(HeardSinceReady(), IsEmpty()) << "the start after that";
 }
 
 // A host that pauses a session stands the game still, as the Pause key does: Twin Charms' hourglass waits,
