@@ -63,10 +63,9 @@ protected:
         Settle();
     }
 
-    /// Pauses, and Resumes if the pause menu opened. Answers whether it did.
-    bool PauseAndResume(Pause pause)
+    /// Pauses by the Menu button, or by another window taking the focus for a moment.
+    void BeginPause(Pause pause)
     {
-        const auto screen = Game().GetCurrentScene();
         if (pause == Pause::MenuButton) {
             ClickOnMenu();
         } else {
@@ -74,6 +73,13 @@ protected:
             StepTime(500);
             Send({.type = EventType::Activate, .parameter = 1});
         }
+    }
+
+    /// Pauses, and Resumes if the pause menu opened. Answers whether it did.
+    bool PauseAndResume(Pause pause)
+    {
+        const auto screen = Game().GetCurrentScene();
+        BeginPause(pause);
         const bool paused = StepUntil([] { return IsInState("pausemenu"); }, 1000);
         if (paused) {
             Settle();
@@ -322,13 +328,7 @@ TEST_F(Pauses, AnItemInHandIsDrawnOnceBeforeUnderAndAfterThePause)
         StepTime(200);
         EXPECT_EQ(WhereTheItemIs(scene, shaft), inHand) << "before the pause " << how;
 
-        if (pause == Pause::MenuButton) {
-            ClickOnMenu();
-        } else {
-            Send({.type = EventType::Activate, .parameter = 0});
-            StepTime(500);
-            Send({.type = EventType::Activate, .parameter = 1});
-        }
+        BeginPause(pause);
         ASSERT_TRUE(StepUntil([] { return IsInState("pausemenu"); }, 1000)) << how;
         Settle();
         EXPECT_EQ(WhereTheItemIs(scene, shaft), inHand) << "under the pause " << how;

@@ -212,6 +212,32 @@ std::string SavedValue(const TPrefsDB::ValueName& value)
                : value.second + std::to_string(value.first);
 }
 
+/// Stores each value as `SavedValue` has it, in a file of its own that is closed again.
+void SaveValues(const std::vector<TPrefsDB::ValueName>& values)
+{
+    TPrefsDB saved;
+    for (const auto& value : values) {
+        const std::string bytes = SavedValue(value);
+        saved.SetBytes(value.second, bytes.data(), bytes.size(), value.first, false);
+    }
+}
+
+/// The values that the file no longer gives. Each one that it gives must be the one that was saved.
+std::vector<TPrefsDB::ValueName> ValuesLost(const TPrefsDB& prefs,
+                                            const std::vector<TPrefsDB::ValueName>& values)
+{
+    std::vector<TPrefsDB::ValueName> lost;
+    for (const auto& value : values) {
+        std::string bytes(SavedValue(value).size(), '\0');
+        if (!prefs.GetBytes(value.second, bytes.data(), bytes.size(), value.first)) {
+            lost.push_back(value);
+        } else {
+            EXPECT_TRUE(bytes == SavedValue(value)) << value.first << " " << value.second;
+        }
+    }
+    return lost;
+}
+
 TEST_F(Prefs, KeepsEveryValueThatADamagedDatabaseStillGivesAndTheFileAsFoundBeside)
 {
     const std::string file = "user/prefsdb.dat";
@@ -254,13 +280,7 @@ TEST_F(Prefs, KeepsEveryValueThatADamagedDatabaseStillGivesAndTheFileAsFoundBesi
         SCOPED_TRACE(damage);
         std::filesystem::remove_all(Path("user"));
         std::filesystem::create_directories(Path("user"));
-        {
-            TPrefsDB saved;
-            for (const auto& value : values) {
-                const std::string bytes = SavedValue(value);
-                saved.SetBytes(value.second, bytes.data(), bytes.size(), value.first, false);
-            }
-        }
+        SaveValues(values);
         ASSERT_TRUE(damageFile());
         const std::string damaged = Get(file);
         {
@@ -269,15 +289,7 @@ TEST_F(Prefs, KeepsEveryValueThatADamagedDatabaseStillGivesAndTheFileAsFoundBesi
             EXPECT_EQ(prefs.GetDamagedCopy(), Path(file + ".damaged1"));
             EXPECT_EQ(prefs.GetNumUsers(), kPlayers);
             // Every value is either kept as it was saved or named as lost.
-            std::vector<TPrefsDB::ValueName> lost;
-            for (const auto& value : values) {
-                std::string bytes(SavedValue(value).size(), '\0');
-                if (!prefs.GetBytes(value.second, bytes.data(), bytes.size(), value.first)) {
-                    lost.push_back(value);
-                } else {
-                    EXPECT_TRUE(bytes == SavedValue(value)) << value.first << " " << value.second;
-                }
-            }
+            const std::vector<TPrefsDB::ValueName> lost = ValuesLost(prefs, values);
             EXPECT_EQ(prefs.GetLostValues(), lost);
             EXPECT_THAT(lost, lostMatcher);
         }
@@ -299,13 +311,7 @@ TEST_F(Prefs, KeepsOnlyValuesAsTheyWereSavedWhicheverPageIsOverwritten)
             values.emplace_back(user, key);
         }
     }
-    {
-        TPrefsDB saved;
-        for (const auto& value : values) {
-            const std::string bytes = SavedValue(value);
-            saved.SetBytes(value.second, bytes.data(), bytes.size(), value.first, false);
-        }
-    }
+    SaveValues(values);
     const std::string intact = Get(file);
     constexpr size_t kPageSize = 4096;
     ASSERT_EQ(intact.size() % kPageSize, 0u);
@@ -327,15 +333,7 @@ TEST_F(Prefs, KeepsOnlyValuesAsTheyWereSavedWhicheverPageIsOverwritten)
             EXPECT_EQ(prefs.GetNumUsers(), 0);
             continue;
         }
-        std::vector<TPrefsDB::ValueName> lost;
-        for (const auto& value : values) {
-            std::string bytes(SavedValue(value).size(), '\0');
-            if (!prefs.GetBytes(value.second, bytes.data(), bytes.size(), value.first)) {
-                lost.push_back(value);
-            } else {
-                EXPECT_TRUE(bytes == SavedValue(value)) << value.first << " " << value.second;
-            }
-        }
+        const std::vector<TPrefsDB::ValueName> lost = ValuesLost(prefs, values);
         EXPECT_EQ(prefs.GetLostValues(), lost);
         EXPECT_LE(lost.size(), 1u) << "A page holds a piece of one progress record, or the index.";
         EXPECT_TRUE(Get(file + ".damaged1") == damaged);
@@ -369,13 +367,7 @@ TEST_F(Prefs, RepairsAFileOfWhichSomeValuesDoNotDecipherAndKeepsItAsFoundBeside)
         SCOPED_TRACE(what);
         std::filesystem::remove_all(Path("user"));
         std::filesystem::create_directories(Path("user"));
-        {
-            TPrefsDB saved;
-            for (const auto& value : values) {
-                const std::string bytes = SavedValue(value);
-                saved.SetBytes(value.second, bytes.data(), bytes.size(), value.first, false);
-            }
-        }
+        SaveValues(values);
         ASSERT_TRUE(GarbleValue(Path(file), garbled.first, garbled.second));
         const std::string damaged = Get(file);
         {
@@ -384,12 +376,7 @@ TEST_F(Prefs, RepairsAFileOfWhichSomeValuesDoNotDecipherAndKeepsItAsFoundBeside)
             EXPECT_THAT(prefs.GetLostValues(), testing::ElementsAre(garbled));
             EXPECT_EQ(prefs.GetDamagedCopy(), Path(file + ".damaged1"));
             EXPECT_EQ(prefs.GetNumUsers(), 2);
-            for (const auto& value : values) {
-                std::string bytes(SavedValue(value).size(), '\0');
-                const bool read = prefs.GetBytes(value.second, bytes.data(), bytes.size(), value.first);
-                EXPECT_EQ(read, value != garbled) << value.first << " " << value.second;
-                EXPECT_TRUE(!read || bytes == SavedValue(value)) << value.first << " " << value.second;
-            }
+            EXPECT_THAT(ValuesLost(prefs, values), testing::ElementsAre(garbled));
         }
         EXPECT_TRUE(Get(file + ".damaged1") == damaged);
         EXPECT_FALSE(std::filesystem::exists(Path(file + ".damaged1-wal"))) << "There was no log beside it.";
