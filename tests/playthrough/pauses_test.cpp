@@ -200,6 +200,14 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
     const Nuvra::SearchConditions loft{"level/story/net_loft"};
     const Case cases[] = {
         {"a place", [this] { Visit("jetty"); }, true, true},
+        // Before the search below, which counts the tackle chest's game as done.
+        {"a game's end",
+         [=, this] {
+             from("boathouse", "tackle_chest", "tackle_chest")();
+             RunLua("EndMinigame(0)");
+             WaitForState("minigame_complete");
+             StepTime(2000);
+         }},
         {"a search", from("boathouse", "net_loft", "net_loft", {"level/story/tackle_chest"}), true, true},
         {"a gathering", from("library", "chart_scraps", "chart_scraps", {"level/story/odile_meet"}), true,
          true},
