@@ -217,6 +217,17 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
         {"a word to learn", from("boathouse", "net_loft", "dictionary_words",
                                  {"level/story/tackle_chest", loft.Visited(), loft.Chosen("fish"),
                                   loft.Chosen("lifebuoy"), loft.Chosen("hat")})},
+        {"Twin Charms' time up",
+         [this] {
+             RunLua("OpenPuzzleRoom()");
+             WaitForState("puzzleroom");
+             ClickOn("play_matchpairs");
+             WaitForState("mg_matchpairs");
+             // The hourglass's ninety seconds, and a little.
+             StepTime(92'000);
+             WaitForState("continueplaying");
+             StepTime(2000);
+         }},
         {"the diary", from("jetty", "toggle_diary_panel_visibility", "diary")},
         // Only scenes pause.
         {"the map", from("jetty", "map_btn", "map"), false},
