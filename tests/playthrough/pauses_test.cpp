@@ -228,6 +228,14 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
              WaitForState("continueplaying");
              StepTime(2000);
          }},
+        // What a failed switch to the full screen leaves over play.
+        {"a failed switch",
+         [this] {
+             Visit("jetty");
+             RunLua("PushNavLevel('level/menus/switchfailed.lua')");
+             WaitForState("switchfailed");
+             StepTime(2000);
+         }},
         {"the diary", from("jetty", "toggle_diary_panel_visibility", "diary")},
         // Only scenes pause.
         {"the map", from("jetty", "map_btn", "map"), false},
