@@ -281,10 +281,18 @@ function UI.Message(description)
     }
 end
 
--- A message that stands over play, as a search's explanations do. It is a scene, so that it pauses as play
--- does when the window loses the focus, and it leaves the status bar to the play below it.
+-- A dialog that stands over play, such as a search's explanation or a game's end, is a scene, so that it pauses
+-- as play does when the window loses the focus; it leaves the status bar to the play below it.
+local kOverPlay = { type = "DialogScene", addStatusBar = false }
+
+-- A UI.Dialog that stands over play.
+function UI.PlayDialog(description)
+    UI.Dialog(UI.Merge(description, kOverPlay))
+end
+
+-- A UI.Message that stands over play.
 function UI.PlayMessage(description)
-    UI.Message(UI.Merge(description, { type = "DialogScene", addStatusBar = false }))
+    UI.Message(UI.Merge(description, kOverPlay))
 end
 
 -- Opens a dialog that asks a "text" under a "title". The button labelled "yes" closes it and runs "command".

@@ -2,6 +2,9 @@
 #include "adventure/states/navigationlevel.h"
 #include "game/hud/itemspanel.h"
 #include "game/hud/statusbar.h"
+#include "game/scenes/hidden/hogmanager.h"
+#include "game/scenes/hidden/hogplane.h"
+#include "game/scenes/hidden/nuvralevel.h"
 #include "game/scenes/hidden/searchconditions.h"
 #include "game/scenes/scene.h"
 #include "tests/support/quillmerefixture.h"
@@ -271,9 +274,29 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
             StepTime(2000);
         };
     };
+    // The main menu, and the screens that its buttons open one after the other: each a button and its screen.
+    const auto menu = [this](const std::vector<std::pair<TString, TString>>& clicks = {}) {
+        return [=, this] {
+            RunLua("GoToMainMenu()");
+            WaitForState("mainmenu");
+            for (const auto& [button, screen] : clicks) {
+                ClickOn(button);
+                WaitForState(screen);
+            }
+            StepTime(2000);
+        };
+    };
     const Nuvra::SearchConditions loft{"level/story/net_loft"};
     const Case cases[] = {
         {"a place", [this] { Visit("jetty"); }, true, true},
+        // Before the search below, which counts the tackle chest's game as done.
+        {"a game's end",
+         [=, this] {
+             from("boathouse", "tackle_chest", "tackle_chest")();
+             RunLua("EndMinigame(0)");
+             WaitForState("minigame_complete");
+             StepTime(2000);
+         }},
         {"a search", from("boathouse", "net_loft", "net_loft", {"level/story/tackle_chest"}), true, true},
         {"a gathering", from("library", "chart_scraps", "chart_scraps", {"level/story/odile_meet"}), true,
          true},
@@ -283,9 +306,63 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
         {"a word to learn", from("boathouse", "net_loft", "dictionary_words",
                                  {"level/story/tackle_chest", loft.Visited(), loft.Chosen("fish"),
                                   loft.Chosen("lifebuoy"), loft.Chosen("hat")})},
+        {"Twin Charms' time up",
+         [this] {
+             RunLua("OpenPuzzleRoom()");
+             WaitForState("puzzleroom");
+             ClickOn("play_matchpairs");
+             WaitForState("mg_matchpairs");
+             // The hourglass's ninety seconds, and a little.
+             StepTime(92'000);
+             WaitForState("continueplaying");
+             StepTime(2000);
+         }},
+        // What a failed switch to the full screen leaves over play.
+        {"a failed switch",
+         [this] {
+             Visit("jetty");
+             RunLua("PushNavLevel('level/menus/switchfailed.lua')");
+             WaitForState("switchfailed");
+             StepTime(2000);
+         }},
         {"the diary", from("jetty", "toggle_diary_panel_visibility", "diary")},
         // Only scenes pause.
         {"the map", from("jetty", "map_btn", "map"), false},
+        // After the word to learn above, which the search explains once.
+        {"the items that a search yields",
+         [=, this] {
+             from("boathouse", "net_loft", "net_loft",
+                  {"level/story/tackle_chest", loft.Visited(), loft.Chosen("fish"), loft.Chosen("lifebuoy"),
+                   loft.Chosen("hat")})();
+             const auto& manager = *CurrentScene<Nuvra::States::NuvraLevel>().GetManager();
+             std::vector<TString> names;
+             for (const Nuvra::HOGPlane* object : manager.GetChildrenOfKind<Nuvra::HOGPlane>()) {
+                 if (object->TakesInput()) {
+                     names.push_back(object->GetName());
+                 }
+             }
+             for (const TString& name : names) {
+                 if (const auto* object = manager.FindChildByName<Nuvra::HOGPlane>(name);
+                     object && IsInState("net_loft")) {
+                     Click(object->GetGlobalBounds().Centre());
+                     Step(5);
+                 }
+             }
+             WaitForState("search_finished");
+             StepTime(2000);
+         },
+         false},
+        {"the items that a gathering yields",
+         [=, this] {
+             from("library", "chart_scraps", "chart_scraps", {"level/story/odile_meet"})();
+             for (int part = 0; part < 6; ++part) {
+                 ClickOn(TString::Format("chart_%d", part));
+                 Step(10);
+             }
+             WaitForState("item_assembled");
+             StepTime(2000);
+         },
+         false},
         {"the ending's pages",
          [this] {
              OpenLevel("level/story/ending.lua");
@@ -295,6 +372,19 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
          [this] {
              RunLua("ShowCredits()");
              WaitForState("credits");
+         },
+         false},
+        {"the main menu", menu(), false},
+        {"the puzzle room", menu({{"btn_puzzles", "puzzleroom"}}), false},
+        {"the players", menu({{"btn_players", "players"}}), false},
+        {"the name entry", menu({{"btn_players", "players"}, {"btn_new", "newplayer"}}), false},
+        {"the options over the main menu", menu({{"btn_options", "options"}}), false},
+        {"the difficulty over the main menu",
+         [=, this] {
+             menu()();
+             RunLua("PushNavLevel('level/menus/difficulty.lua')");
+             WaitForState("difficulty");
+             StepTime(2000);
          },
          false},
     };

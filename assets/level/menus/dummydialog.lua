@@ -1,2 +1,2 @@
--- The frame of a dialog that DisplayStateDialog opens: a panel around what the other script describes.
-UI.Dialog(dofile(UI.stateDialog))
+-- The frame of a dialog that DisplayStateDialog opens over a game, around what the other script describes.
+UI.PlayDialog(dofile(UI.stateDialog))

@@ -13,7 +13,7 @@ local ending = MiniGame.Ending()
 local solved = ending == "finished"
 MiniGame.KeepEnding(ending)
 
-UI.Dialog{
+UI.PlayDialog{
     name = "minigame_complete",
     title = solved and "minigame_complete_title" or "minigame_" .. ending .. "_title",
     titleName = "ending_title",

@@ -260,6 +260,16 @@ TEST_F(PortalHost, HearsOfThePauseThatAnotherWindowOpens)
     const Nuvra::SearchConditions loft{"level/story/net_loft"};
     const std::vector<std::pair<std::string, std::function<void()>>> screens = {
         {"a place", [] {}},
+        {"a game's end",
+         [&] {
+             OpenLevel("level/story/boathouse.lua");
+             StepTime(1000);
+             ClickOn("tackle_chest");
+             WaitForState("tackle_chest");
+             StepTime(1000);
+             RunLua("EndMinigame(0)");
+             WaitForState("minigame_complete");
+         }},
         // The net loft's first visit lists the lifebuoy, whose red word the search explains at once.
         {"a word to learn",
          [&] {
