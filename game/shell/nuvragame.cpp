@@ -318,6 +318,8 @@ void NuvraGame::Update()
     if (m_moviePlaying) {
         Core::FlashMovieManager::Instance().ApplyPause();
     }
+    // The press that comes with the focus arrives with it, before the next update.
+    m_movieWaking = false;
     AnnounceNewConditions();
     ServePauseMenuRequest();
     m_portal.Update();
@@ -382,8 +384,13 @@ bool NuvraGame::IsCurrentLevelAScene()
 
 bool NuvraGame::OnMouseDown(const TPoint& point)
 {
-    if (!IsActive()) {
+    if (!IsActive() || m_movieHeld) {
         OnActivate(true);
+    }
+    // A movie stands still, with nothing over it, while another window has the focus: the press that brings
+    // the game back only lets it play on, where any other would skip it.
+    if (std::exchange(m_movieWaking, false) && m_moviePlaying) {
+        return true;
     }
     return NavigationGame::OnMouseDown(point);
 }
@@ -415,6 +422,7 @@ bool NuvraGame::OnActivate(bool active)
     if (HoldBackActivation(active)) {
         active = false;
     }
+    m_movieWaking = active && std::exchange(m_movieHeld, false) && m_moviePlaying;
     if (TSoundManager* const sounds = TSoundManager::Instance()) {
         sounds->PauseGroup(!active, TSoundManager::kAllGroups);
     }
@@ -424,6 +432,7 @@ bool NuvraGame::OnActivate(bool active)
         NuvraSoundObject::PauseAll();
     }
     if (!active && m_moviePlaying) {
+        m_movieHeld = true;
         Core::FlashMovieManager::Instance().RequestPause();
         return true;
     }

@@ -128,7 +128,11 @@ public:
     /// Has the cursor and whatever lights under the pointer follow what the next update leaves there, as
     /// after an item was used or put back, where the pointer need not move.
     void RequestPointerRefresh() { m_pointerRefreshRequested = true; }
-    void SetMoviePlaying(bool playing) { m_moviePlaying = playing; }
+    void SetMoviePlaying(bool playing)
+    {
+        m_moviePlaying = playing;
+        m_movieHeld = m_movieWaking = false;
+    }
 
     void Update() override;
     void OnSceneScript(const TString& scriptPath) override;
@@ -175,6 +179,8 @@ private:
     unsigned m_seenScreenChanges = 0;
     bool m_moviePlaying = false;
     bool m_reactivationArmed = false;
+    bool m_movieHeld = false;   // a movie stands still while another window has the focus
+    bool m_movieWaking = false; // the focus has just come back to it
 };
 
 } // namespace ZKT::Nuvra

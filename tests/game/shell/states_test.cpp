@@ -99,6 +99,38 @@ TEST_F(ShellStates, MoviesPlayInTurnUnlessAClickSkipsThem)
     EXPECT_EQ(Evaluate("over"), "true");
 }
 
+// A movie stands still while another window has the focus, with nothing drawn over it, so the click that
+// brings the game back is the player's way back to it and must not skip it.
+TEST_F(ShellStates, TheClickThatBringsTheGameBackLetsTheMoviePlayOn)
+{
+    const std::string fields =
+        "type = 'StateMovie', movieList = { 'a.swf' }, actionOnComplete = 'over = true'";
+    const auto leaveAndComeBack = [this] {
+        Send({.type = EventType::Activate, .parameter = 0});
+        StepTime(300);
+        Send({.type = EventType::Activate, .parameter = 1});
+    };
+    Open(fields);
+    StepTime(200);
+    leaveAndComeBack();
+    Click(10, 10);
+    Step(3);
+    EXPECT_EQ(Evaluate("over"), "nil") << "the click that gave the game its focus back skipped the movie";
+    EXPECT_TRUE(Game().IsMoviePlaying());
+    StepTime(1200);
+    EXPECT_EQ(Evaluate("over"), "true") << "the movie did not play on to its end";
+
+    // Once the game is back, a click skips as ever.
+    RunLua("over = nil");
+    Open(fields);
+    StepTime(200);
+    leaveAndComeBack();
+    Step(3);
+    Click(10, 10);
+    Step(3);
+    EXPECT_EQ(Evaluate("over"), "true");
+}
+
 TEST_F(ShellStates, AnUnskippableMovieEndsWithItsScreen)
 {
     Open("type = 'NuvraStateMovie', movieList = { 'a.swf' }");
