@@ -4,6 +4,7 @@ local isFirst = GetNumUsers() == 0
 -- A script can show and hide a text, but not change it.
 local kProblems = { "name_empty", "name_taken" }
 
+-- Shows that problem with the name and hides the others; without one it hides them all.
 local function ShowProblem(problem)
     for _, name in ipairs(kProblems) do
         SetVisibleDisplayObject(name, name == problem)
@@ -34,6 +35,10 @@ UI.Dialog{
     backdrop = isFirst and "level/menus/title",
     config = isFirst and Transitions.fade or Transitions.quick,
     cancel = not isFirst and "btn_cancel",
+    -- What was wrong with the name no longer holds once the player changes it.
+    nameChangeCommand = function()
+        ShowProblem(nil)
+    end,
 
     UI.Text{ label = "name_prompt", style = "small", x = -225, y = -56, w = 450, h = 32 },
     UI.Picture{ image = "level/menus/name_field", y = 6 },

@@ -183,6 +183,38 @@ TEST_F(FrontEnd, RefusesANameInUseAndAsksAgainWhenTheLastPlayerGoes)
     EXPECT_FALSE(Game().GetCondition("ann"));
 }
 
+TEST_F(FrontEnd, TakesTheNameEntrysWarningAwayOnceTheNameChanges)
+{
+    ReachMainMenu("Ann");
+    ClickOn("btn_players");
+    ClickOn("btn_new");
+    PressKey(Key::kEnter);
+    EXPECT_TRUE(IsShown("name_empty"));
+    Type("A");
+    EXPECT_FALSE(IsShown("name_empty"));
+
+    Type("nn");
+    PressKey(Key::kEnter);
+    EXPECT_TRUE(IsShown("name_taken"));
+    Type("<");
+    EXPECT_TRUE(IsShown("name_taken")) << "a refused character leaves the name as it was";
+    PressKey(Key::kBackspace);
+    EXPECT_FALSE(IsShown("name_taken"));
+
+    // A letter and Return that come within one frame are taken in their order.
+    Send({.type = EventType::Char, .parameter = 'n'});
+    KeyDown(Key::kEnter);
+    Step();
+    EXPECT_TRUE(IsShown("name_taken"));
+
+    PressKey(Key::kBackspace);
+    Type("ne");
+    PressKey(Key::kEnter);
+    WaitForState("mainmenu");
+    EXPECT_EQ(WelcomedName(), "Anne");
+    EXPECT_EQ(Settings::Instance()->GetNumUsers(), 2);
+}
+
 TEST_F(FrontEnd, AppliesAndKeepsTheOptions)
 {
     ReachMainMenu();
