@@ -334,20 +334,7 @@ TEST_F(Pauses, EveryOtherScreenComesBackAsItStood)
              from("boathouse", "net_loft", "net_loft",
                   {"level/story/tackle_chest", loft.Visited(), loft.Chosen("fish"), loft.Chosen("lifebuoy"),
                    loft.Chosen("hat")})();
-             const auto& manager = *CurrentScene<Nuvra::States::NuvraLevel>().GetManager();
-             std::vector<TString> names;
-             for (const Nuvra::HOGPlane* object : manager.GetChildrenOfKind<Nuvra::HOGPlane>()) {
-                 if (object->TakesInput()) {
-                     names.push_back(object->GetName());
-                 }
-             }
-             for (const TString& name : names) {
-                 if (const auto* object = manager.FindChildByName<Nuvra::HOGPlane>(name);
-                     object && IsInState("net_loft")) {
-                     Click(object->GetGlobalBounds().Centre());
-                     Step(5);
-                 }
-             }
+             ClickEverySearchObject("net_loft");
              WaitForState("search_finished");
              StepTime(2000);
          },

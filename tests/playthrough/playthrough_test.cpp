@@ -300,20 +300,7 @@ protected:
         Go(look, look);
         StepTime(600);
         Photograph("story_" + look.Str());
-        auto& manager = *CurrentScene<Nuvra::States::NuvraLevel>().GetManager();
-        std::vector<TString> names;
-        for (const Nuvra::HOGPlane* object : manager.GetChildrenOfKind<Nuvra::HOGPlane>()) {
-            if (object->TakesInput()) {
-                names.push_back(object->GetName());
-            }
-        }
-        for (const TString& name : names) {
-            if (const auto* object = manager.FindChildByName<Nuvra::HOGPlane>(name);
-                object && IsInState(look)) {
-                Click(object->GetGlobalBounds().Centre());
-                Step(5);
-            }
-        }
+        ClickEverySearchObject(look);
         ReturnTo(place);
     }
 

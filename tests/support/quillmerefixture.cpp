@@ -11,6 +11,9 @@
 #include "core/sound/soundinstance.h"
 #include "core/sound/soundmanager.h"
 #include "framework/wndgame.h"
+#include "game/scenes/hidden/hogmanager.h"
+#include "game/scenes/hidden/hogplane.h"
+#include "game/scenes/hidden/nuvralevel.h"
 #include "game/scenes/scene.h"
 
 #include <algorithm>
@@ -218,6 +221,25 @@ void QuillmereFixture::ClickOn(const Core::DisplayObject& object)
 {
     Click(PointOn(object));
     Settle();
+}
+
+void QuillmereFixture::ClickEverySearchObject(const TString& search)
+{
+    const auto& manager = *CurrentScene<Nuvra::States::NuvraLevel>().GetManager();
+    std::vector<TString> names;
+    for (const Nuvra::HOGPlane* object : manager.GetChildrenOfKind<Nuvra::HOGPlane>()) {
+        if (object->TakesInput()) {
+            names.push_back(object->GetName());
+        }
+    }
+    // A click may end the search, and the objects with it, so each is looked up again.
+    for (const TString& name : names) {
+        if (const auto* object = manager.FindChildByName<Nuvra::HOGPlane>(name);
+            object && IsInState(search)) {
+            Click(object->GetGlobalBounds().Centre());
+            Step(5);
+        }
+    }
 }
 
 TString QuillmereFixture::Sounds()

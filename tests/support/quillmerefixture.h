@@ -83,6 +83,8 @@ protected:
     /// Clicks with the mouse, and settles.
     void ClickOn(const Core::DisplayObject& object);
     void ClickOn(const TString& name) { ClickOn(Find(name)); }
+    /// Clicks every object of the search that is the current scene, while the search lasts.
+    void ClickEverySearchObject(const TString& search);
 
     /// The names of the sounds that are playing, each followed by a blank.
     static TString Sounds();
